@@ -1,0 +1,115 @@
+# How test sources become test programs.
+#
+# Every family test source (test/x86/*.c, test/x86/avx512/*.c,
+# test/arm/neon/*.c) is discovered and built in four variants: native-c,
+# emul-c, native-cpp, emul-cpp.  The C++ variants compile a copy of the source
+# with a .cpp extension under the same relative path in the build tree, so
+# diagnostics name that file.  Adding a family means adding its source.
+
+set(QUARN_WARNING_FLAGS -Wall -Wextra -Wno-psabi)
+if(QUARN_WERROR)
+  list(APPEND QUARN_WARNING_FLAGS -Werror)
+endif()
+
+# Diagnostics name the test source relative to the tree it lies in.  The
+# build tree may lie inside the source tree; the compilers apply the last
+# matching map, so the build tree's comes last.
+set(QUARN_PREFIX_MAPS
+    -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=
+    -fmacro-prefix-map=${PROJECT_BINARY_DIR}/=)
+
+function(quarn_configure_test_target target lang)
+  target_link_libraries(${target} PRIVATE quarn)
+  target_compile_options(${target} PRIVATE
+      -O2 -ffp-contract=off -fopenmp-simd ${QUARN_WARNING_FLAGS} ${QUARN_PREFIX_MAPS})
+  target_compile_definitions(${target} PRIVATE QUARN_ENABLE_OPENMP)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  find_library(QUARN_LIBM m)
+  if(QUARN_LIBM)
+    target_link_libraries(${target} PRIVATE ${QUARN_LIBM})
+  endif()
+endfunction()
+
+# The source a language compiles: the file itself for C, its .cpp copy in
+# the build tree for C++.
+function(quarn_source_for_lang out src lang)
+  if(lang STREQUAL "cpp")
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${src})
+    string(REGEX REPLACE "\\.c$" ".cpp" rel_cpp ${rel})
+    configure_file(${src} ${PROJECT_BINARY_DIR}/${rel_cpp} COPYONLY)
+    set(${out} ${PROJECT_BINARY_DIR}/${rel_cpp} PARENT_SCOPE)
+  else()
+    set(${out} ${src} PARENT_SCOPE)
+  endif()
+endfunction()
+
+# One program variant: name.variant, its CTest test of the same name.
+function(quarn_add_test_variant name src variant label)
+  string(REGEX MATCH "^(native|emul)-(c|cpp)$" _ ${variant})
+  set(mode ${CMAKE_MATCH_1})
+  set(lang ${CMAKE_MATCH_2})
+  quarn_source_for_lang(source ${src} ${lang})
+  set(target ${name}.${variant})
+  add_executable(${target} ${source})
+  quarn_configure_test_target(${target} ${lang})
+  target_compile_definitions(${target} PRIVATE "QUARN_TEST_LABEL=\"${label}\"")
+  if(mode STREQUAL "emul")
+    target_compile_definitions(${target} PRIVATE QUARN_NO_NATIVE)
+  elseif(QUARN_EXPECT_NATIVE)
+    target_compile_definitions(${target} PRIVATE QUARN_TEST_EXPECT_NATIVE)
+  endif()
+  add_test(NAME ${target} COMMAND ${target})
+  set_tests_properties(${target} PROPERTIES LABELS "family;${mode};${lang}")
+endfunction()
+
+# Every test source directly in dir, as <prefix><base>-test.
+function(quarn_add_family_tests dir prefix)
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.c)
+  list(SORT sources)
+  foreach(src IN LISTS sources)
+    get_filename_component(base ${src} NAME_WLE)
+    string(REPLACE "." "_" label ${base})
+    foreach(variant IN LISTS QUARN_VARIANTS)
+      quarn_add_test_variant(${prefix}${base}-test ${src} ${variant} ${label})
+    endforeach()
+  endforeach()
+endfunction()
+
+function(quarn_add_common_test)
+  foreach(lang c cpp)
+    quarn_source_for_lang(source ${PROJECT_SOURCE_DIR}/test/common/common.c ${lang})
+    add_executable(common-test.${lang} ${source})
+    quarn_configure_test_target(common-test.${lang} ${lang})
+    add_test(NAME common-test.${lang} COMMAND common-test.${lang})
+    set_tests_properties(common-test.${lang} PROPERTIES LABELS "common;${lang}")
+  endforeach()
+endfunction()
+
+# The harness checks itself: each program under test/harness runs and its
+# stdout, stderr and exit status must be exactly those recorded beside it.
+function(quarn_add_harness_tests)
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/test/harness/*.c)
+  foreach(src IN LISTS sources)
+    get_filename_component(base ${src} NAME_WLE)
+    get_filename_component(dir ${src} DIRECTORY)
+    foreach(lang c cpp)
+      set(target harness-${base}.${lang})
+      quarn_source_for_lang(source ${src} ${lang})
+      add_executable(${target} ${source})
+      quarn_configure_test_target(${target} ${lang})
+      target_compile_definitions(${target} PRIVATE "QUARN_TEST_LABEL=\"${base}\"")
+      file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${src})
+      if(lang STREQUAL "cpp")
+        string(REGEX REPLACE "\\.c$" ".cpp" rel ${rel})
+      endif()
+      add_test(NAME ${target}
+               COMMAND ${CMAKE_COMMAND}
+                 "-DPROGRAM=$<TARGET_FILE:${target}>"
+                 "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+                 "-DEXPECTED=${dir}/${base}"
+                 "-DSOURCE=${rel}"
+                 -P ${PROJECT_SOURCE_DIR}/cmake/RunAndCompare.cmake)
+      set_tests_properties(${target} PROPERTIES LABELS "harness;${lang}")
+    endforeach()
+  endforeach()
+endfunction()

@@ -1,0 +1,2 @@
+/* Runner of the test programs in this directory. */
+#include "test/test-footer.h"

@@ -109,13 +109,13 @@ quarn_test_equal_f64(quarn_float64 a, quarn_float64 b, quarn_float64 slop) {
     return 0;                                                                       \
   }
 
-QUARN_TEST_DEFINE_ASSERT_EQUAL_INT_(i8, int8_t, "%hhd", int)
-QUARN_TEST_DEFINE_ASSERT_EQUAL_INT_(i16, int16_t, "%hd", int)
-QUARN_TEST_DEFINE_ASSERT_EQUAL_INT_(i32, int32_t, "%d", int)
+QUARN_TEST_DEFINE_ASSERT_EQUAL_INT_(i8, int8_t, "%hhd", int8_t)
+QUARN_TEST_DEFINE_ASSERT_EQUAL_INT_(i16, int16_t, "%hd", int16_t)
+QUARN_TEST_DEFINE_ASSERT_EQUAL_INT_(i32, int32_t, "%d", int32_t)
 QUARN_TEST_DEFINE_ASSERT_EQUAL_INT_(i64, int64_t, "%lld", long long)
-QUARN_TEST_DEFINE_ASSERT_EQUAL_INT_(u8, uint8_t, "%hhu", unsigned int)
-QUARN_TEST_DEFINE_ASSERT_EQUAL_INT_(u16, uint16_t, "%hu", unsigned int)
-QUARN_TEST_DEFINE_ASSERT_EQUAL_INT_(u32, uint32_t, "%u", unsigned int)
+QUARN_TEST_DEFINE_ASSERT_EQUAL_INT_(u8, uint8_t, "%hhu", uint8_t)
+QUARN_TEST_DEFINE_ASSERT_EQUAL_INT_(u16, uint16_t, "%hu", uint16_t)
+QUARN_TEST_DEFINE_ASSERT_EQUAL_INT_(u32, uint32_t, "%u", uint32_t)
 QUARN_TEST_DEFINE_ASSERT_EQUAL_INT_(u64, uint64_t, "%llu", unsigned long long)
 #undef QUARN_TEST_DEFINE_ASSERT_EQUAL_INT_
 

@@ -1,0 +1,68 @@
+# Every library header compiles on its own, with zero warnings, as C99 and
+# as C++11, with native paths on and off; all headers together compile as
+# C11 and as C++14, C++17 and C++20.  These are build-time checks: a header
+# that fails them fails the build.  Also a CTest test for the rules a
+# reader would otherwise check by eye (scripts/check-header-rules).
+
+file(GLOB_RECURSE QUARN_HEADERS CONFIGURE_DEPENDS
+     RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/quarn/*.h)
+list(SORT QUARN_HEADERS)
+
+set(QUARN_HEADER_CHECK_DIR ${PROJECT_BINARY_DIR}/header-checks)
+
+function(quarn_header_check name lang std mode headers)
+  set(sources "")
+  if(lang STREQUAL "c")
+    set(ext c)
+  else()
+    set(ext cpp)
+  endif()
+  foreach(h IN LISTS headers)
+    string(MAKE_C_IDENTIFIER ${h} id)
+    set(src ${QUARN_HEADER_CHECK_DIR}/${name}/${id}.${ext})
+    file(CONFIGURE OUTPUT ${src} CONTENT "#include \"${h}\"\n")
+    list(APPEND sources ${src})
+  endforeach()
+  add_library(${name} OBJECT ${sources})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE -O2 -Wall -Wextra -Wno-psabi -Werror)
+  if(mode STREQUAL "emul")
+    target_compile_definitions(${name} PRIVATE QUARN_NO_NATIVE)
+  endif()
+  if(lang STREQUAL "c")
+    set_target_properties(${name} PROPERTIES C_STANDARD ${std} C_EXTENSIONS OFF)
+  else()
+    set_target_properties(${name} PROPERTIES CXX_STANDARD ${std} CXX_EXTENSIONS OFF)
+  endif()
+endfunction()
+
+function(quarn_add_header_checks)
+  if(NOT QUARN_HEADERS)
+    return()
+  endif()
+  # one translation unit with every header, for the standards checked as a whole
+  set(all_src ${QUARN_HEADER_CHECK_DIR}/all.h)
+  set(all_content "")
+  foreach(h IN LISTS QUARN_HEADERS)
+    string(APPEND all_content "#include \"${h}\"\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${all_src} CONTENT "${all_content}")
+  foreach(mode native emul)
+    quarn_header_check(header-check-c99-${mode} c 99 ${mode} "${QUARN_HEADERS}")
+    quarn_header_check(header-check-cxx11-${mode} cxx 11 ${mode} "${QUARN_HEADERS}")
+    quarn_header_check(header-check-c11-${mode} c 11 ${mode} "${all_src}")
+    foreach(std 14 17 20)
+      quarn_header_check(header-check-cxx${std}-${mode} cxx ${std} ${mode} "${all_src}")
+    endforeach()
+  endforeach()
+endfunction()
+
+quarn_add_header_checks()
+
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND)
+  add_test(NAME header-rules
+           COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check-header-rules
+                   ${PROJECT_SOURCE_DIR})
+  set_tests_properties(header-rules PROPERTIES LABELS "rules")
+endif()

@@ -52,33 +52,24 @@ quarn_test_debug_printf_(const char *format, ...) {
  * neighbouring value, so large values still get one step either way.  NaN
  * equals only NaN; an infinite actual value equals anything that compares
  * neither below nor above it. */
-QUARN_TEST_FUNC int
-quarn_test_equal_f32(quarn_float32 a, quarn_float32 b, quarn_float32 slop) {
-  if (isnan(a)) {
-    return isnan(b);
-  } else if (isinf(a)) {
-    return !((b < a) || (b > a));
-  } else {
-    quarn_float32 lo = a - slop, hi = a + slop;
-    if (lo == a) lo = nextafterf(a, -INFINITY);
-    if (hi == a) hi = nextafterf(a, INFINITY);
-    return (lo <= b) && (b <= hi);
+#define QUARN_TEST_DEFINE_EQUAL_(sfx, T, next)                    \
+  QUARN_TEST_FUNC int                                             \
+  quarn_test_equal_##sfx(T a, T b, T slop) {                      \
+    if (isnan(a)) {                                               \
+      return isnan(b);                                            \
+    } else if (isinf(a)) {                                        \
+      return !((b < a) || (b > a));                               \
+    } else {                                                      \
+      T lo = a - slop, hi = a + slop;                             \
+      if (lo == a) lo = next(a, -INFINITY);                       \
+      if (hi == a) hi = next(a, INFINITY);                        \
+      return (lo <= b) && (b <= hi);                              \
+    }                                                             \
   }
-}
 
-QUARN_TEST_FUNC int
-quarn_test_equal_f64(quarn_float64 a, quarn_float64 b, quarn_float64 slop) {
-  if (isnan(a)) {
-    return isnan(b);
-  } else if (isinf(a)) {
-    return !((b < a) || (b > a));
-  } else {
-    quarn_float64 lo = a - slop, hi = a + slop;
-    if (lo == a) lo = nextafter(a, -INFINITY);
-    if (hi == a) hi = nextafter(a, INFINITY);
-    return (lo <= b) && (b <= hi);
-  }
-}
+QUARN_TEST_DEFINE_EQUAL_(f32, quarn_float32, nextafterf)
+QUARN_TEST_DEFINE_EQUAL_(f64, quarn_float64, nextafter)
+#undef QUARN_TEST_DEFINE_EQUAL_
 
 /* The lane-array and the scalar helper of one integer lane type.  PT is the
  * type handed to printf, so %lld and %llu always get long long. */

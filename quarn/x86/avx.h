@@ -1,0 +1,155 @@
+/* AVX layer: the 256-bit vectors, their lane views and the 256-bit
+ * integer loads and stores.
+ *
+ * 256-bit vectors are always portable compiler vectors; the integer vector
+ * has int_fast32_t lanes, so its lane count depends on the host and code
+ * reaches its lanes only through the private views.  Loads and stores move
+ * bytes unchanged, lane 0 at the lowest address. */
+#if !defined(QUARN_X86_AVX_H)
+#define QUARN_X86_AVX_H
+
+#include "sse2.h"
+
+typedef quarn_float32 quarn__m256 QUARN_VECTOR(32);
+typedef int_fast32_t quarn__m256i QUARN_VECTOR(32);
+typedef quarn_float64 quarn__m256d QUARN_VECTOR(32);
+
+typedef union {
+  int8_t i8 QUARN_VECTOR(32);
+  int16_t i16 QUARN_VECTOR(32);
+  int32_t i32 QUARN_VECTOR(32);
+  int64_t i64 QUARN_VECTOR(32);
+  uint8_t u8 QUARN_VECTOR(32);
+  uint16_t u16 QUARN_VECTOR(32);
+  uint32_t u32 QUARN_VECTOR(32);
+  uint64_t u64 QUARN_VECTOR(32);
+  quarn_float32 f32 QUARN_VECTOR(32);
+  quarn_float64 f64 QUARN_VECTOR(32);
+  int_fast32_t i32f QUARN_VECTOR(32);
+  uint_fast32_t u32f QUARN_VECTOR(32);
+  quarn__m128_private m128_private[2];
+  quarn__m128 m128[2];
+} QUARN_ALIGN_TO_32 quarn__m256_private;
+
+typedef union {
+  int8_t i8 QUARN_VECTOR(32);
+  int16_t i16 QUARN_VECTOR(32);
+  int32_t i32 QUARN_VECTOR(32);
+  int64_t i64 QUARN_VECTOR(32);
+  uint8_t u8 QUARN_VECTOR(32);
+  uint16_t u16 QUARN_VECTOR(32);
+  uint32_t u32 QUARN_VECTOR(32);
+  uint64_t u64 QUARN_VECTOR(32);
+  quarn_float32 f32 QUARN_VECTOR(32);
+  quarn_float64 f64 QUARN_VECTOR(32);
+  int_fast32_t i32f QUARN_VECTOR(32);
+  uint_fast32_t u32f QUARN_VECTOR(32);
+  quarn__m128i_private m128i_private[2];
+  quarn__m128i m128i[2];
+} QUARN_ALIGN_TO_32 quarn__m256i_private;
+
+typedef union {
+  int8_t i8 QUARN_VECTOR(32);
+  int16_t i16 QUARN_VECTOR(32);
+  int32_t i32 QUARN_VECTOR(32);
+  int64_t i64 QUARN_VECTOR(32);
+  uint8_t u8 QUARN_VECTOR(32);
+  uint16_t u16 QUARN_VECTOR(32);
+  uint32_t u32 QUARN_VECTOR(32);
+  uint64_t u64 QUARN_VECTOR(32);
+  quarn_float32 f32 QUARN_VECTOR(32);
+  quarn_float64 f64 QUARN_VECTOR(32);
+  int_fast32_t i32f QUARN_VECTOR(32);
+  uint_fast32_t u32f QUARN_VECTOR(32);
+  quarn__m128d_private m128d_private[2];
+  quarn__m128d m128d[2];
+} QUARN_ALIGN_TO_32 quarn__m256d_private;
+
+/* Byte copies: no lane is converted, NaN payloads and -0.0 survive. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m256_private
+quarn__m256_to_private(quarn__m256 v) {
+  quarn__m256_private r;
+  memcpy(&r, &v, sizeof(r));
+  return r;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256
+quarn__m256_from_private(quarn__m256_private v) {
+  quarn__m256 r;
+  memcpy(&r, &v, sizeof(r));
+  return r;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i_private
+quarn__m256i_to_private(quarn__m256i v) {
+  quarn__m256i_private r;
+  memcpy(&r, &v, sizeof(r));
+  return r;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn__m256i_from_private(quarn__m256i_private v) {
+  quarn__m256i r;
+  memcpy(&r, &v, sizeof(r));
+  return r;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256d_private
+quarn__m256d_to_private(quarn__m256d v) {
+  quarn__m256d_private r;
+  memcpy(&r, &v, sizeof(r));
+  return r;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256d
+quarn__m256d_from_private(quarn__m256d_private v) {
+  quarn__m256d r;
+  memcpy(&r, &v, sizeof(r));
+  return r;
+}
+
+/* The typed unaligned loads all copy the same 32 bytes. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_mm256_loadu_epi8(void const *mem_addr) {
+  quarn__m256i_private r_;
+  memcpy(&r_, mem_addr, sizeof(r_));
+  return quarn__m256i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_mm256_loadu_epi16(void const *mem_addr) {
+  return quarn_mm256_loadu_epi8(mem_addr);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_mm256_loadu_epi32(void const *mem_addr) {
+  return quarn_mm256_loadu_epi8(mem_addr);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_mm256_loadu_epi64(void const *mem_addr) {
+  return quarn_mm256_loadu_epi8(mem_addr);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_x_mm256_loadu_epi16(void const *mem_addr) {
+  return quarn_mm256_loadu_epi16(mem_addr);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_x_mm256_loadu_epi32(void const *mem_addr) {
+  return quarn_mm256_loadu_epi32(mem_addr);
+}
+
+/* mem_addr must be 32-byte aligned. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_mm256_load_si256(quarn__m256i const *mem_addr) {
+  return *mem_addr;
+}
+
+QUARN_FUNCTION_ATTRIBUTES void
+quarn_mm256_storeu_si256(void *mem_addr, quarn__m256i a) {
+  memcpy(mem_addr, &a, sizeof(a));
+}
+
+#endif /* !defined(QUARN_X86_AVX_H) */

@@ -1,0 +1,224 @@
+/* SSE2 layer: the 128-bit integer and double vectors, their lane views,
+ * loads and stores, the 16-bit broadcast and multiply and the byte and
+ * double sign-bit gathers.
+ *
+ * The integer loads are typed only by name: they copy bytes.  Multiplies
+ * wrap (computed on unsigned lanes); sign-bit gathers read bits, never
+ * compare. */
+#if !defined(QUARN_X86_SSE2_H)
+#define QUARN_X86_SSE2_H
+
+#include "sse.h"
+
+#if defined(QUARN_NATIVE_SSE2)
+#  include <emmintrin.h>
+typedef __m128i quarn__m128i;
+typedef __m128d quarn__m128d;
+#else
+typedef int64_t quarn__m128i QUARN_VECTOR(16);
+typedef quarn_float64 quarn__m128d QUARN_VECTOR(16);
+#endif
+
+typedef union {
+  int8_t i8 QUARN_VECTOR(16);
+  int16_t i16 QUARN_VECTOR(16);
+  int32_t i32 QUARN_VECTOR(16);
+  int64_t i64 QUARN_VECTOR(16);
+  uint8_t u8 QUARN_VECTOR(16);
+  uint16_t u16 QUARN_VECTOR(16);
+  uint32_t u32 QUARN_VECTOR(16);
+  uint64_t u64 QUARN_VECTOR(16);
+  quarn_float32 f32 QUARN_VECTOR(16);
+  quarn_float64 f64 QUARN_VECTOR(16);
+  int_fast32_t i32f QUARN_VECTOR(16);
+  uint_fast32_t u32f QUARN_VECTOR(16);
+  quarn__m64_private m64_private[2];
+  quarn__m64 m64[2];
+#if defined(QUARN_NATIVE_SSE2)
+  __m128i n;
+#endif
+} QUARN_ALIGN_TO_16 quarn__m128i_private;
+
+typedef union {
+  int8_t i8 QUARN_VECTOR(16);
+  int16_t i16 QUARN_VECTOR(16);
+  int32_t i32 QUARN_VECTOR(16);
+  int64_t i64 QUARN_VECTOR(16);
+  uint8_t u8 QUARN_VECTOR(16);
+  uint16_t u16 QUARN_VECTOR(16);
+  uint32_t u32 QUARN_VECTOR(16);
+  uint64_t u64 QUARN_VECTOR(16);
+  quarn_float32 f32 QUARN_VECTOR(16);
+  quarn_float64 f64 QUARN_VECTOR(16);
+  int_fast32_t i32f QUARN_VECTOR(16);
+  uint_fast32_t u32f QUARN_VECTOR(16);
+  quarn__m64_private m64_private[2];
+  quarn__m64 m64[2];
+#if defined(QUARN_NATIVE_SSE2)
+  __m128d n;
+#endif
+} QUARN_ALIGN_TO_16 quarn__m128d_private;
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i_private
+quarn__m128i_to_private(quarn__m128i v) {
+  quarn__m128i_private r;
+  memcpy(&r, &v, sizeof(r));
+  return r;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn__m128i_from_private(quarn__m128i_private v) {
+  quarn__m128i r;
+  memcpy(&r, &v, sizeof(r));
+  return r;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128d_private
+quarn__m128d_to_private(quarn__m128d v) {
+  quarn__m128d_private r;
+  memcpy(&r, &v, sizeof(r));
+  return r;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128d
+quarn__m128d_from_private(quarn__m128d_private v) {
+  quarn__m128d r;
+  memcpy(&r, &v, sizeof(r));
+  return r;
+}
+
+/* The typed unaligned loads all copy the same 16 bytes; only the name
+ * tells how the caller sees the memory. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_loadu_epi8(void const *mem_addr) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_loadu_si128(QUARN_STATIC_CAST(__m128i const *, mem_addr));
+#else
+  quarn__m128i_private r_;
+  memcpy(&r_, mem_addr, sizeof(r_));
+  return quarn__m128i_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_loadu_epi16(void const *mem_addr) {
+  return quarn_mm_loadu_epi8(mem_addr);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_loadu_epi32(void const *mem_addr) {
+  return quarn_mm_loadu_epi8(mem_addr);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_loadu_epi64(void const *mem_addr) {
+  return quarn_mm_loadu_epi8(mem_addr);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_x_mm_loadu_epi16(void const *mem_addr) {
+  return quarn_mm_loadu_epi16(mem_addr);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_x_mm_loadu_epi32(void const *mem_addr) {
+  return quarn_mm_loadu_epi32(mem_addr);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_x_mm_loadu_epi64(void const *mem_addr) {
+  return quarn_mm_loadu_epi64(mem_addr);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128d
+quarn_mm_loadu_pd(quarn_float64 const mem_addr[2]) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_loadu_pd(mem_addr);
+#else
+  quarn__m128d_private r_;
+  memcpy(&r_, mem_addr, sizeof(r_));
+  return quarn__m128d_from_private(r_);
+#endif
+}
+
+/* mem_addr must be 16-byte aligned. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_load_si128(quarn__m128i const *mem_addr) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_load_si128(mem_addr);
+#else
+  return *mem_addr;
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES void
+quarn_mm_storeu_si128(void *mem_addr, quarn__m128i a) {
+#if defined(QUARN_NATIVE_SSE2)
+  _mm_storeu_si128(QUARN_STATIC_CAST(__m128i *, mem_addr), a);
+#else
+  memcpy(mem_addr, &a, sizeof(a));
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES void
+quarn_mm_storeu_pd(quarn_float64 mem_addr[2], quarn__m128d a) {
+#if defined(QUARN_NATIVE_SSE2)
+  _mm_storeu_pd(mem_addr, a);
+#else
+  memcpy(mem_addr, &a, sizeof(a));
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_set1_epi16(int16_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_set1_epi16(a);
+#else
+  quarn__m128i_private r_;
+  QUARN_VECTORIZE
+  for (int i = 0; i < 8; i++) {
+    r_.i16[i] = a;
+  }
+  return quarn__m128i_from_private(r_);
+#endif
+}
+
+/* Low 16 bits of each product; the operands' signs do not change them. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_mullo_epi16(quarn__m128i a, quarn__m128i b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_mullo_epi16(a, b);
+#else
+  quarn__m128i_private a_ = quarn__m128i_to_private(a),
+                       b_ = quarn__m128i_to_private(b), r_;
+  r_.u16 = a_.u16 * b_.u16;
+  return quarn__m128i_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES int32_t
+quarn_mm_movemask_epi8(quarn__m128i a) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_movemask_epi8(a);
+#else
+  quarn__m128i_private a_ = quarn__m128i_to_private(a);
+  uint32_t r = 0;
+  /* No simd mark: the loop carries r from lane to lane. */
+  for (int i = 0; i < 16; i++) {
+    r |= QUARN_STATIC_CAST(uint32_t, a_.u8[i] >> 7) << i;
+  }
+  return QUARN_STATIC_CAST(int32_t, r);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES int32_t
+quarn_mm_movemask_pd(quarn__m128d a) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_movemask_pd(a);
+#else
+  quarn__m128d_private a_ = quarn__m128d_to_private(a);
+  return QUARN_STATIC_CAST(int32_t, (a_.u64[0] >> 63) | ((a_.u64[1] >> 63) << 1));
+#endif
+}
+
+#endif /* !defined(QUARN_X86_SSE2_H) */

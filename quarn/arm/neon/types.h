@@ -1,0 +1,449 @@
+/* NEON vector types.
+ *
+ * Lane 0 of every vector is the element at the lowest address when it is
+ * stored; lane i lies i lane sizes above it.  Each type has a private view,
+ * a structure whose one member `values` is a compiler vector of the lanes,
+ * and library code computes only on that view.  Portable builds use the view
+ * itself as the public type; native builds (SSE2 host) use the host's
+ * vector of the same size (__m64 for every 64-bit type, __m128i, __m128,
+ * __m128d), so those are opaque and reached through loads, stores and lane
+ * accessors only.  The conversions are byte copies that compile to moves. */
+#if !defined(QUARN_ARM_NEON_TYPES_H)
+#define QUARN_ARM_NEON_TYPES_H
+
+#include "../../quarn-common.h"
+
+#if defined(QUARN_NATIVE_SSE2)
+#  include <emmintrin.h>
+#endif
+
+typedef quarn_float32 quarn_float32_t;
+typedef quarn_float64 quarn_float64_t;
+
+/* The private views: the lanes as one compiler vector, aligned to its size. */
+#define QUARN_NEON_LANES_(size) __attribute__((__vector_size__(size)))
+typedef struct quarn_int8x8_private {
+  int8_t values QUARN_NEON_LANES_(8);
+} quarn_int8x8_private;
+typedef struct quarn_int16x4_private {
+  int16_t values QUARN_NEON_LANES_(8);
+} quarn_int16x4_private;
+typedef struct quarn_int32x2_private {
+  int32_t values QUARN_NEON_LANES_(8);
+} quarn_int32x2_private;
+typedef struct quarn_int64x1_private {
+  int64_t values QUARN_NEON_LANES_(8);
+} quarn_int64x1_private;
+typedef struct quarn_uint8x8_private {
+  uint8_t values QUARN_NEON_LANES_(8);
+} quarn_uint8x8_private;
+typedef struct quarn_uint16x4_private {
+  uint16_t values QUARN_NEON_LANES_(8);
+} quarn_uint16x4_private;
+typedef struct quarn_uint32x2_private {
+  uint32_t values QUARN_NEON_LANES_(8);
+} quarn_uint32x2_private;
+typedef struct quarn_uint64x1_private {
+  uint64_t values QUARN_NEON_LANES_(8);
+} quarn_uint64x1_private;
+typedef struct quarn_int8x16_private {
+  int8_t values QUARN_NEON_LANES_(16);
+} quarn_int8x16_private;
+typedef struct quarn_int16x8_private {
+  int16_t values QUARN_NEON_LANES_(16);
+} quarn_int16x8_private;
+typedef struct quarn_int32x4_private {
+  int32_t values QUARN_NEON_LANES_(16);
+} quarn_int32x4_private;
+typedef struct quarn_int64x2_private {
+  int64_t values QUARN_NEON_LANES_(16);
+} quarn_int64x2_private;
+typedef struct quarn_uint8x16_private {
+  uint8_t values QUARN_NEON_LANES_(16);
+} quarn_uint8x16_private;
+typedef struct quarn_uint16x8_private {
+  uint16_t values QUARN_NEON_LANES_(16);
+} quarn_uint16x8_private;
+typedef struct quarn_uint32x4_private {
+  uint32_t values QUARN_NEON_LANES_(16);
+} quarn_uint32x4_private;
+typedef struct quarn_uint64x2_private {
+  uint64_t values QUARN_NEON_LANES_(16);
+} quarn_uint64x2_private;
+typedef struct quarn_float32x2_private {
+  quarn_float32 values QUARN_NEON_LANES_(8);
+} quarn_float32x2_private;
+typedef struct quarn_float64x1_private {
+  quarn_float64 values QUARN_NEON_LANES_(8);
+} quarn_float64x1_private;
+typedef struct quarn_float32x4_private {
+  quarn_float32 values QUARN_NEON_LANES_(16);
+} quarn_float32x4_private;
+typedef struct quarn_float64x2_private {
+  quarn_float64 values QUARN_NEON_LANES_(16);
+} quarn_float64x2_private;
+#undef QUARN_NEON_LANES_
+
+#if defined(QUARN_NATIVE_SSE2)
+typedef __m64 quarn_int8x8_t;
+typedef __m64 quarn_int16x4_t;
+typedef __m64 quarn_int32x2_t;
+typedef __m64 quarn_int64x1_t;
+typedef __m64 quarn_uint8x8_t;
+typedef __m64 quarn_uint16x4_t;
+typedef __m64 quarn_uint32x2_t;
+typedef __m64 quarn_uint64x1_t;
+typedef __m128i quarn_int8x16_t;
+typedef __m128i quarn_int16x8_t;
+typedef __m128i quarn_int32x4_t;
+typedef __m128i quarn_int64x2_t;
+typedef __m128i quarn_uint8x16_t;
+typedef __m128i quarn_uint16x8_t;
+typedef __m128i quarn_uint32x4_t;
+typedef __m128i quarn_uint64x2_t;
+typedef __m64 quarn_float32x2_t;
+typedef __m64 quarn_float64x1_t;
+typedef __m128 quarn_float32x4_t;
+typedef __m128d quarn_float64x2_t;
+#else
+typedef quarn_int8x8_private quarn_int8x8_t;
+typedef quarn_int16x4_private quarn_int16x4_t;
+typedef quarn_int32x2_private quarn_int32x2_t;
+typedef quarn_int64x1_private quarn_int64x1_t;
+typedef quarn_uint8x8_private quarn_uint8x8_t;
+typedef quarn_uint16x4_private quarn_uint16x4_t;
+typedef quarn_uint32x2_private quarn_uint32x2_t;
+typedef quarn_uint64x1_private quarn_uint64x1_t;
+typedef quarn_int8x16_private quarn_int8x16_t;
+typedef quarn_int16x8_private quarn_int16x8_t;
+typedef quarn_int32x4_private quarn_int32x4_t;
+typedef quarn_int64x2_private quarn_int64x2_t;
+typedef quarn_uint8x16_private quarn_uint8x16_t;
+typedef quarn_uint16x8_private quarn_uint16x8_t;
+typedef quarn_uint32x4_private quarn_uint32x4_t;
+typedef quarn_uint64x2_private quarn_uint64x2_t;
+typedef quarn_float32x2_private quarn_float32x2_t;
+typedef quarn_float64x1_private quarn_float64x1_t;
+typedef quarn_float32x4_private quarn_float32x4_t;
+typedef quarn_float64x2_private quarn_float64x2_t;
+#endif
+
+/* Multi-vector types: val[k] lies k vector sizes above val[0]. */
+typedef struct quarn_int8x8x2_t {
+  quarn_int8x8_t val[2];
+} quarn_int8x8x2_t;
+typedef struct quarn_int8x8x3_t {
+  quarn_int8x8_t val[3];
+} quarn_int8x8x3_t;
+typedef struct quarn_int8x8x4_t {
+  quarn_int8x8_t val[4];
+} quarn_int8x8x4_t;
+typedef struct quarn_uint8x8x2_t {
+  quarn_uint8x8_t val[2];
+} quarn_uint8x8x2_t;
+typedef struct quarn_uint8x8x3_t {
+  quarn_uint8x8_t val[3];
+} quarn_uint8x8x3_t;
+typedef struct quarn_uint8x8x4_t {
+  quarn_uint8x8_t val[4];
+} quarn_uint8x8x4_t;
+typedef struct quarn_int8x16x2_t {
+  quarn_int8x16_t val[2];
+} quarn_int8x16x2_t;
+typedef struct quarn_int8x16x3_t {
+  quarn_int8x16_t val[3];
+} quarn_int8x16x3_t;
+typedef struct quarn_int8x16x4_t {
+  quarn_int8x16_t val[4];
+} quarn_int8x16x4_t;
+typedef struct quarn_uint8x16x2_t {
+  quarn_uint8x16_t val[2];
+} quarn_uint8x16x2_t;
+typedef struct quarn_uint8x16x3_t {
+  quarn_uint8x16_t val[3];
+} quarn_uint8x16x3_t;
+typedef struct quarn_uint8x16x4_t {
+  quarn_uint8x16_t val[4];
+} quarn_uint8x16x4_t;
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_private
+quarn_int8x8_to_private(quarn_int8x8_t value) {
+  quarn_int8x8_private to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
+quarn_int8x8_from_private(quarn_int8x8_private value) {
+  quarn_int8x8_t to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_private
+quarn_int16x4_to_private(quarn_int16x4_t value) {
+  quarn_int16x4_private to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t
+quarn_int16x4_from_private(quarn_int16x4_private value) {
+  quarn_int16x4_t to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_private
+quarn_int32x2_to_private(quarn_int32x2_t value) {
+  quarn_int32x2_private to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
+quarn_int32x2_from_private(quarn_int32x2_private value) {
+  quarn_int32x2_t to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int64x1_private
+quarn_int64x1_to_private(quarn_int64x1_t value) {
+  quarn_int64x1_private to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int64x1_t
+quarn_int64x1_from_private(quarn_int64x1_private value) {
+  quarn_int64x1_t to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_private
+quarn_uint8x8_to_private(quarn_uint8x8_t value) {
+  quarn_uint8x8_private to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
+quarn_uint8x8_from_private(quarn_uint8x8_private value) {
+  quarn_uint8x8_t to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_private
+quarn_uint16x4_to_private(quarn_uint16x4_t value) {
+  quarn_uint16x4_private to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_t
+quarn_uint16x4_from_private(quarn_uint16x4_private value) {
+  quarn_uint16x4_t to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_private
+quarn_uint32x2_to_private(quarn_uint32x2_t value) {
+  quarn_uint32x2_private to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_t
+quarn_uint32x2_from_private(quarn_uint32x2_private value) {
+  quarn_uint32x2_t to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_private
+quarn_uint64x1_to_private(quarn_uint64x1_t value) {
+  quarn_uint64x1_private to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_t
+quarn_uint64x1_from_private(quarn_uint64x1_private value) {
+  quarn_uint64x1_t to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_float32x2_private
+quarn_float32x2_to_private(quarn_float32x2_t value) {
+  quarn_float32x2_private to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_float32x2_t
+quarn_float32x2_from_private(quarn_float32x2_private value) {
+  quarn_float32x2_t to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_float64x1_private
+quarn_float64x1_to_private(quarn_float64x1_t value) {
+  quarn_float64x1_private to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_float64x1_t
+quarn_float64x1_from_private(quarn_float64x1_private value) {
+  quarn_float64x1_t to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int8x16_private
+quarn_int8x16_to_private(quarn_int8x16_t value) {
+  quarn_int8x16_private to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int8x16_t
+quarn_int8x16_from_private(quarn_int8x16_private value) {
+  quarn_int8x16_t to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int16x8_private
+quarn_int16x8_to_private(quarn_int16x8_t value) {
+  quarn_int16x8_private to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int16x8_t
+quarn_int16x8_from_private(quarn_int16x8_private value) {
+  quarn_int16x8_t to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_private
+quarn_int32x4_to_private(quarn_int32x4_t value) {
+  quarn_int32x4_private to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
+quarn_int32x4_from_private(quarn_int32x4_private value) {
+  quarn_int32x4_t to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int64x2_private
+quarn_int64x2_to_private(quarn_int64x2_t value) {
+  quarn_int64x2_private to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int64x2_t
+quarn_int64x2_from_private(quarn_int64x2_private value) {
+  quarn_int64x2_t to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_private
+quarn_uint8x16_to_private(quarn_uint8x16_t value) {
+  quarn_uint8x16_private to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t
+quarn_uint8x16_from_private(quarn_uint8x16_private value) {
+  quarn_uint8x16_t to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_private
+quarn_uint16x8_to_private(quarn_uint16x8_t value) {
+  quarn_uint16x8_private to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_t
+quarn_uint16x8_from_private(quarn_uint16x8_private value) {
+  quarn_uint16x8_t to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_private
+quarn_uint32x4_to_private(quarn_uint32x4_t value) {
+  quarn_uint32x4_private to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_t
+quarn_uint32x4_from_private(quarn_uint32x4_private value) {
+  quarn_uint32x4_t to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_private
+quarn_uint64x2_to_private(quarn_uint64x2_t value) {
+  quarn_uint64x2_private to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_t
+quarn_uint64x2_from_private(quarn_uint64x2_private value) {
+  quarn_uint64x2_t to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_float32x4_private
+quarn_float32x4_to_private(quarn_float32x4_t value) {
+  quarn_float32x4_private to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_float32x4_t
+quarn_float32x4_from_private(quarn_float32x4_private value) {
+  quarn_float32x4_t to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_float64x2_private
+quarn_float64x2_to_private(quarn_float64x2_t value) {
+  quarn_float64x2_private to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_float64x2_t
+quarn_float64x2_from_private(quarn_float64x2_private value) {
+  quarn_float64x2_t to;
+  memcpy(&to, &value, sizeof(to));
+  return to;
+}
+
+#endif /* !defined(QUARN_ARM_NEON_TYPES_H) */

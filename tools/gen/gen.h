@@ -1,0 +1,558 @@
+/* Shared pieces of the row generators and the differential checks.
+ *
+ * A generator runs the real instruction (x86: the compiler's immintrin.h on
+ * this CPU; NEON: arm_neon.h under qemu-aarch64) on chosen inputs and prints
+ * test-vector rows that compile as C99 and C++11:
+ *   - 64-bit lanes as INT64_C(...) / UINT64_C(...), type limits by name
+ *     (INT8_MIN, UINT16_MAX ...), so -128 never appears as 0x80;
+ *   - floats as the shortest decimal that reads back to the same bits
+ *     (never a hexadecimal float), NaN and infinities as NAN / INFINITY;
+ *   - masks in hex with the exact-width macro (UINT16_C(0x00ff)).
+ * Every float literal is the shortest that reads back to the same bits, so
+ * a row never differs from what the instruction gave.
+ *
+ * Inputs come from a seeded generator (same seed, same rows, on every host)
+ * mixed with the edge values of each lane type.  A generator keeps its
+ * inputs in memory and passes them through gen_opaque(), so the compiler
+ * cannot fold the instruction away.
+ *
+ * This header is for the tools and the differential checks only; the
+ * library never includes it. */
+#if !defined(QUARN_TOOLS_GEN_H)
+#define QUARN_TOOLS_GEN_H
+
+#include <float.h>
+#include <inttypes.h>
+#include <math.h>
+#include <stddef.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#define GEN_FUNC static __attribute__((__unused__))
+#define GEN_ARRAY_LEN(a) (sizeof(a) / sizeof((a)[0]))
+
+/* Hides a buffer's contents from the optimiser: after this the compiler
+ * must assume the memory at p changed, so nothing computed from it can be
+ * folded at compile time. */
+#define gen_opaque(p) __asm__ __volatile__("" : : "r"(p) : "memory")
+
+/* ---- lane kinds --------------------------------------------------------- */
+
+typedef enum {
+  GEN_I8, GEN_I16, GEN_I32, GEN_I64,
+  GEN_U8, GEN_U16, GEN_U32, GEN_U64,
+  GEN_F32, GEN_F64
+} gen_kind;
+
+GEN_FUNC size_t
+gen_kind_size(gen_kind k) {
+  static const size_t sizes[] = { 1, 2, 4, 8, 1, 2, 4, 8, 4, 8 };
+  return sizes[k];
+}
+
+GEN_FUNC const char *
+gen_kind_name(gen_kind k) {
+  static const char *const names[] = { "i8", "i16", "i32", "i64", "u8", "u16",
+                                       "u32", "u64", "f32", "f64" };
+  return names[k];
+}
+
+/* ---- seeded random numbers (splitmix64) --------------------------------- */
+
+static uint64_t gen_state_ = 1;
+
+GEN_FUNC void
+gen_seed(uint64_t seed) {
+  gen_state_ = seed;
+}
+
+GEN_FUNC uint64_t
+gen_u64(void) {
+  uint64_t z = (gen_state_ += UINT64_C(0x9E3779B97F4A7C15));
+  z = (z ^ (z >> 30)) * UINT64_C(0xBF58476D1CE4E5B9);
+  z = (z ^ (z >> 27)) * UINT64_C(0x94D049BB133111EB);
+  return z ^ (z >> 31);
+}
+
+/* 0 .. n-1 (n > 0); the bias of the modulo is irrelevant here. */
+GEN_FUNC uint64_t
+gen_below(uint64_t n) {
+  return gen_u64() % n;
+}
+
+/* ---- edge values -------------------------------------------------------- */
+
+static const int8_t gen_edges_i8[] = {
+  0, -1, 1, INT8_MIN, INT8_MAX, INT8_MIN + 1, INT8_MAX - 1, 64, -64, 2, -2
+};
+static const int16_t gen_edges_i16[] = {
+  0, -1, 1, INT16_MIN, INT16_MAX, INT16_MIN + 1, INT16_MAX - 1, 128, -128,
+  255, 256, -129, 16384, -16384
+};
+static const int32_t gen_edges_i32[] = {
+  0, -1, 1, INT32_MIN, INT32_MAX, INT32_MIN + 1, INT32_MAX - 1, 128, -128,
+  32767, 32768, -32768, -32769, 65535, 65536, 1073741824, -1073741824
+};
+static const int64_t gen_edges_i64[] = {
+  0, -1, 1, INT64_MIN, INT64_MAX, INT64_MIN + 1, INT64_MAX - 1,
+  INT32_MAX, (int64_t) INT32_MAX + 1, INT32_MIN, (int64_t) INT32_MIN - 1,
+  UINT32_MAX, (int64_t) UINT32_MAX + 1, INT64_C(4611686018427387904)
+};
+static const uint8_t gen_edges_u8[] = {
+  0, 1, 2, UINT8_MAX, UINT8_MAX - 1, 127, 128, 129, 64, 15, 16
+};
+static const uint16_t gen_edges_u16[] = {
+  0, 1, 2, UINT16_MAX, UINT16_MAX - 1, 127, 128, 255, 256, 32767, 32768, 32769
+};
+static const uint32_t gen_edges_u32[] = {
+  0, 1, 2, UINT32_MAX, UINT32_MAX - 1, 255, 256, 65535, 65536, 0x7FFFFFFFu,
+  0x80000000u, 0x80000001u, 31, 32, 33
+};
+static const uint64_t gen_edges_u64[] = {
+  0, 1, 2, UINT64_MAX, UINT64_MAX - 1, UINT32_MAX, (uint64_t) UINT32_MAX + 1,
+  UINT64_C(0x7FFFFFFFFFFFFFFF), UINT64_C(0x8000000000000000),
+  UINT64_C(0x8000000000000001), 63, 64, 65
+};
+/* Signed zeros, ties for rounding, the smallest and largest normals, the
+ * smallest and largest denormals, the edges of integer conversion, NaN and
+ * infinities.  The denormals are written as quotients, which are exact. */
+static const float gen_edges_f32[] = {
+  0.0f, -0.0f, 1.0f, -1.0f, 0.5f, -0.5f, 1.5f, -1.5f, 2.5f, -2.5f,
+  0.49999997f, -0.49999997f, 8388607.5f, 16777216.0f,
+  FLT_MIN, -FLT_MIN, FLT_MIN / 8388608.0f, -(FLT_MIN / 8388608.0f),
+  FLT_MIN - FLT_MIN / 8388608.0f, FLT_MAX, -FLT_MAX,
+  2147483648.0f, -2147483648.0f, 2147483520.0f, 4294967296.0f,
+  NAN, -NAN, INFINITY, -INFINITY
+};
+static const double gen_edges_f64[] = {
+  0.0, -0.0, 1.0, -1.0, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5,
+  0.49999999999999994, -0.49999999999999994, 4503599627370495.5,
+  9007199254740992.0, DBL_MIN, -DBL_MIN, DBL_MIN / 4503599627370496.0,
+  -(DBL_MIN / 4503599627370496.0), DBL_MIN - DBL_MIN / 4503599627370496.0,
+  DBL_MAX, -DBL_MAX, 2147483648.0, -2147483649.0, 9223372036854775808.0,
+  -9223372036854775808.0, 18446744073709551616.0, NAN, -NAN, INFINITY,
+  -INFINITY
+};
+
+/* The edge list of a kind: its address and count. */
+GEN_FUNC const void *
+gen_edges(gen_kind k, size_t *count) {
+  switch (k) {
+#define GEN_EDGES_CASE_(K, arr) case K: *count = GEN_ARRAY_LEN(arr); return arr;
+    GEN_EDGES_CASE_(GEN_I8, gen_edges_i8)
+    GEN_EDGES_CASE_(GEN_I16, gen_edges_i16)
+    GEN_EDGES_CASE_(GEN_I32, gen_edges_i32)
+    GEN_EDGES_CASE_(GEN_I64, gen_edges_i64)
+    GEN_EDGES_CASE_(GEN_U8, gen_edges_u8)
+    GEN_EDGES_CASE_(GEN_U16, gen_edges_u16)
+    GEN_EDGES_CASE_(GEN_U32, gen_edges_u32)
+    GEN_EDGES_CASE_(GEN_U64, gen_edges_u64)
+    GEN_EDGES_CASE_(GEN_F32, gen_edges_f32)
+    GEN_EDGES_CASE_(GEN_F64, gen_edges_f64)
+#undef GEN_EDGES_CASE_
+  }
+  *count = 0;
+  return NULL;
+}
+
+/* ---- random lanes -------------------------------------------------------- */
+
+/* A float that tests care about: a quarter each of edge values, arbitrary
+ * bit patterns (NaNs with payloads and denormals included), values with two
+ * decimals in [-1000, 1000] and multiples of 0.5 in [-16, 16] (ties). */
+GEN_FUNC float
+gen_f32(void) {
+  float f;
+  uint32_t bits;
+  switch (gen_below(4)) {
+    case 0: return gen_edges_f32[gen_below(GEN_ARRAY_LEN(gen_edges_f32))];
+    case 1: bits = (uint32_t) gen_u64(); memcpy(&f, &bits, sizeof(f)); return f;
+    case 2: return (float) ((double) ((int64_t) gen_below(200001) - 100000) / 100.0);
+    default: return (float) ((int64_t) gen_below(65) - 32) * 0.5f;
+  }
+}
+
+GEN_FUNC double
+gen_f64(void) {
+  double d;
+  uint64_t bits;
+  switch (gen_below(4)) {
+    case 0: return gen_edges_f64[gen_below(GEN_ARRAY_LEN(gen_edges_f64))];
+    case 1: bits = gen_u64(); memcpy(&d, &bits, sizeof(d)); return d;
+    case 2: return (double) ((int64_t) gen_below(200001) - 100000) / 100.0;
+    default: return (double) ((int64_t) gen_below(65) - 32) * 0.5;
+  }
+}
+
+/* A value with two decimals in [lo, hi] (the "plain numbers" of the load
+ * and store tables). */
+GEN_FUNC float
+gen_f32_range(int lo, int hi) {
+  int64_t k = (int64_t) lo * 100 + (int64_t) gen_below((uint64_t) (hi - lo) * 100 + 1);
+  return (float) ((double) k / 100.0);
+}
+
+GEN_FUNC double
+gen_f64_range(int lo, int hi) {
+  int64_t k = (int64_t) lo * 100 + (int64_t) gen_below((uint64_t) (hi - lo) * 100 + 1);
+  return (double) k / 100.0;
+}
+
+/* n lanes of kind k: integers are random with one lane in four an edge
+ * value; floats follow gen_f32/gen_f64. */
+GEN_FUNC void
+gen_fill(gen_kind k, void *dst, size_t n) {
+  size_t size = gen_kind_size(k), count;
+  const unsigned char *edges = (const unsigned char *) gen_edges(k, &count);
+  unsigned char *d = (unsigned char *) dst;
+  for (size_t i = 0; i < n; i++) {
+    if (k == GEN_F32) {
+      float f = gen_f32();
+      memcpy(d + i * size, &f, size);
+    } else if (k == GEN_F64) {
+      double f = gen_f64();
+      memcpy(d + i * size, &f, size);
+    } else if (gen_below(4) == 0) {
+      memcpy(d + i * size, edges + gen_below(count) * size, size);
+    } else {
+      uint64_t r = gen_u64();
+      memcpy(d + i * size, &r, size); /* little-endian: the low bytes */
+    }
+  }
+}
+
+/* n lanes taken from the edge list of k, lane i being edge (start + i),
+ * cycling; walking start over 0 .. count-1 puts every edge in every lane. */
+GEN_FUNC void
+gen_fill_edges(gen_kind k, void *dst, size_t n, size_t start) {
+  size_t size = gen_kind_size(k), count;
+  const unsigned char *edges = (const unsigned char *) gen_edges(k, &count);
+  for (size_t i = 0; i < n; i++)
+    memcpy((unsigned char *) dst + i * size, edges + ((start + i) % count) * size, size);
+}
+
+/* A shift count for lanes of `width` bits: mostly below the width, often
+ * exactly at the edges (0, width-1, width, width+1, 2*width, 255, 256). */
+GEN_FUNC uint64_t
+gen_count(unsigned width) {
+  const uint64_t edges[] = { 0, 1, width - 1u, width, width + 1u, 2u * width, 255, 256 };
+  if (gen_below(3) == 0) return edges[gen_below(GEN_ARRAY_LEN(edges))];
+  return gen_below(width);
+}
+
+/* A table index into `entries` entries: mostly valid, often just past the
+ * end, at 0x80 and at the top of the byte. */
+GEN_FUNC uint8_t
+gen_index(unsigned entries) {
+  const unsigned edges[] = { 0, entries - 1u, entries, entries + 1u, 0x7F, 0x80, 0xFF };
+  if (gen_below(3) == 0) return (uint8_t) edges[gen_below(GEN_ARRAY_LEN(edges))];
+  return (uint8_t) gen_below(entries);
+}
+
+/* A mask of `bits` bits: all clear, all set, alternating or random. */
+GEN_FUNC uint64_t
+gen_mask(unsigned bits) {
+  uint64_t all = bits >= 64 ? UINT64_MAX : (UINT64_C(1) << bits) - 1;
+  const uint64_t edges[] = { 0, UINT64_MAX, UINT64_C(0x5555555555555555),
+                             UINT64_C(0xAAAAAAAAAAAAAAAA), 1, UINT64_C(0x8000000000000000) >> (64 - bits) };
+  if (gen_below(4) == 0) return edges[gen_below(GEN_ARRAY_LEN(edges))] & all;
+  return gen_u64() & all;
+}
+
+/* ---- C literals ---------------------------------------------------------- */
+
+#define GEN_LITERAL_MAX 48
+
+GEN_FUNC void
+gen_fail_(const char *what, const char *text) {
+  fprintf(stderr, "gen: internal error: %s (%s)\n", what, text);
+  exit(3);
+}
+
+/* The shortest %.Ng that reads back to exactly x; suffix "f" or "". */
+GEN_FUNC void
+gen_format_float_(char *buf, double x, int is_f32) {
+  const char *suffix = is_f32 ? "f" : "";
+  if (isnan(x)) {
+    strcpy(buf, "NAN"); /* sign and payload are free in every comparison */
+    return;
+  }
+  if (isinf(x)) {
+    strcpy(buf, x < 0 ? "-INFINITY" : "INFINITY");
+    return;
+  }
+  for (int prec = is_f32 ? 6 : 15; prec <= (is_f32 ? 9 : 17); prec++) {
+    char num[32];
+    snprintf(num, sizeof(num), "%.*g", prec, x);
+    int same = is_f32 ? (strtof(num, NULL) == (float) x) : (strtod(num, NULL) == x);
+    if (same && (signbit(x) != 0) == (num[0] == '-')) {
+      /* "1" is not a float literal: give it a fraction unless it has an exponent */
+      const char *dot = strpbrk(num, ".e");
+      snprintf(buf, GEN_LITERAL_MAX, "%s%s%s", num, dot ? "" : ".0", suffix);
+      return;
+    }
+  }
+  gen_fail_("no exact decimal for a float", "");
+}
+
+/* One lane as a C literal that compiles as C99 and C++11 with its value. */
+GEN_FUNC void
+gen_format(char *buf, gen_kind k, const void *lane) {
+  int8_t i8; int16_t i16; int32_t i32; int64_t i64;
+  uint8_t u8; uint16_t u16; uint32_t u32; uint64_t u64;
+  float f32; double f64;
+  switch (k) {
+    case GEN_I8:
+      memcpy(&i8, lane, 1);
+      if (i8 == INT8_MIN) strcpy(buf, "INT8_MIN");
+      else if (i8 == INT8_MAX) strcpy(buf, "INT8_MAX");
+      else snprintf(buf, GEN_LITERAL_MAX, "%d", (int) i8);
+      return;
+    case GEN_I16:
+      memcpy(&i16, lane, 2);
+      if (i16 == INT16_MIN) strcpy(buf, "INT16_MIN");
+      else if (i16 == INT16_MAX) strcpy(buf, "INT16_MAX");
+      else snprintf(buf, GEN_LITERAL_MAX, "%d", (int) i16);
+      return;
+    case GEN_I32:
+      memcpy(&i32, lane, 4);
+      if (i32 == INT32_MIN) strcpy(buf, "INT32_MIN");
+      else if (i32 == INT32_MAX) strcpy(buf, "INT32_MAX");
+      else snprintf(buf, GEN_LITERAL_MAX, "%" PRId32, i32);
+      return;
+    case GEN_I64:
+      memcpy(&i64, lane, 8);
+      if (i64 == INT64_MIN) strcpy(buf, "INT64_MIN");
+      else if (i64 == INT64_MAX) strcpy(buf, "INT64_MAX");
+      else snprintf(buf, GEN_LITERAL_MAX, "INT64_C(%" PRId64 ")", i64);
+      return;
+    case GEN_U8:
+      memcpy(&u8, lane, 1);
+      if (u8 == UINT8_MAX) strcpy(buf, "UINT8_MAX");
+      else snprintf(buf, GEN_LITERAL_MAX, "%u", (unsigned) u8);
+      return;
+    case GEN_U16:
+      memcpy(&u16, lane, 2);
+      if (u16 == UINT16_MAX) strcpy(buf, "UINT16_MAX");
+      else snprintf(buf, GEN_LITERAL_MAX, "%u", (unsigned) u16);
+      return;
+    case GEN_U32:
+      memcpy(&u32, lane, 4);
+      /* a U suffix keeps values above INT32_MAX unsigned int on every host */
+      if (u32 == UINT32_MAX) strcpy(buf, "UINT32_MAX");
+      else snprintf(buf, GEN_LITERAL_MAX, "%" PRIu32 "%s", u32, u32 > INT32_MAX ? "U" : "");
+      return;
+    case GEN_U64:
+      memcpy(&u64, lane, 8);
+      if (u64 == UINT64_MAX) strcpy(buf, "UINT64_MAX");
+      else snprintf(buf, GEN_LITERAL_MAX, "UINT64_C(%" PRIu64 ")", u64);
+      return;
+    case GEN_F32:
+      memcpy(&f32, lane, 4);
+      gen_format_float_(buf, f32, 1);
+      return;
+    case GEN_F64:
+      memcpy(&f64, lane, 8);
+      gen_format_float_(buf, f64, 0);
+      return;
+  }
+  gen_fail_("unknown lane kind", "");
+}
+
+/* A mask of `bits` bits (8, 16, 32, 64) in hex with its exact-width macro. */
+GEN_FUNC void
+gen_format_mask(char *buf, uint64_t mask, unsigned bits) {
+  snprintf(buf, GEN_LITERAL_MAX, "UINT%u_C(0x%0*" PRIx64 ")", bits, (int) (bits / 4), mask);
+}
+
+/* ---- rows ---------------------------------------------------------------- */
+
+/* Rows print one field per line and all lanes of a field on one line:
+ *     { { 1, 2, 3, 4 },
+ *       UINT8_C(0x05),
+ *       { 5, 6, 7, 8 } },
+ */
+static int gen_fields_in_row_ = 0;
+
+GEN_FUNC void
+gen_row_begin(void) {
+  gen_fields_in_row_ = 0;
+}
+
+GEN_FUNC void
+gen_field_begin_(void) {
+  fputs(gen_fields_in_row_++ == 0 ? "    { " : ",\n      ", stdout);
+}
+
+GEN_FUNC void
+gen_row_end(void) {
+  fputs(" },\n", stdout);
+}
+
+/* A lane array field: "{ a, b, c }". */
+GEN_FUNC void
+gen_field(gen_kind k, const void *lanes, size_t n) {
+  char lit[GEN_LITERAL_MAX];
+  gen_field_begin_();
+  fputs("{ ", stdout);
+  for (size_t i = 0; i < n; i++) {
+    gen_format(lit, k, (const unsigned char *) lanes + i * gen_kind_size(k));
+    printf("%s%s", lit, i + 1 < n ? ", " : " }");
+  }
+}
+
+/* A scalar field of a lane type. */
+GEN_FUNC void
+gen_field_scalar(gen_kind k, const void *value) {
+  char lit[GEN_LITERAL_MAX];
+  gen_format(lit, k, value);
+  gen_field_begin_();
+  fputs(lit, stdout);
+}
+
+/* A plain int field (a lane number, an immediate). */
+GEN_FUNC void
+gen_field_int(int value) {
+  gen_field_begin_();
+  printf("%d", value);
+}
+
+/* A mask field. */
+GEN_FUNC void
+gen_field_mask(uint64_t mask, unsigned bits) {
+  char lit[GEN_LITERAL_MAX];
+  gen_format_mask(lit, mask, bits);
+  gen_field_begin_();
+  fputs(lit, stdout);
+}
+
+/* Typed spellings, so a generator's call names its lane type. */
+#define gen_field_i8(a, n) gen_field(GEN_I8, (a), (n))
+#define gen_field_i16(a, n) gen_field(GEN_I16, (a), (n))
+#define gen_field_i32(a, n) gen_field(GEN_I32, (a), (n))
+#define gen_field_i64(a, n) gen_field(GEN_I64, (a), (n))
+#define gen_field_u8(a, n) gen_field(GEN_U8, (a), (n))
+#define gen_field_u16(a, n) gen_field(GEN_U16, (a), (n))
+#define gen_field_u32(a, n) gen_field(GEN_U32, (a), (n))
+#define gen_field_u64(a, n) gen_field(GEN_U64, (a), (n))
+#define gen_field_f32(a, n) gen_field(GEN_F32, (a), (n))
+#define gen_field_f64(a, n) gen_field(GEN_F64, (a), (n))
+
+/* ---- CPU features ------------------------------------------------------- */
+
+#if defined(__x86_64__) || defined(__i386__)
+/* Whether this CPU has one x86 feature, named as in /proc/cpuinfo without
+ * the underscore ("avx512f", "avx512vp2intersect").  An unknown name counts
+ * as missing. */
+GEN_FUNC int
+gen_x86_has(const char *f) {
+  __builtin_cpu_init();
+  if (!strcmp(f, "sse2")) return __builtin_cpu_supports("sse2");
+  if (!strcmp(f, "sse3")) return __builtin_cpu_supports("sse3");
+  if (!strcmp(f, "ssse3")) return __builtin_cpu_supports("ssse3");
+  if (!strcmp(f, "sse4.1")) return __builtin_cpu_supports("sse4.1");
+  if (!strcmp(f, "sse4.2")) return __builtin_cpu_supports("sse4.2");
+  if (!strcmp(f, "popcnt")) return __builtin_cpu_supports("popcnt");
+  if (!strcmp(f, "avx")) return __builtin_cpu_supports("avx");
+  if (!strcmp(f, "avx2")) return __builtin_cpu_supports("avx2");
+  if (!strcmp(f, "fma")) return __builtin_cpu_supports("fma");
+  if (!strcmp(f, "avx512f")) return __builtin_cpu_supports("avx512f");
+  if (!strcmp(f, "avx512bw")) return __builtin_cpu_supports("avx512bw");
+  if (!strcmp(f, "avx512dq")) return __builtin_cpu_supports("avx512dq");
+  if (!strcmp(f, "avx512vl")) return __builtin_cpu_supports("avx512vl");
+  if (!strcmp(f, "avx512cd")) return __builtin_cpu_supports("avx512cd");
+  if (!strcmp(f, "avx512vbmi")) return __builtin_cpu_supports("avx512vbmi");
+  if (!strcmp(f, "avx512vp2intersect")) return __builtin_cpu_supports("avx512vp2intersect");
+  return 0;
+}
+#endif
+
+/* The first feature of a space-separated list that this machine lacks, or
+ * NULL when it has them all.  Off x86 (the NEON tools under qemu) there is
+ * nothing to check: the -march flags decide. */
+GEN_FUNC const char *
+gen_missing_feature(const char *features) {
+#if defined(__x86_64__) || defined(__i386__)
+  static char name[32];
+  const char *p = features ? features : "";
+  while (*p) {
+    size_t len = strcspn(p, " ");
+    if (len > 0 && len < sizeof(name)) {
+      memcpy(name, p, len);
+      name[len] = '\0';
+      if (!gen_x86_has(name)) return name;
+    }
+    p += len;
+    while (*p == ' ') p++;
+  }
+#else
+  (void) features;
+#endif
+  return NULL;
+}
+
+/* ---- generator main ------------------------------------------------------ */
+
+/* One test's rows: `rows` rows printed with gen_row_begin/gen_field.../
+ * gen_row_end, from inputs drawn after the seed was set. */
+typedef struct {
+  const char *name;     /* the test's name, as in test_suite_tests */
+  void (*rows)(size_t rows);
+  const char *features; /* x86 features the instruction needs, or NULL */
+} gen_test;
+
+/* Usage: <generator> [--seed N] [--rows N] [test ...]
+ * Prints the rows of the named tests (all by default), each under a comment
+ * naming the command that regenerates it.  Refuses, loudly and with status
+ * 2, to print anything for a test whose instruction this CPU lacks. */
+GEN_FUNC int
+gen_main(int argc, char **argv, const char *isa, const char *family,
+         const gen_test *tests, size_t count) {
+  uint64_t seed = 1;
+  size_t rows = 8;
+  int named = 0, status = 0;
+  for (int i = 1; i < argc; i++) {
+    if (!strcmp(argv[i], "--seed") && i + 1 < argc) seed = strtoull(argv[++i], NULL, 0);
+    else if (!strcmp(argv[i], "--rows") && i + 1 < argc) rows = (size_t) strtoul(argv[++i], NULL, 0);
+    else if (argv[i][0] == '-') {
+      fprintf(stderr, "usage: %s [--seed N] [--rows N] [test ...]\n", argv[0]);
+      return 2;
+    } else {
+      named = 1;
+    }
+  }
+  for (int i = 1; i < argc; i++) {
+    if (!strcmp(argv[i], "--seed") || !strcmp(argv[i], "--rows")) { i++; continue; }
+    size_t t;
+    for (t = 0; t < count && strcmp(tests[t].name, argv[i]); t++) {}
+    if (t == count) {
+      fprintf(stderr, "gen: %s/%s has no test named %s\n", isa, family, argv[i]);
+      status = 2;
+    }
+  }
+  for (size_t t = 0; t < count && status == 0; t++) {
+    int wanted = !named;
+    for (int i = 1; i < argc && !wanted; i++)
+      wanted = !strcmp(argv[i], tests[t].name) && strcmp(argv[i - 1], "--seed") &&
+               strcmp(argv[i - 1], "--rows");
+    if (!wanted) continue;
+    const char *missing = gen_missing_feature(tests[t].features);
+    if (missing) {
+      fprintf(stderr, "gen: REFUSED %s/%s %s: this CPU lacks %s, no rows printed\n",
+              isa, family, tests[t].name, missing);
+      status = 2;
+      continue;
+    }
+    /* Each test starts from the seed itself, so one test's rows do not
+     * depend on which other tests were printed. */
+    gen_seed(seed);
+    printf("  /* tools/gen/gen.sh %s %s %s --seed %" PRIu64 " --rows %zu */\n",
+           isa, family, tests[t].name, seed, rows);
+    tests[t].rows(rows);
+  }
+  return status;
+}
+
+#endif /* !defined(QUARN_TOOLS_GEN_H) */

@@ -5,33 +5,43 @@
 
 #include "types.h"
 
+/* The loops fill a plain lane array that is then copied in: clang does not
+ * vectorise a loop that writes a 64-byte vector's lanes one index at a time
+ * (and warns when the loop carries a simd mark). */
+
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_x_mm512_setone_si512(void) {
+  uint32_t lanes[16];
   quarn__m512i_private r_;
   QUARN_VECTORIZE
   for (int i = 0; i < 16; i++) {
-    r_.u32[i] = ~UINT32_C(0);
+    lanes[i] = ~UINT32_C(0);
   }
+  memcpy(&r_, lanes, sizeof(r_));
   return quarn__m512i_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512
 quarn_x_mm512_setone_ps(void) {
+  uint32_t lanes[16];
   quarn__m512_private r_;
   QUARN_VECTORIZE
   for (int i = 0; i < 16; i++) {
-    r_.u32[i] = ~UINT32_C(0);
+    lanes[i] = ~UINT32_C(0);
   }
+  memcpy(&r_, lanes, sizeof(r_));
   return quarn__m512_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512d
 quarn_x_mm512_setone_pd(void) {
+  uint64_t lanes[8];
   quarn__m512d_private r_;
   QUARN_VECTORIZE
   for (int i = 0; i < 8; i++) {
-    r_.u64[i] = ~UINT64_C(0);
+    lanes[i] = ~UINT64_C(0);
   }
+  memcpy(&r_, lanes, sizeof(r_));
   return quarn__m512d_from_private(r_);
 }
 

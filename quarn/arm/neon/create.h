@@ -6,74 +6,23 @@
 
 #include "types.h"
 
-QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
-quarn_vcreate_s8(uint64_t a) {
-  quarn_int8x8_private r_;
-  memcpy(&r_, &a, sizeof(r_));
-  return quarn_int8x8_from_private(r_);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t
-quarn_vcreate_s16(uint64_t a) {
-  quarn_int16x4_private r_;
-  memcpy(&r_, &a, sizeof(r_));
-  return quarn_int16x4_from_private(r_);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
-quarn_vcreate_s32(uint64_t a) {
-  quarn_int32x2_private r_;
-  memcpy(&r_, &a, sizeof(r_));
-  return quarn_int32x2_from_private(r_);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_int64x1_t
-quarn_vcreate_s64(uint64_t a) {
-  quarn_int64x1_private r_;
-  memcpy(&r_, &a, sizeof(r_));
-  return quarn_int64x1_from_private(r_);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
-quarn_vcreate_u8(uint64_t a) {
-  quarn_uint8x8_private r_;
-  memcpy(&r_, &a, sizeof(r_));
-  return quarn_uint8x8_from_private(r_);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_t
-quarn_vcreate_u16(uint64_t a) {
-  quarn_uint16x4_private r_;
-  memcpy(&r_, &a, sizeof(r_));
-  return quarn_uint16x4_from_private(r_);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_t
-quarn_vcreate_u32(uint64_t a) {
-  quarn_uint32x2_private r_;
-  memcpy(&r_, &a, sizeof(r_));
-  return quarn_uint32x2_from_private(r_);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_t
-quarn_vcreate_u64(uint64_t a) {
-  quarn_uint64x1_private r_;
-  memcpy(&r_, &a, sizeof(r_));
-  return quarn_uint64x1_from_private(r_);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_float32x2_t
-quarn_vcreate_f32(uint64_t a) {
-  quarn_float32x2_private r_;
-  memcpy(&r_, &a, sizeof(r_));
-  return quarn_float32x2_from_private(r_);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_float64x1_t
-quarn_vcreate_f64(uint64_t a) {
-  quarn_float64x1_private r_;
-  memcpy(&r_, &a, sizeof(r_));
-  return quarn_float64x1_from_private(r_);
-}
+#define QUARN_DEFINE_VCREATE_(name, D)     \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##D##_t  \
+  name(uint64_t a) {                       \
+    quarn_##D##_private r_;                \
+    memcpy(&r_, &a, sizeof(r_));           \
+    return quarn_##D##_from_private(r_);   \
+  }
+QUARN_DEFINE_VCREATE_(quarn_vcreate_s8, int8x8)
+QUARN_DEFINE_VCREATE_(quarn_vcreate_s16, int16x4)
+QUARN_DEFINE_VCREATE_(quarn_vcreate_s32, int32x2)
+QUARN_DEFINE_VCREATE_(quarn_vcreate_s64, int64x1)
+QUARN_DEFINE_VCREATE_(quarn_vcreate_u8, uint8x8)
+QUARN_DEFINE_VCREATE_(quarn_vcreate_u16, uint16x4)
+QUARN_DEFINE_VCREATE_(quarn_vcreate_u32, uint32x2)
+QUARN_DEFINE_VCREATE_(quarn_vcreate_u64, uint64x1)
+QUARN_DEFINE_VCREATE_(quarn_vcreate_f32, float32x2)
+QUARN_DEFINE_VCREATE_(quarn_vcreate_f64, float64x1)
+#undef QUARN_DEFINE_VCREATE_
 
 #endif /* !defined(QUARN_ARM_NEON_CREATE_H) */

@@ -4,124 +4,27 @@
 
 #include "types.h"
 
-QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
-quarn_vget_low_s8(quarn_int8x16_t a) {
-  quarn_int8x16_private a_ = quarn_int8x16_to_private(a);
-  quarn_int8x8_private r_;
-
-  QUARN_VECTORIZE
-  for (int i = 0; i < 8; i++) {
-    r_.values[i] = a_.values[i];
+#define QUARN_DEFINE_VGET_LOW_(name, D, Q, N)            \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##D##_t                \
+  name(quarn_##Q##_t a) {                                \
+    quarn_##Q##_private a_ = quarn_##Q##_to_private(a);  \
+    quarn_##D##_private r_;                              \
+    QUARN_VECTORIZE                                      \
+    for (int i = 0; i < N; i++) {                        \
+      r_.values[i] = a_.values[i];                       \
+    }                                                    \
+    return quarn_##D##_from_private(r_);                 \
   }
-  return quarn_int8x8_from_private(r_);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t
-quarn_vget_low_s16(quarn_int16x8_t a) {
-  quarn_int16x8_private a_ = quarn_int16x8_to_private(a);
-  quarn_int16x4_private r_;
-
-  QUARN_VECTORIZE
-  for (int i = 0; i < 4; i++) {
-    r_.values[i] = a_.values[i];
-  }
-  return quarn_int16x4_from_private(r_);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
-quarn_vget_low_s32(quarn_int32x4_t a) {
-  quarn_int32x4_private a_ = quarn_int32x4_to_private(a);
-  quarn_int32x2_private r_;
-
-  QUARN_VECTORIZE
-  for (int i = 0; i < 2; i++) {
-    r_.values[i] = a_.values[i];
-  }
-  return quarn_int32x2_from_private(r_);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_int64x1_t
-quarn_vget_low_s64(quarn_int64x2_t a) {
-  quarn_int64x2_private a_ = quarn_int64x2_to_private(a);
-  quarn_int64x1_private r_;
-
-  QUARN_VECTORIZE
-  for (int i = 0; i < 1; i++) {
-    r_.values[i] = a_.values[i];
-  }
-  return quarn_int64x1_from_private(r_);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
-quarn_vget_low_u8(quarn_uint8x16_t a) {
-  quarn_uint8x16_private a_ = quarn_uint8x16_to_private(a);
-  quarn_uint8x8_private r_;
-
-  QUARN_VECTORIZE
-  for (int i = 0; i < 8; i++) {
-    r_.values[i] = a_.values[i];
-  }
-  return quarn_uint8x8_from_private(r_);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_t
-quarn_vget_low_u16(quarn_uint16x8_t a) {
-  quarn_uint16x8_private a_ = quarn_uint16x8_to_private(a);
-  quarn_uint16x4_private r_;
-
-  QUARN_VECTORIZE
-  for (int i = 0; i < 4; i++) {
-    r_.values[i] = a_.values[i];
-  }
-  return quarn_uint16x4_from_private(r_);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_t
-quarn_vget_low_u32(quarn_uint32x4_t a) {
-  quarn_uint32x4_private a_ = quarn_uint32x4_to_private(a);
-  quarn_uint32x2_private r_;
-
-  QUARN_VECTORIZE
-  for (int i = 0; i < 2; i++) {
-    r_.values[i] = a_.values[i];
-  }
-  return quarn_uint32x2_from_private(r_);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_t
-quarn_vget_low_u64(quarn_uint64x2_t a) {
-  quarn_uint64x2_private a_ = quarn_uint64x2_to_private(a);
-  quarn_uint64x1_private r_;
-
-  QUARN_VECTORIZE
-  for (int i = 0; i < 1; i++) {
-    r_.values[i] = a_.values[i];
-  }
-  return quarn_uint64x1_from_private(r_);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_float32x2_t
-quarn_vget_low_f32(quarn_float32x4_t a) {
-  quarn_float32x4_private a_ = quarn_float32x4_to_private(a);
-  quarn_float32x2_private r_;
-
-  QUARN_VECTORIZE
-  for (int i = 0; i < 2; i++) {
-    r_.values[i] = a_.values[i];
-  }
-  return quarn_float32x2_from_private(r_);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_float64x1_t
-quarn_vget_low_f64(quarn_float64x2_t a) {
-  quarn_float64x2_private a_ = quarn_float64x2_to_private(a);
-  quarn_float64x1_private r_;
-
-  QUARN_VECTORIZE
-  for (int i = 0; i < 1; i++) {
-    r_.values[i] = a_.values[i];
-  }
-  return quarn_float64x1_from_private(r_);
-}
+QUARN_DEFINE_VGET_LOW_(quarn_vget_low_s8, int8x8, int8x16, 8)
+QUARN_DEFINE_VGET_LOW_(quarn_vget_low_s16, int16x4, int16x8, 4)
+QUARN_DEFINE_VGET_LOW_(quarn_vget_low_s32, int32x2, int32x4, 2)
+QUARN_DEFINE_VGET_LOW_(quarn_vget_low_s64, int64x1, int64x2, 1)
+QUARN_DEFINE_VGET_LOW_(quarn_vget_low_u8, uint8x8, uint8x16, 8)
+QUARN_DEFINE_VGET_LOW_(quarn_vget_low_u16, uint16x4, uint16x8, 4)
+QUARN_DEFINE_VGET_LOW_(quarn_vget_low_u32, uint32x2, uint32x4, 2)
+QUARN_DEFINE_VGET_LOW_(quarn_vget_low_u64, uint64x1, uint64x2, 1)
+QUARN_DEFINE_VGET_LOW_(quarn_vget_low_f32, float32x2, float32x4, 2)
+QUARN_DEFINE_VGET_LOW_(quarn_vget_low_f64, float64x1, float64x2, 1)
+#undef QUARN_DEFINE_VGET_LOW_
 
 #endif /* !defined(QUARN_ARM_NEON_GET_LOW_H) */

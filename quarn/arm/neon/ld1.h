@@ -6,75 +6,27 @@
 
 #include "types.h"
 
-QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
-quarn_vld1_s8(const int8_t *ptr) {
-  quarn_int8x8_private r_;
-  memcpy(&r_, ptr, sizeof(r_));
-  return quarn_int8x8_from_private(r_);
-}
+/* 64-bit loads: always the byte copy. */
+#define QUARN_DEFINE_VLD1_(name, E, T)     \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t  \
+  name(const E *ptr) {                     \
+    quarn_##T##_private r_;                \
+    memcpy(&r_, ptr, sizeof(r_));          \
+    return quarn_##T##_from_private(r_);   \
+  }
+QUARN_DEFINE_VLD1_(quarn_vld1_s8, int8_t, int8x8)
+QUARN_DEFINE_VLD1_(quarn_vld1_s16, int16_t, int16x4)
+QUARN_DEFINE_VLD1_(quarn_vld1_s32, int32_t, int32x2)
+QUARN_DEFINE_VLD1_(quarn_vld1_s64, int64_t, int64x1)
+QUARN_DEFINE_VLD1_(quarn_vld1_u8, uint8_t, uint8x8)
+QUARN_DEFINE_VLD1_(quarn_vld1_u16, uint16_t, uint16x4)
+QUARN_DEFINE_VLD1_(quarn_vld1_u32, uint32_t, uint32x2)
+QUARN_DEFINE_VLD1_(quarn_vld1_u64, uint64_t, uint64x1)
+QUARN_DEFINE_VLD1_(quarn_vld1_f32, quarn_float32, float32x2)
+QUARN_DEFINE_VLD1_(quarn_vld1_f64, quarn_float64, float64x1)
+#undef QUARN_DEFINE_VLD1_
 
-QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t
-quarn_vld1_s16(const int16_t *ptr) {
-  quarn_int16x4_private r_;
-  memcpy(&r_, ptr, sizeof(r_));
-  return quarn_int16x4_from_private(r_);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
-quarn_vld1_s32(const int32_t *ptr) {
-  quarn_int32x2_private r_;
-  memcpy(&r_, ptr, sizeof(r_));
-  return quarn_int32x2_from_private(r_);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_int64x1_t
-quarn_vld1_s64(const int64_t *ptr) {
-  quarn_int64x1_private r_;
-  memcpy(&r_, ptr, sizeof(r_));
-  return quarn_int64x1_from_private(r_);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
-quarn_vld1_u8(const uint8_t *ptr) {
-  quarn_uint8x8_private r_;
-  memcpy(&r_, ptr, sizeof(r_));
-  return quarn_uint8x8_from_private(r_);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_t
-quarn_vld1_u16(const uint16_t *ptr) {
-  quarn_uint16x4_private r_;
-  memcpy(&r_, ptr, sizeof(r_));
-  return quarn_uint16x4_from_private(r_);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_t
-quarn_vld1_u32(const uint32_t *ptr) {
-  quarn_uint32x2_private r_;
-  memcpy(&r_, ptr, sizeof(r_));
-  return quarn_uint32x2_from_private(r_);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_t
-quarn_vld1_u64(const uint64_t *ptr) {
-  quarn_uint64x1_private r_;
-  memcpy(&r_, ptr, sizeof(r_));
-  return quarn_uint64x1_from_private(r_);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_float32x2_t
-quarn_vld1_f32(const quarn_float32 *ptr) {
-  quarn_float32x2_private r_;
-  memcpy(&r_, ptr, sizeof(r_));
-  return quarn_float32x2_from_private(r_);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_float64x1_t
-quarn_vld1_f64(const quarn_float64 *ptr) {
-  quarn_float64x1_private r_;
-  memcpy(&r_, ptr, sizeof(r_));
-  return quarn_float64x1_from_private(r_);
-}
+/* 128-bit loads: the host's unaligned load where there is one. */
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x16_t
 quarn_vld1q_s8(const int8_t *ptr) {

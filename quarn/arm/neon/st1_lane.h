@@ -6,124 +6,32 @@
 
 #include "types.h"
 
-QUARN_FUNCTION_ATTRIBUTES void
-quarn_vst1_lane_s8(int8_t *ptr, quarn_int8x8_t val, int lane) {
-  quarn_int8x8_private val_ = quarn_int8x8_to_private(val);
-  *ptr = val_.values[lane & 7];
-}
-
-QUARN_FUNCTION_ATTRIBUTES void
-quarn_vst1_lane_s16(int16_t *ptr, quarn_int16x4_t val, int lane) {
-  quarn_int16x4_private val_ = quarn_int16x4_to_private(val);
-  *ptr = val_.values[lane & 3];
-}
-
-QUARN_FUNCTION_ATTRIBUTES void
-quarn_vst1_lane_s32(int32_t *ptr, quarn_int32x2_t val, int lane) {
-  quarn_int32x2_private val_ = quarn_int32x2_to_private(val);
-  *ptr = val_.values[lane & 1];
-}
-
-QUARN_FUNCTION_ATTRIBUTES void
-quarn_vst1_lane_s64(int64_t *ptr, quarn_int64x1_t val, int lane) {
-  quarn_int64x1_private val_ = quarn_int64x1_to_private(val);
-  *ptr = val_.values[lane & 0];
-}
-
-QUARN_FUNCTION_ATTRIBUTES void
-quarn_vst1_lane_u8(uint8_t *ptr, quarn_uint8x8_t val, int lane) {
-  quarn_uint8x8_private val_ = quarn_uint8x8_to_private(val);
-  *ptr = val_.values[lane & 7];
-}
-
-QUARN_FUNCTION_ATTRIBUTES void
-quarn_vst1_lane_u16(uint16_t *ptr, quarn_uint16x4_t val, int lane) {
-  quarn_uint16x4_private val_ = quarn_uint16x4_to_private(val);
-  *ptr = val_.values[lane & 3];
-}
-
-QUARN_FUNCTION_ATTRIBUTES void
-quarn_vst1_lane_u32(uint32_t *ptr, quarn_uint32x2_t val, int lane) {
-  quarn_uint32x2_private val_ = quarn_uint32x2_to_private(val);
-  *ptr = val_.values[lane & 1];
-}
-
-QUARN_FUNCTION_ATTRIBUTES void
-quarn_vst1_lane_u64(uint64_t *ptr, quarn_uint64x1_t val, int lane) {
-  quarn_uint64x1_private val_ = quarn_uint64x1_to_private(val);
-  *ptr = val_.values[lane & 0];
-}
-
-QUARN_FUNCTION_ATTRIBUTES void
-quarn_vst1_lane_f32(quarn_float32_t *ptr, quarn_float32x2_t val, int lane) {
-  quarn_float32x2_private val_ = quarn_float32x2_to_private(val);
-  *ptr = val_.values[lane & 1];
-}
-
-QUARN_FUNCTION_ATTRIBUTES void
-quarn_vst1_lane_f64(quarn_float64_t *ptr, quarn_float64x1_t val, int lane) {
-  quarn_float64x1_private val_ = quarn_float64x1_to_private(val);
-  *ptr = val_.values[lane & 0];
-}
-
-QUARN_FUNCTION_ATTRIBUTES void
-quarn_vst1q_lane_s8(int8_t *ptr, quarn_int8x16_t val, int lane) {
-  quarn_int8x16_private val_ = quarn_int8x16_to_private(val);
-  *ptr = val_.values[lane & 15];
-}
-
-QUARN_FUNCTION_ATTRIBUTES void
-quarn_vst1q_lane_s16(int16_t *ptr, quarn_int16x8_t val, int lane) {
-  quarn_int16x8_private val_ = quarn_int16x8_to_private(val);
-  *ptr = val_.values[lane & 7];
-}
-
-QUARN_FUNCTION_ATTRIBUTES void
-quarn_vst1q_lane_s32(int32_t *ptr, quarn_int32x4_t val, int lane) {
-  quarn_int32x4_private val_ = quarn_int32x4_to_private(val);
-  *ptr = val_.values[lane & 3];
-}
-
-QUARN_FUNCTION_ATTRIBUTES void
-quarn_vst1q_lane_s64(int64_t *ptr, quarn_int64x2_t val, int lane) {
-  quarn_int64x2_private val_ = quarn_int64x2_to_private(val);
-  *ptr = val_.values[lane & 1];
-}
-
-QUARN_FUNCTION_ATTRIBUTES void
-quarn_vst1q_lane_u8(uint8_t *ptr, quarn_uint8x16_t val, int lane) {
-  quarn_uint8x16_private val_ = quarn_uint8x16_to_private(val);
-  *ptr = val_.values[lane & 15];
-}
-
-QUARN_FUNCTION_ATTRIBUTES void
-quarn_vst1q_lane_u16(uint16_t *ptr, quarn_uint16x8_t val, int lane) {
-  quarn_uint16x8_private val_ = quarn_uint16x8_to_private(val);
-  *ptr = val_.values[lane & 7];
-}
-
-QUARN_FUNCTION_ATTRIBUTES void
-quarn_vst1q_lane_u32(uint32_t *ptr, quarn_uint32x4_t val, int lane) {
-  quarn_uint32x4_private val_ = quarn_uint32x4_to_private(val);
-  *ptr = val_.values[lane & 3];
-}
-
-QUARN_FUNCTION_ATTRIBUTES void
-quarn_vst1q_lane_u64(uint64_t *ptr, quarn_uint64x2_t val, int lane) {
-  quarn_uint64x2_private val_ = quarn_uint64x2_to_private(val);
-  *ptr = val_.values[lane & 1];
-}
-
-QUARN_FUNCTION_ATTRIBUTES void
-quarn_vst1q_lane_f32(quarn_float32_t *ptr, quarn_float32x4_t val, int lane) {
-  quarn_float32x4_private val_ = quarn_float32x4_to_private(val);
-  *ptr = val_.values[lane & 3];
-}
-
-QUARN_FUNCTION_ATTRIBUTES void
-quarn_vst1q_lane_f64(quarn_float64_t *ptr, quarn_float64x2_t val, int lane) {
-  quarn_float64x2_private val_ = quarn_float64x2_to_private(val);
-  *ptr = val_.values[lane & 1];
-}
+#define QUARN_DEFINE_VST1_LANE_(name, E, T, N)               \
+  QUARN_FUNCTION_ATTRIBUTES void                             \
+  name(E *ptr, quarn_##T##_t val, int lane) {                \
+    quarn_##T##_private val_ = quarn_##T##_to_private(val);  \
+    *ptr = val_.values[lane & (N - 1)];                      \
+  }
+QUARN_DEFINE_VST1_LANE_(quarn_vst1_lane_s8, int8_t, int8x8, 8)
+QUARN_DEFINE_VST1_LANE_(quarn_vst1_lane_s16, int16_t, int16x4, 4)
+QUARN_DEFINE_VST1_LANE_(quarn_vst1_lane_s32, int32_t, int32x2, 2)
+QUARN_DEFINE_VST1_LANE_(quarn_vst1_lane_s64, int64_t, int64x1, 1)
+QUARN_DEFINE_VST1_LANE_(quarn_vst1_lane_u8, uint8_t, uint8x8, 8)
+QUARN_DEFINE_VST1_LANE_(quarn_vst1_lane_u16, uint16_t, uint16x4, 4)
+QUARN_DEFINE_VST1_LANE_(quarn_vst1_lane_u32, uint32_t, uint32x2, 2)
+QUARN_DEFINE_VST1_LANE_(quarn_vst1_lane_u64, uint64_t, uint64x1, 1)
+QUARN_DEFINE_VST1_LANE_(quarn_vst1_lane_f32, quarn_float32_t, float32x2, 2)
+QUARN_DEFINE_VST1_LANE_(quarn_vst1_lane_f64, quarn_float64_t, float64x1, 1)
+QUARN_DEFINE_VST1_LANE_(quarn_vst1q_lane_s8, int8_t, int8x16, 16)
+QUARN_DEFINE_VST1_LANE_(quarn_vst1q_lane_s16, int16_t, int16x8, 8)
+QUARN_DEFINE_VST1_LANE_(quarn_vst1q_lane_s32, int32_t, int32x4, 4)
+QUARN_DEFINE_VST1_LANE_(quarn_vst1q_lane_s64, int64_t, int64x2, 2)
+QUARN_DEFINE_VST1_LANE_(quarn_vst1q_lane_u8, uint8_t, uint8x16, 16)
+QUARN_DEFINE_VST1_LANE_(quarn_vst1q_lane_u16, uint16_t, uint16x8, 8)
+QUARN_DEFINE_VST1_LANE_(quarn_vst1q_lane_u32, uint32_t, uint32x4, 4)
+QUARN_DEFINE_VST1_LANE_(quarn_vst1q_lane_u64, uint64_t, uint64x2, 2)
+QUARN_DEFINE_VST1_LANE_(quarn_vst1q_lane_f32, quarn_float32_t, float32x4, 4)
+QUARN_DEFINE_VST1_LANE_(quarn_vst1q_lane_f64, quarn_float64_t, float64x2, 2)
+#undef QUARN_DEFINE_VST1_LANE_
 
 #endif /* !defined(QUARN_ARM_NEON_ST1_LANE_H) */

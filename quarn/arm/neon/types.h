@@ -166,284 +166,64 @@ typedef struct quarn_uint8x16x4_t {
   quarn_uint8x16_t val[4];
 } quarn_uint8x16x4_t;
 
-QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_private
-quarn_int8x8_to_private(quarn_int8x8_t value) {
-  quarn_int8x8_private to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
+/* The conversions between each public type and its private view: byte
+ * copies, exact for every bit pattern. */
+#define QUARN_DEFINE_TO_PRIVATE_(name, T)        \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_private  \
+  name(quarn_##T##_t value) {                    \
+    quarn_##T##_private to;                      \
+    memcpy(&to, &value, sizeof(to));             \
+    return to;                                   \
+  }
+QUARN_DEFINE_TO_PRIVATE_(quarn_int8x8_to_private, int8x8)
+QUARN_DEFINE_TO_PRIVATE_(quarn_int16x4_to_private, int16x4)
+QUARN_DEFINE_TO_PRIVATE_(quarn_int32x2_to_private, int32x2)
+QUARN_DEFINE_TO_PRIVATE_(quarn_int64x1_to_private, int64x1)
+QUARN_DEFINE_TO_PRIVATE_(quarn_uint8x8_to_private, uint8x8)
+QUARN_DEFINE_TO_PRIVATE_(quarn_uint16x4_to_private, uint16x4)
+QUARN_DEFINE_TO_PRIVATE_(quarn_uint32x2_to_private, uint32x2)
+QUARN_DEFINE_TO_PRIVATE_(quarn_uint64x1_to_private, uint64x1)
+QUARN_DEFINE_TO_PRIVATE_(quarn_int8x16_to_private, int8x16)
+QUARN_DEFINE_TO_PRIVATE_(quarn_int16x8_to_private, int16x8)
+QUARN_DEFINE_TO_PRIVATE_(quarn_int32x4_to_private, int32x4)
+QUARN_DEFINE_TO_PRIVATE_(quarn_int64x2_to_private, int64x2)
+QUARN_DEFINE_TO_PRIVATE_(quarn_uint8x16_to_private, uint8x16)
+QUARN_DEFINE_TO_PRIVATE_(quarn_uint16x8_to_private, uint16x8)
+QUARN_DEFINE_TO_PRIVATE_(quarn_uint32x4_to_private, uint32x4)
+QUARN_DEFINE_TO_PRIVATE_(quarn_uint64x2_to_private, uint64x2)
+QUARN_DEFINE_TO_PRIVATE_(quarn_float32x2_to_private, float32x2)
+QUARN_DEFINE_TO_PRIVATE_(quarn_float64x1_to_private, float64x1)
+QUARN_DEFINE_TO_PRIVATE_(quarn_float32x4_to_private, float32x4)
+QUARN_DEFINE_TO_PRIVATE_(quarn_float64x2_to_private, float64x2)
+#undef QUARN_DEFINE_TO_PRIVATE_
 
-QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
-quarn_int8x8_from_private(quarn_int8x8_private value) {
-  quarn_int8x8_t to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_private
-quarn_int16x4_to_private(quarn_int16x4_t value) {
-  quarn_int16x4_private to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t
-quarn_int16x4_from_private(quarn_int16x4_private value) {
-  quarn_int16x4_t to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_private
-quarn_int32x2_to_private(quarn_int32x2_t value) {
-  quarn_int32x2_private to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
-quarn_int32x2_from_private(quarn_int32x2_private value) {
-  quarn_int32x2_t to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_int64x1_private
-quarn_int64x1_to_private(quarn_int64x1_t value) {
-  quarn_int64x1_private to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_int64x1_t
-quarn_int64x1_from_private(quarn_int64x1_private value) {
-  quarn_int64x1_t to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_private
-quarn_uint8x8_to_private(quarn_uint8x8_t value) {
-  quarn_uint8x8_private to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
-quarn_uint8x8_from_private(quarn_uint8x8_private value) {
-  quarn_uint8x8_t to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_private
-quarn_uint16x4_to_private(quarn_uint16x4_t value) {
-  quarn_uint16x4_private to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_t
-quarn_uint16x4_from_private(quarn_uint16x4_private value) {
-  quarn_uint16x4_t to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_private
-quarn_uint32x2_to_private(quarn_uint32x2_t value) {
-  quarn_uint32x2_private to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_t
-quarn_uint32x2_from_private(quarn_uint32x2_private value) {
-  quarn_uint32x2_t to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_private
-quarn_uint64x1_to_private(quarn_uint64x1_t value) {
-  quarn_uint64x1_private to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_t
-quarn_uint64x1_from_private(quarn_uint64x1_private value) {
-  quarn_uint64x1_t to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_float32x2_private
-quarn_float32x2_to_private(quarn_float32x2_t value) {
-  quarn_float32x2_private to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_float32x2_t
-quarn_float32x2_from_private(quarn_float32x2_private value) {
-  quarn_float32x2_t to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_float64x1_private
-quarn_float64x1_to_private(quarn_float64x1_t value) {
-  quarn_float64x1_private to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_float64x1_t
-quarn_float64x1_from_private(quarn_float64x1_private value) {
-  quarn_float64x1_t to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_int8x16_private
-quarn_int8x16_to_private(quarn_int8x16_t value) {
-  quarn_int8x16_private to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_int8x16_t
-quarn_int8x16_from_private(quarn_int8x16_private value) {
-  quarn_int8x16_t to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_int16x8_private
-quarn_int16x8_to_private(quarn_int16x8_t value) {
-  quarn_int16x8_private to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_int16x8_t
-quarn_int16x8_from_private(quarn_int16x8_private value) {
-  quarn_int16x8_t to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_private
-quarn_int32x4_to_private(quarn_int32x4_t value) {
-  quarn_int32x4_private to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
-quarn_int32x4_from_private(quarn_int32x4_private value) {
-  quarn_int32x4_t to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_int64x2_private
-quarn_int64x2_to_private(quarn_int64x2_t value) {
-  quarn_int64x2_private to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_int64x2_t
-quarn_int64x2_from_private(quarn_int64x2_private value) {
-  quarn_int64x2_t to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_private
-quarn_uint8x16_to_private(quarn_uint8x16_t value) {
-  quarn_uint8x16_private to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t
-quarn_uint8x16_from_private(quarn_uint8x16_private value) {
-  quarn_uint8x16_t to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_private
-quarn_uint16x8_to_private(quarn_uint16x8_t value) {
-  quarn_uint16x8_private to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_t
-quarn_uint16x8_from_private(quarn_uint16x8_private value) {
-  quarn_uint16x8_t to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_private
-quarn_uint32x4_to_private(quarn_uint32x4_t value) {
-  quarn_uint32x4_private to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_t
-quarn_uint32x4_from_private(quarn_uint32x4_private value) {
-  quarn_uint32x4_t to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_private
-quarn_uint64x2_to_private(quarn_uint64x2_t value) {
-  quarn_uint64x2_private to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_t
-quarn_uint64x2_from_private(quarn_uint64x2_private value) {
-  quarn_uint64x2_t to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_float32x4_private
-quarn_float32x4_to_private(quarn_float32x4_t value) {
-  quarn_float32x4_private to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_float32x4_t
-quarn_float32x4_from_private(quarn_float32x4_private value) {
-  quarn_float32x4_t to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_float64x2_private
-quarn_float64x2_to_private(quarn_float64x2_t value) {
-  quarn_float64x2_private to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_float64x2_t
-quarn_float64x2_from_private(quarn_float64x2_private value) {
-  quarn_float64x2_t to;
-  memcpy(&to, &value, sizeof(to));
-  return to;
-}
+#define QUARN_DEFINE_FROM_PRIVATE_(name, T)  \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t    \
+  name(quarn_##T##_private value) {          \
+    quarn_##T##_t to;                        \
+    memcpy(&to, &value, sizeof(to));         \
+    return to;                               \
+  }
+QUARN_DEFINE_FROM_PRIVATE_(quarn_int8x8_from_private, int8x8)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_int16x4_from_private, int16x4)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_int32x2_from_private, int32x2)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_int64x1_from_private, int64x1)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_uint8x8_from_private, uint8x8)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_uint16x4_from_private, uint16x4)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_uint32x2_from_private, uint32x2)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_uint64x1_from_private, uint64x1)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_int8x16_from_private, int8x16)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_int16x8_from_private, int16x8)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_int32x4_from_private, int32x4)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_int64x2_from_private, int64x2)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_uint8x16_from_private, uint8x16)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_uint16x8_from_private, uint16x8)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_uint32x4_from_private, uint32x4)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_uint64x2_from_private, uint64x2)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_float32x2_from_private, float32x2)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_float64x1_from_private, float64x1)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_float32x4_from_private, float32x4)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_float64x2_from_private, float64x2)
+#undef QUARN_DEFINE_FROM_PRIVATE_
 
 #endif /* !defined(QUARN_ARM_NEON_TYPES_H) */

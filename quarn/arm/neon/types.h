@@ -7,7 +7,15 @@
  * itself as the public type; native builds (SSE2 host) use the host's
  * vector of the same size (__m64 for every 64-bit type, __m128i, __m128,
  * __m128d), so those are opaque and reached through loads, stores and lane
- * accessors only.  The conversions are byte copies that compile to moves. */
+ * accessors only; they exist exactly when QUARN_NATIVE_SSE2 is on.  The
+ * conversions are byte copies that compile to moves.
+ *
+ * The library moves 64-bit values through memory and SSE2 registers, never
+ * through MMX ones, so its inlined code leaves the x87 unit usable.  On
+ * 32-bit x86, though, the ABI passes a 64-bit vector to (and returns it
+ * from) a function that is not inlined in an MMX register: the receiving
+ * side must store it and run _mm_empty() before any x87 code, libm calls
+ * included. */
 #if !defined(QUARN_ARM_NEON_TYPES_H)
 #define QUARN_ARM_NEON_TYPES_H
 

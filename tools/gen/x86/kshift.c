@@ -9,17 +9,13 @@
 #include <immintrin.h>
 
 #include "tools/gen/gen.h"
+#include "tools/gen/x86/kshift-imm.h"
 
-/* The count is an immediate: one call per constant 0..255. */
-#define K1_(f, n) case (n): return f(a, (n));
-#define K4_(f, n) K1_(f, n) K1_(f, n + 1) K1_(f, n + 2) K1_(f, n + 3)
-#define K16_(f, n) K4_(f, n) K4_(f, n + 4) K4_(f, n + 8) K4_(f, n + 12)
-#define K64_(f, n) K16_(f, n) K16_(f, n + 16) K16_(f, n + 32) K16_(f, n + 48)
 #define SHIFT_(name, T, f)                                                     \
   static uint64_t name(uint64_t a64, unsigned count) {                         \
     T a = (T) a64;                                                             \
     switch (count) {                                                           \
-      K64_(f, 0) K64_(f, 64) K64_(f, 128) K64_(f, 192)                         \
+      KSHIFT_IMM_SWITCH_(f, a)                                                 \
     }                                                                          \
     fprintf(stderr, "gen: count %u is not an 8-bit immediate\n", count);       \
     exit(3);                                                                   \
@@ -33,10 +29,6 @@ SHIFT_(ri16, __mmask16, _kshiftri_mask16)
 SHIFT_(ri32, __mmask32, _kshiftri_mask32)
 SHIFT_(ri64, __mmask64, _kshiftri_mask64)
 #undef SHIFT_
-#undef K64_
-#undef K16_
-#undef K4_
-#undef K1_
 
 typedef struct {
   uint64_t a;

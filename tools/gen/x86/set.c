@@ -5,18 +5,7 @@
  *
  * Integer rows start with the edge values of the lane type; float rows are
  * plain numbers with two decimals. */
-#include <immintrin.h>
-
-#include "tools/gen/gen.h"
-
-static void
-fill(gen_kind k, void *a, size_t n, size_t row) {
-  if (k == GEN_F32) for (size_t i = 0; i < n; i++) ((float *) a)[i] = gen_f32_range(-1000, 1000);
-  else if (k == GEN_F64) for (size_t i = 0; i < n; i++) ((double *) a)[i] = gen_f64_range(-1000, 1000);
-  else if (row < 2) gen_fill_edges(k, a, n, row * n);
-  else gen_fill(k, a, n);
-  gen_opaque(a);
-}
+#include "tools/gen/x86/construct.h"
 
 /* Row: a, r (lane arrays filling 512 bits). */
 #define ROWS_SET_(name, K, T, n, call, store)                   \
@@ -24,7 +13,7 @@ fill(gen_kind k, void *a, size_t n, size_t row) {
   rows_##name(size_t rows) {                                    \
     for (size_t row = 0; row < rows; row++) {                   \
       T a[n], r[n];                                             \
-      fill(K, a, n, row);                                       \
+      construct_fill(K, a, n, row);                                       \
       store((void *) r, call);                                  \
       gen_opaque(r);                                            \
       gen_row_begin();                                          \

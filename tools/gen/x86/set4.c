@@ -6,48 +6,20 @@
  * Integer rows start with the edge values of the lane type; float rows are
  * plain numbers with two decimals.  `r` is printed as a set call (lanes
  * highest first) because the table is built when the test runs. */
-#include <immintrin.h>
+#include "tools/gen/x86/construct.h"
 
-#include "tools/gen/gen.h"
-#include "tools/gen/x86/vector-field.h"
-
-static void
-fill(gen_kind k, void *a, size_t n, size_t row) {
-  if (k == GEN_F32) for (size_t i = 0; i < n; i++) ((float *) a)[i] = gen_f32_range(-1000, 1000);
-  else if (k == GEN_F64) for (size_t i = 0; i < n; i++) ((double *) a)[i] = gen_f64_range(-1000, 1000);
-  else if (row < 2) gen_fill_edges(k, a, n, row * n);
-  else gen_fill(k, a, n);
-  gen_opaque(a);
-}
-
-/* Row: the scalar arguments in declared order, then r. */
-#define ROWS_SET4_(name, K, T, n, lanes, call, store, set_fn)       \
-  static void                                                   \
-  rows_##name(size_t rows) {                                    \
-    for (size_t row = 0; row < rows; row++) {                   \
-      T e[n], r[lanes];                                         \
-      fill(K, e, n, row);                                       \
-      store((void *) r, call);                                  \
-      gen_opaque(r);                                            \
-      gen_row_begin();                                          \
-      for (size_t i = 0; i < n; i++) gen_field_scalar(K, &e[i]); \
-      gen_field_vector(set_fn, K, r, lanes);                    \
-      gen_row_end();                                            \
-    }                                                           \
-  }
-ROWS_SET4_(mm512_set4_epi32, GEN_I32, int32_t, 4, 16,
-          _mm512_set4_epi32(e[0], e[1], e[2], e[3]),
-          _mm512_storeu_si512, "quarn_mm512_set_epi32")
-ROWS_SET4_(mm512_set4_epi64, GEN_I64, int64_t, 4, 8,
-          _mm512_set4_epi64(e[0], e[1], e[2], e[3]),
-          _mm512_storeu_si512, "quarn_mm512_set_epi64")
-ROWS_SET4_(mm512_set4_ps, GEN_F32, float, 4, 16,
-          _mm512_set4_ps(e[0], e[1], e[2], e[3]),
-          _mm512_storeu_ps, "quarn_mm512_set_ps")
-ROWS_SET4_(mm512_set4_pd, GEN_F64, double, 4, 8,
-          _mm512_set4_pd(e[0], e[1], e[2], e[3]),
-          _mm512_storeu_pd, "quarn_mm512_set_pd")
-#undef ROWS_SET4_
+GEN_CONSTRUCT_ROWS(mm512_set4_epi32, GEN_I32, int32_t, 4, 16,
+                   _mm512_set4_epi32(e[0], e[1], e[2], e[3]),
+                   _mm512_storeu_si512, "quarn_mm512_set_epi32")
+GEN_CONSTRUCT_ROWS(mm512_set4_epi64, GEN_I64, int64_t, 4, 8,
+                   _mm512_set4_epi64(e[0], e[1], e[2], e[3]),
+                   _mm512_storeu_si512, "quarn_mm512_set_epi64")
+GEN_CONSTRUCT_ROWS(mm512_set4_ps, GEN_F32, float, 4, 16,
+                   _mm512_set4_ps(e[0], e[1], e[2], e[3]),
+                   _mm512_storeu_ps, "quarn_mm512_set_ps")
+GEN_CONSTRUCT_ROWS(mm512_set4_pd, GEN_F64, double, 4, 8,
+                   _mm512_set4_pd(e[0], e[1], e[2], e[3]),
+                   _mm512_storeu_pd, "quarn_mm512_set_pd")
 
 static const gen_test tests[] = {
   { "mm512_set4_epi32", rows_mm512_set4_epi32, "avx512f" },

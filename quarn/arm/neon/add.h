@@ -1,0 +1,165 @@
+/* Lane-wise addition.  Integer lanes wrap modulo 2 to the lane width
+ * (INT8_MAX + 1 is INT8_MIN), computed on unsigned views so no signed
+ * overflow happens; nothing saturates.  Float lanes are IEEE sums (round to
+ * nearest even, NaN propagates).  On SSE2 hosts the signed 64-bit forms add
+ * in XMM registers, so no MMX state is left behind. */
+#if !defined(QUARN_ARM_NEON_ADD_H)
+#define QUARN_ARM_NEON_ADD_H
+
+#include "types.h"
+
+/* Unsigned lanes wrap by themselves. */
+#define QUARN_DEFINE_VADD_UNSIGNED_(name, type)                               \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##type##_t                                  \
+  name(quarn_##type##_t a, quarn_##type##_t b) {                              \
+    quarn_##type##_private a_ = quarn_##type##_to_private(a),                 \
+                           b_ = quarn_##type##_to_private(b), r_;             \
+    r_.values = a_.values + b_.values;                                        \
+    return quarn_##type##_from_private(r_);                                   \
+  }
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
+quarn_vadd_s8(quarn_int8x8_t a, quarn_int8x8_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_movepi64_pi64(_mm_add_epi8(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b)));
+#else
+  quarn_int8x8_private a_ = quarn_int8x8_to_private(a), b_ = quarn_int8x8_to_private(b), r_;
+  typedef uint8_t quarn_u8x8_ QUARN_VECTOR(8);
+
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
+                                     QUARN_REINTERPRET_CAST(quarn_u8x8_, a_.values) +
+                                     QUARN_REINTERPRET_CAST(quarn_u8x8_, b_.values));
+  return quarn_int8x8_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t
+quarn_vadd_s16(quarn_int16x4_t a, quarn_int16x4_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_movepi64_pi64(_mm_add_epi16(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b)));
+#else
+  quarn_int16x4_private a_ = quarn_int16x4_to_private(a), b_ = quarn_int16x4_to_private(b), r_;
+  typedef uint16_t quarn_u16x4_ QUARN_VECTOR(8);
+
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
+                                     QUARN_REINTERPRET_CAST(quarn_u16x4_, a_.values) +
+                                     QUARN_REINTERPRET_CAST(quarn_u16x4_, b_.values));
+  return quarn_int16x4_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
+quarn_vadd_s32(quarn_int32x2_t a, quarn_int32x2_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_movepi64_pi64(_mm_add_epi32(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b)));
+#else
+  quarn_int32x2_private a_ = quarn_int32x2_to_private(a), b_ = quarn_int32x2_to_private(b), r_;
+  typedef uint32_t quarn_u32x2_ QUARN_VECTOR(8);
+
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
+                                     QUARN_REINTERPRET_CAST(quarn_u32x2_, a_.values) +
+                                     QUARN_REINTERPRET_CAST(quarn_u32x2_, b_.values));
+  return quarn_int32x2_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int64x1_t
+quarn_vadd_s64(quarn_int64x1_t a, quarn_int64x1_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_movepi64_pi64(_mm_add_epi64(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b)));
+#else
+  quarn_int64x1_private a_ = quarn_int64x1_to_private(a), b_ = quarn_int64x1_to_private(b), r_;
+  typedef uint64_t quarn_u64x1_ QUARN_VECTOR(8);
+
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
+                                     QUARN_REINTERPRET_CAST(quarn_u64x1_, a_.values) +
+                                     QUARN_REINTERPRET_CAST(quarn_u64x1_, b_.values));
+  return quarn_int64x1_from_private(r_);
+#endif
+}
+
+QUARN_DEFINE_VADD_UNSIGNED_(quarn_vadd_u8, uint8x8)
+QUARN_DEFINE_VADD_UNSIGNED_(quarn_vadd_u16, uint16x4)
+QUARN_DEFINE_VADD_UNSIGNED_(quarn_vadd_u32, uint32x2)
+QUARN_DEFINE_VADD_UNSIGNED_(quarn_vadd_u64, uint64x1)
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int8x16_t
+quarn_vaddq_s8(quarn_int8x16_t a, quarn_int8x16_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_add_epi8(a, b);
+#else
+  quarn_int8x16_private a_ = quarn_int8x16_to_private(a), b_ = quarn_int8x16_to_private(b), r_;
+  typedef uint8_t quarn_u8x16_ QUARN_VECTOR(16);
+
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
+                                     QUARN_REINTERPRET_CAST(quarn_u8x16_, a_.values) +
+                                     QUARN_REINTERPRET_CAST(quarn_u8x16_, b_.values));
+  return quarn_int8x16_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int16x8_t
+quarn_vaddq_s16(quarn_int16x8_t a, quarn_int16x8_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_add_epi16(a, b);
+#else
+  quarn_int16x8_private a_ = quarn_int16x8_to_private(a), b_ = quarn_int16x8_to_private(b), r_;
+  typedef uint16_t quarn_u16x8_ QUARN_VECTOR(16);
+
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
+                                     QUARN_REINTERPRET_CAST(quarn_u16x8_, a_.values) +
+                                     QUARN_REINTERPRET_CAST(quarn_u16x8_, b_.values));
+  return quarn_int16x8_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
+quarn_vaddq_s32(quarn_int32x4_t a, quarn_int32x4_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_add_epi32(a, b);
+#else
+  quarn_int32x4_private a_ = quarn_int32x4_to_private(a), b_ = quarn_int32x4_to_private(b), r_;
+  typedef uint32_t quarn_u32x4_ QUARN_VECTOR(16);
+
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
+                                     QUARN_REINTERPRET_CAST(quarn_u32x4_, a_.values) +
+                                     QUARN_REINTERPRET_CAST(quarn_u32x4_, b_.values));
+  return quarn_int32x4_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int64x2_t
+quarn_vaddq_s64(quarn_int64x2_t a, quarn_int64x2_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_add_epi64(a, b);
+#else
+  quarn_int64x2_private a_ = quarn_int64x2_to_private(a), b_ = quarn_int64x2_to_private(b), r_;
+  typedef uint64_t quarn_u64x2_ QUARN_VECTOR(16);
+
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
+                                     QUARN_REINTERPRET_CAST(quarn_u64x2_, a_.values) +
+                                     QUARN_REINTERPRET_CAST(quarn_u64x2_, b_.values));
+  return quarn_int64x2_from_private(r_);
+#endif
+}
+
+QUARN_DEFINE_VADD_UNSIGNED_(quarn_vaddq_u8, uint8x16)
+QUARN_DEFINE_VADD_UNSIGNED_(quarn_vaddq_u16, uint16x8)
+QUARN_DEFINE_VADD_UNSIGNED_(quarn_vaddq_u32, uint32x4)
+QUARN_DEFINE_VADD_UNSIGNED_(quarn_vaddq_u64, uint64x2)
+
+#undef QUARN_DEFINE_VADD_UNSIGNED_
+
+QUARN_FUNCTION_ATTRIBUTES quarn_float32x4_t
+quarn_vaddq_f32(quarn_float32x4_t a, quarn_float32x4_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_add_ps(a, b);
+#else
+  quarn_float32x4_private a_ = quarn_float32x4_to_private(a), b_ = quarn_float32x4_to_private(b), r_;
+
+  r_.values = a_.values + b_.values;
+  return quarn_float32x4_from_private(r_);
+#endif
+}
+
+#endif /* !defined(QUARN_ARM_NEON_ADD_H) */

@@ -1,0 +1,47 @@
+/* Rows of the wide subtractions vsubw_high_<t>: a (N wide lanes), b (2N
+ * narrow lanes; the lower half is random and must not matter), r (N wide
+ * lanes). Edge rows pair the limits lane by lane to show the wrap of the
+ * wide lane (INT32_MAX + 1, 0 - 1).
+ *
+ *   tools/gen/gen.sh neon subw_high [test ...] [--seed N] [--rows N] */
+#include <arm_neon.h>
+
+#include "tools/gen/neon/widen.h"
+
+static const widen_sym edges[] = {
+  W_MIN, W_ONE,    W_MAX, W_NEG1,    W_ZERO, W_ONE,  W_MIN, W_MAX,
+  W_MAX, W_MIN,    W_ZERO, W_MAX,    W_NEG1, W_NEG1, W_ONE, W_MIN
+};
+
+#define STAMP_(name, t, w, NK, WK, N)                                               \
+  static void op_##name(const void *a, const void *b, void *r) {                    \
+    vst1q_##w(r, name(vld1q_##w(a), vld1q_##t(b)));                                 \
+  }                                                                                 \
+  static void rows_##name(size_t rows) {                                            \
+    const widen_field in[] = { { WK, N, WIDEN_EDGES }, { NK, 2 * N, WIDEN_HIGH } }; \
+    const widen_field out = { WK, N, WIDEN_RANDOM };                                \
+    widen_rows(rows, edges, GEN_ARRAY_LEN(edges) / 2, 2, in,                        \
+               GEN_ARRAY_LEN(in), out, op_##name);                                  \
+  }
+
+STAMP_(vsubw_high_s8, s8, s16, GEN_I8, GEN_I16, 8)
+STAMP_(vsubw_high_s16, s16, s32, GEN_I16, GEN_I32, 4)
+STAMP_(vsubw_high_s32, s32, s64, GEN_I32, GEN_I64, 2)
+STAMP_(vsubw_high_u8, u8, u16, GEN_U8, GEN_U16, 8)
+STAMP_(vsubw_high_u16, u16, u32, GEN_U16, GEN_U32, 4)
+STAMP_(vsubw_high_u32, u32, u64, GEN_U32, GEN_U64, 2)
+#undef STAMP_
+
+static const gen_test tests[] = {
+  { "vsubw_high_s8", rows_vsubw_high_s8, NULL },
+  { "vsubw_high_s16", rows_vsubw_high_s16, NULL },
+  { "vsubw_high_s32", rows_vsubw_high_s32, NULL },
+  { "vsubw_high_u8", rows_vsubw_high_u8, NULL },
+  { "vsubw_high_u16", rows_vsubw_high_u16, NULL },
+  { "vsubw_high_u32", rows_vsubw_high_u32, NULL },
+};
+
+int
+main(int argc, char **argv) {
+  return gen_main(argc, argv, "neon", "subw_high", tests, GEN_ARRAY_LEN(tests));
+}

@@ -1,0 +1,49 @@
+/* Widening moves against the real instructions. */
+#include "quarn/arm/neon/ld1.h"
+#include "quarn/arm/neon/st1.h"
+#include "quarn/arm/neon/movl.h"
+#include "test/verify/verify.h"
+
+#if defined(VERIFY_NEON_REFERENCE)
+#include <arm_neon.h>
+
+static void ref_vmovl_s8(VERIFY_ARGS) { vst1q_s16(out->i16, vmovl_s8(vld1_s8(in[0].i8))); }
+static void ref_vmovl_s16(VERIFY_ARGS) { vst1q_s32(out->i32, vmovl_s16(vld1_s16(in[0].i16))); }
+static void ref_vmovl_s32(VERIFY_ARGS) { vst1q_s64(out->i64, vmovl_s32(vld1_s32(in[0].i32))); }
+static void ref_vmovl_u8(VERIFY_ARGS) { vst1q_u16(out->u16, vmovl_u8(vld1_u8(in[0].u8))); }
+static void ref_vmovl_u16(VERIFY_ARGS) { vst1q_u32(out->u32, vmovl_u16(vld1_u16(in[0].u16))); }
+static void ref_vmovl_u32(VERIFY_ARGS) { vst1q_u64(out->u64, vmovl_u32(vld1_u32(in[0].u32))); }
+#endif
+
+static void lib_vmovl_s8(VERIFY_ARGS) {
+  quarn_vst1q_s16(out->i16, quarn_vmovl_s8(quarn_vld1_s8(in[0].i8)));
+}
+static void lib_vmovl_s16(VERIFY_ARGS) {
+  quarn_vst1q_s32(out->i32, quarn_vmovl_s16(quarn_vld1_s16(in[0].i16)));
+}
+static void lib_vmovl_s32(VERIFY_ARGS) {
+  quarn_vst1q_s64(out->i64, quarn_vmovl_s32(quarn_vld1_s32(in[0].i32)));
+}
+static void lib_vmovl_u8(VERIFY_ARGS) {
+  quarn_vst1q_u16(out->u16, quarn_vmovl_u8(quarn_vld1_u8(in[0].u8)));
+}
+static void lib_vmovl_u16(VERIFY_ARGS) {
+  quarn_vst1q_u32(out->u32, quarn_vmovl_u16(quarn_vld1_u16(in[0].u16)));
+}
+static void lib_vmovl_u32(VERIFY_ARGS) {
+  quarn_vst1q_u64(out->u64, quarn_vmovl_u32(quarn_vld1_u32(in[0].u32)));
+}
+
+static const verify_case cases[] = {
+  { "vmovl_s8", VERIFY_NEON_REF(ref_vmovl_s8), lib_vmovl_s8, { VERIFY_IN(a, I8, 8) }, VERIFY_OUT(I16, 8), NULL, NULL },
+  { "vmovl_s16", VERIFY_NEON_REF(ref_vmovl_s16), lib_vmovl_s16, { VERIFY_IN(a, I16, 4) }, VERIFY_OUT(I32, 4), NULL, NULL },
+  { "vmovl_s32", VERIFY_NEON_REF(ref_vmovl_s32), lib_vmovl_s32, { VERIFY_IN(a, I32, 2) }, VERIFY_OUT(I64, 2), NULL, NULL },
+  { "vmovl_u8", VERIFY_NEON_REF(ref_vmovl_u8), lib_vmovl_u8, { VERIFY_IN(a, U8, 8) }, VERIFY_OUT(U16, 8), NULL, NULL },
+  { "vmovl_u16", VERIFY_NEON_REF(ref_vmovl_u16), lib_vmovl_u16, { VERIFY_IN(a, U16, 4) }, VERIFY_OUT(U32, 4), NULL, NULL },
+  { "vmovl_u32", VERIFY_NEON_REF(ref_vmovl_u32), lib_vmovl_u32, { VERIFY_IN(a, U32, 2) }, VERIFY_OUT(U64, 2), NULL, NULL },
+};
+
+int
+main(int argc, char **argv) {
+  return verify_main(argc, argv, "neon/movl " VERIFY_BUILD, cases, GEN_ARRAY_LEN(cases));
+}

@@ -71,132 +71,38 @@ quarn_mm_movepi64_mask(quarn__m128i a) {
 #endif
 }
 
-QUARN_FUNCTION_ATTRIBUTES quarn__mmask32
-quarn_mm256_movepi8_mask(quarn__m256i a) {
-  quarn__m256i_private a_ = quarn__m256i_to_private(a);
-  quarn__mmask32 r = 0;
+/* Wider forms.  Native: the forms of half the width on the two halves, the
+ * high half's bits shifted up by its lane count (in the mask type, widened
+ * first).  Portable: one loop over every lane of the width. */
 #if defined(QUARN_NATIVE_SSE2)
-  for (size_t i = 0; i < 2; i++) {
-    r |= QUARN_STATIC_CAST(quarn__mmask32, quarn_mm_movepi8_mask(a_.m128i[i])) << (16 * i);
+#define QUARN_DEFINE_MOVEPI_MASK_(name, vec, mask_type, view, half, half_fn, half_lanes) \
+  QUARN_FUNCTION_ATTRIBUTES mask_type                                                     \
+  name(quarn__##vec a) {                                                                  \
+    quarn__##vec##_private a_ = quarn__##vec##_to_private(a);                             \
+    return QUARN_STATIC_CAST(mask_type,                                                   \
+        QUARN_STATIC_CAST(mask_type, half_fn(a_.half[0])) |                               \
+        (QUARN_STATIC_CAST(mask_type, half_fn(a_.half[1])) << half_lanes));               \
   }
 #else
-  for (size_t i = 0; i < sizeof(a_.i8) / sizeof(a_.i8[0]); i++) {
-    r |= QUARN_STATIC_CAST(quarn__mmask32, a_.i8[i] < 0) << i;
+#define QUARN_DEFINE_MOVEPI_MASK_(name, vec, mask_type, view, half, half_fn, half_lanes) \
+  QUARN_FUNCTION_ATTRIBUTES mask_type                                                     \
+  name(quarn__##vec a) {                                                                  \
+    quarn__##vec##_private a_ = quarn__##vec##_to_private(a);                             \
+    mask_type r = 0;                                                                      \
+    for (size_t i = 0; i < sizeof(a_.view) / sizeof(a_.view[0]); i++) {                  \
+      r |= QUARN_STATIC_CAST(mask_type, QUARN_STATIC_CAST(mask_type, a_.view[i] < 0) << i); \
+    }                                                                                     \
+    return r;                                                                             \
   }
 #endif
-  return r;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn__mmask16
-quarn_mm256_movepi16_mask(quarn__m256i a) {
-  quarn__m256i_private a_ = quarn__m256i_to_private(a);
-  quarn__mmask16 r = 0;
-#if defined(QUARN_NATIVE_SSE2)
-  for (size_t i = 0; i < 2; i++) {
-    r |= QUARN_STATIC_CAST(quarn__mmask16, quarn_mm_movepi16_mask(a_.m128i[i]) << (8 * i));
-  }
-#else
-  for (size_t i = 0; i < sizeof(a_.i16) / sizeof(a_.i16[0]); i++) {
-    r |= QUARN_STATIC_CAST(quarn__mmask16, (a_.i16[i] < 0) << i);
-  }
-#endif
-  return r;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn__mmask8
-quarn_mm256_movepi32_mask(quarn__m256i a) {
-  quarn__m256i_private a_ = quarn__m256i_to_private(a);
-  quarn__mmask8 r = 0;
-#if defined(QUARN_NATIVE_SSE2)
-  for (size_t i = 0; i < 2; i++) {
-    r |= QUARN_STATIC_CAST(quarn__mmask8, quarn_mm_movepi32_mask(a_.m128i[i]) << (4 * i));
-  }
-#else
-  for (size_t i = 0; i < sizeof(a_.i32) / sizeof(a_.i32[0]); i++) {
-    r |= QUARN_STATIC_CAST(quarn__mmask8, (a_.i32[i] < 0) << i);
-  }
-#endif
-  return r;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn__mmask8
-quarn_mm256_movepi64_mask(quarn__m256i a) {
-  quarn__m256i_private a_ = quarn__m256i_to_private(a);
-  quarn__mmask8 r = 0;
-#if defined(QUARN_NATIVE_SSE2)
-  for (size_t i = 0; i < 2; i++) {
-    r |= QUARN_STATIC_CAST(quarn__mmask8, quarn_mm_movepi64_mask(a_.m128i[i]) << (2 * i));
-  }
-#else
-  for (size_t i = 0; i < sizeof(a_.i64) / sizeof(a_.i64[0]); i++) {
-    r |= QUARN_STATIC_CAST(quarn__mmask8, (a_.i64[i] < 0) << i);
-  }
-#endif
-  return r;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn__mmask64
-quarn_mm512_movepi8_mask(quarn__m512i a) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a);
-  quarn__mmask64 r = 0;
-#if defined(QUARN_NATIVE_SSE2)
-  for (size_t i = 0; i < 2; i++) {
-    r |= QUARN_STATIC_CAST(quarn__mmask64, quarn_mm256_movepi8_mask(a_.m256i[i])) << (32 * i);
-  }
-#else
-  for (size_t i = 0; i < sizeof(a_.i8) / sizeof(a_.i8[0]); i++) {
-    r |= QUARN_STATIC_CAST(quarn__mmask64, a_.i8[i] < 0) << i;
-  }
-#endif
-  return r;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn__mmask32
-quarn_mm512_movepi16_mask(quarn__m512i a) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a);
-  quarn__mmask32 r = 0;
-#if defined(QUARN_NATIVE_SSE2)
-  for (size_t i = 0; i < 2; i++) {
-    r |= QUARN_STATIC_CAST(quarn__mmask32, quarn_mm256_movepi16_mask(a_.m256i[i])) << (16 * i);
-  }
-#else
-  for (size_t i = 0; i < sizeof(a_.i16) / sizeof(a_.i16[0]); i++) {
-    r |= QUARN_STATIC_CAST(quarn__mmask32, a_.i16[i] < 0) << i;
-  }
-#endif
-  return r;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn__mmask16
-quarn_mm512_movepi32_mask(quarn__m512i a) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a);
-  quarn__mmask16 r = 0;
-#if defined(QUARN_NATIVE_SSE2)
-  for (size_t i = 0; i < 2; i++) {
-    r |= QUARN_STATIC_CAST(quarn__mmask16, quarn_mm256_movepi32_mask(a_.m256i[i]) << (8 * i));
-  }
-#else
-  for (size_t i = 0; i < sizeof(a_.i32) / sizeof(a_.i32[0]); i++) {
-    r |= QUARN_STATIC_CAST(quarn__mmask16, (a_.i32[i] < 0) << i);
-  }
-#endif
-  return r;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn__mmask8
-quarn_mm512_movepi64_mask(quarn__m512i a) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a);
-  quarn__mmask8 r = 0;
-#if defined(QUARN_NATIVE_SSE2)
-  for (size_t i = 0; i < 2; i++) {
-    r |= QUARN_STATIC_CAST(quarn__mmask8, quarn_mm256_movepi64_mask(a_.m256i[i]) << (4 * i));
-  }
-#else
-  for (size_t i = 0; i < sizeof(a_.i64) / sizeof(a_.i64[0]); i++) {
-    r |= QUARN_STATIC_CAST(quarn__mmask8, (a_.i64[i] < 0) << i);
-  }
-#endif
-  return r;
-}
+QUARN_DEFINE_MOVEPI_MASK_(quarn_mm256_movepi8_mask, m256i, quarn__mmask32, i8, m128i, quarn_mm_movepi8_mask, 16)
+QUARN_DEFINE_MOVEPI_MASK_(quarn_mm256_movepi16_mask, m256i, quarn__mmask16, i16, m128i, quarn_mm_movepi16_mask, 8)
+QUARN_DEFINE_MOVEPI_MASK_(quarn_mm256_movepi32_mask, m256i, quarn__mmask8, i32, m128i, quarn_mm_movepi32_mask, 4)
+QUARN_DEFINE_MOVEPI_MASK_(quarn_mm256_movepi64_mask, m256i, quarn__mmask8, i64, m128i, quarn_mm_movepi64_mask, 2)
+QUARN_DEFINE_MOVEPI_MASK_(quarn_mm512_movepi8_mask, m512i, quarn__mmask64, i8, m256i, quarn_mm256_movepi8_mask, 32)
+QUARN_DEFINE_MOVEPI_MASK_(quarn_mm512_movepi16_mask, m512i, quarn__mmask32, i16, m256i, quarn_mm256_movepi16_mask, 16)
+QUARN_DEFINE_MOVEPI_MASK_(quarn_mm512_movepi32_mask, m512i, quarn__mmask16, i32, m256i, quarn_mm256_movepi32_mask, 8)
+QUARN_DEFINE_MOVEPI_MASK_(quarn_mm512_movepi64_mask, m512i, quarn__mmask8, i64, m256i, quarn_mm256_movepi64_mask, 4)
+#undef QUARN_DEFINE_MOVEPI_MASK_
 
 #endif /* !defined(QUARN_X86_AVX512_MOV_MASK_H) */

@@ -1,5 +1,6 @@
 /* Joins two 64-bit vectors: low gives lanes 0 .. N-1, high lanes N .. 2N-1,
- * bit for bit. */
+ * bit for bit.  (A lane loop: gcc turns it into one unpack even when the
+ * halves are host __m64 values, where byte copies go through the stack.) */
 #if !defined(QUARN_ARM_NEON_COMBINE_H)
 #define QUARN_ARM_NEON_COMBINE_H
 

@@ -141,345 +141,46 @@ static const uint8_t pattern[16] = {
   0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF0, 0xFF
 };
 
-static int
-test_round_trip_int8x8(void) {
-  quarn_int8x8_t v;
-  memcpy(&v, pattern, sizeof(v));
-  quarn_int8x8_private v_ = quarn_int8x8_to_private(v);
-  quarn_int8x8_t back = quarn_int8x8_from_private(v_);
-  uint8_t bytes[8], lanes[8];
-  memcpy(bytes, &back, sizeof(bytes));
-  quarn_assert_equal_vu8(8, bytes, pattern);
-  for (size_t i = 0; i < sizeof(v_.values) / sizeof(v_.values[0]); i++) {
-    __typeof__(v_.values[0]) lane = v_.values[i];
-    memcpy(lanes + i * sizeof(lane), &lane, sizeof(lane));
+/* One round trip: bytes to public vector, to the private view and back;
+ * the lanes of the view read in order must be the bytes too. */
+#define NEON_TYPES_ROUND_TRIP_(T, N)                                         \
+  static int                                                                 \
+  test_round_trip_##T(void) {                                                \
+    quarn_##T##_t v;                                                         \
+    memcpy(&v, pattern, sizeof(v));                                          \
+    quarn_##T##_private v_ = quarn_##T##_to_private(v);                      \
+    quarn_##T##_t back = quarn_##T##_from_private(v_);                       \
+    uint8_t bytes[N], lanes[N];                                              \
+    memcpy(bytes, &back, sizeof(bytes));                                     \
+    quarn_assert_equal_vu8(N, bytes, pattern);                               \
+    for (size_t i = 0; i < sizeof(v_.values) / sizeof(v_.values[0]); i++) {  \
+      __typeof__(v_.values[0]) lane = v_.values[i];                          \
+      memcpy(lanes + i * sizeof(lane), &lane, sizeof(lane));                 \
+    }                                                                        \
+    quarn_assert_equal_vu8(N, lanes, pattern);                               \
+    return 0;                                                                \
   }
-  quarn_assert_equal_vu8(8, lanes, pattern);
-  return 0;
-}
-
-static int
-test_round_trip_int16x4(void) {
-  quarn_int16x4_t v;
-  memcpy(&v, pattern, sizeof(v));
-  quarn_int16x4_private v_ = quarn_int16x4_to_private(v);
-  quarn_int16x4_t back = quarn_int16x4_from_private(v_);
-  uint8_t bytes[8], lanes[8];
-  memcpy(bytes, &back, sizeof(bytes));
-  quarn_assert_equal_vu8(8, bytes, pattern);
-  for (size_t i = 0; i < sizeof(v_.values) / sizeof(v_.values[0]); i++) {
-    __typeof__(v_.values[0]) lane = v_.values[i];
-    memcpy(lanes + i * sizeof(lane), &lane, sizeof(lane));
-  }
-  quarn_assert_equal_vu8(8, lanes, pattern);
-  return 0;
-}
-
-static int
-test_round_trip_int32x2(void) {
-  quarn_int32x2_t v;
-  memcpy(&v, pattern, sizeof(v));
-  quarn_int32x2_private v_ = quarn_int32x2_to_private(v);
-  quarn_int32x2_t back = quarn_int32x2_from_private(v_);
-  uint8_t bytes[8], lanes[8];
-  memcpy(bytes, &back, sizeof(bytes));
-  quarn_assert_equal_vu8(8, bytes, pattern);
-  for (size_t i = 0; i < sizeof(v_.values) / sizeof(v_.values[0]); i++) {
-    __typeof__(v_.values[0]) lane = v_.values[i];
-    memcpy(lanes + i * sizeof(lane), &lane, sizeof(lane));
-  }
-  quarn_assert_equal_vu8(8, lanes, pattern);
-  return 0;
-}
-
-static int
-test_round_trip_int64x1(void) {
-  quarn_int64x1_t v;
-  memcpy(&v, pattern, sizeof(v));
-  quarn_int64x1_private v_ = quarn_int64x1_to_private(v);
-  quarn_int64x1_t back = quarn_int64x1_from_private(v_);
-  uint8_t bytes[8], lanes[8];
-  memcpy(bytes, &back, sizeof(bytes));
-  quarn_assert_equal_vu8(8, bytes, pattern);
-  for (size_t i = 0; i < sizeof(v_.values) / sizeof(v_.values[0]); i++) {
-    __typeof__(v_.values[0]) lane = v_.values[i];
-    memcpy(lanes + i * sizeof(lane), &lane, sizeof(lane));
-  }
-  quarn_assert_equal_vu8(8, lanes, pattern);
-  return 0;
-}
-
-static int
-test_round_trip_uint8x8(void) {
-  quarn_uint8x8_t v;
-  memcpy(&v, pattern, sizeof(v));
-  quarn_uint8x8_private v_ = quarn_uint8x8_to_private(v);
-  quarn_uint8x8_t back = quarn_uint8x8_from_private(v_);
-  uint8_t bytes[8], lanes[8];
-  memcpy(bytes, &back, sizeof(bytes));
-  quarn_assert_equal_vu8(8, bytes, pattern);
-  for (size_t i = 0; i < sizeof(v_.values) / sizeof(v_.values[0]); i++) {
-    __typeof__(v_.values[0]) lane = v_.values[i];
-    memcpy(lanes + i * sizeof(lane), &lane, sizeof(lane));
-  }
-  quarn_assert_equal_vu8(8, lanes, pattern);
-  return 0;
-}
-
-static int
-test_round_trip_uint16x4(void) {
-  quarn_uint16x4_t v;
-  memcpy(&v, pattern, sizeof(v));
-  quarn_uint16x4_private v_ = quarn_uint16x4_to_private(v);
-  quarn_uint16x4_t back = quarn_uint16x4_from_private(v_);
-  uint8_t bytes[8], lanes[8];
-  memcpy(bytes, &back, sizeof(bytes));
-  quarn_assert_equal_vu8(8, bytes, pattern);
-  for (size_t i = 0; i < sizeof(v_.values) / sizeof(v_.values[0]); i++) {
-    __typeof__(v_.values[0]) lane = v_.values[i];
-    memcpy(lanes + i * sizeof(lane), &lane, sizeof(lane));
-  }
-  quarn_assert_equal_vu8(8, lanes, pattern);
-  return 0;
-}
-
-static int
-test_round_trip_uint32x2(void) {
-  quarn_uint32x2_t v;
-  memcpy(&v, pattern, sizeof(v));
-  quarn_uint32x2_private v_ = quarn_uint32x2_to_private(v);
-  quarn_uint32x2_t back = quarn_uint32x2_from_private(v_);
-  uint8_t bytes[8], lanes[8];
-  memcpy(bytes, &back, sizeof(bytes));
-  quarn_assert_equal_vu8(8, bytes, pattern);
-  for (size_t i = 0; i < sizeof(v_.values) / sizeof(v_.values[0]); i++) {
-    __typeof__(v_.values[0]) lane = v_.values[i];
-    memcpy(lanes + i * sizeof(lane), &lane, sizeof(lane));
-  }
-  quarn_assert_equal_vu8(8, lanes, pattern);
-  return 0;
-}
-
-static int
-test_round_trip_uint64x1(void) {
-  quarn_uint64x1_t v;
-  memcpy(&v, pattern, sizeof(v));
-  quarn_uint64x1_private v_ = quarn_uint64x1_to_private(v);
-  quarn_uint64x1_t back = quarn_uint64x1_from_private(v_);
-  uint8_t bytes[8], lanes[8];
-  memcpy(bytes, &back, sizeof(bytes));
-  quarn_assert_equal_vu8(8, bytes, pattern);
-  for (size_t i = 0; i < sizeof(v_.values) / sizeof(v_.values[0]); i++) {
-    __typeof__(v_.values[0]) lane = v_.values[i];
-    memcpy(lanes + i * sizeof(lane), &lane, sizeof(lane));
-  }
-  quarn_assert_equal_vu8(8, lanes, pattern);
-  return 0;
-}
-
-static int
-test_round_trip_int8x16(void) {
-  quarn_int8x16_t v;
-  memcpy(&v, pattern, sizeof(v));
-  quarn_int8x16_private v_ = quarn_int8x16_to_private(v);
-  quarn_int8x16_t back = quarn_int8x16_from_private(v_);
-  uint8_t bytes[16], lanes[16];
-  memcpy(bytes, &back, sizeof(bytes));
-  quarn_assert_equal_vu8(16, bytes, pattern);
-  for (size_t i = 0; i < sizeof(v_.values) / sizeof(v_.values[0]); i++) {
-    __typeof__(v_.values[0]) lane = v_.values[i];
-    memcpy(lanes + i * sizeof(lane), &lane, sizeof(lane));
-  }
-  quarn_assert_equal_vu8(16, lanes, pattern);
-  return 0;
-}
-
-static int
-test_round_trip_int16x8(void) {
-  quarn_int16x8_t v;
-  memcpy(&v, pattern, sizeof(v));
-  quarn_int16x8_private v_ = quarn_int16x8_to_private(v);
-  quarn_int16x8_t back = quarn_int16x8_from_private(v_);
-  uint8_t bytes[16], lanes[16];
-  memcpy(bytes, &back, sizeof(bytes));
-  quarn_assert_equal_vu8(16, bytes, pattern);
-  for (size_t i = 0; i < sizeof(v_.values) / sizeof(v_.values[0]); i++) {
-    __typeof__(v_.values[0]) lane = v_.values[i];
-    memcpy(lanes + i * sizeof(lane), &lane, sizeof(lane));
-  }
-  quarn_assert_equal_vu8(16, lanes, pattern);
-  return 0;
-}
-
-static int
-test_round_trip_int32x4(void) {
-  quarn_int32x4_t v;
-  memcpy(&v, pattern, sizeof(v));
-  quarn_int32x4_private v_ = quarn_int32x4_to_private(v);
-  quarn_int32x4_t back = quarn_int32x4_from_private(v_);
-  uint8_t bytes[16], lanes[16];
-  memcpy(bytes, &back, sizeof(bytes));
-  quarn_assert_equal_vu8(16, bytes, pattern);
-  for (size_t i = 0; i < sizeof(v_.values) / sizeof(v_.values[0]); i++) {
-    __typeof__(v_.values[0]) lane = v_.values[i];
-    memcpy(lanes + i * sizeof(lane), &lane, sizeof(lane));
-  }
-  quarn_assert_equal_vu8(16, lanes, pattern);
-  return 0;
-}
-
-static int
-test_round_trip_int64x2(void) {
-  quarn_int64x2_t v;
-  memcpy(&v, pattern, sizeof(v));
-  quarn_int64x2_private v_ = quarn_int64x2_to_private(v);
-  quarn_int64x2_t back = quarn_int64x2_from_private(v_);
-  uint8_t bytes[16], lanes[16];
-  memcpy(bytes, &back, sizeof(bytes));
-  quarn_assert_equal_vu8(16, bytes, pattern);
-  for (size_t i = 0; i < sizeof(v_.values) / sizeof(v_.values[0]); i++) {
-    __typeof__(v_.values[0]) lane = v_.values[i];
-    memcpy(lanes + i * sizeof(lane), &lane, sizeof(lane));
-  }
-  quarn_assert_equal_vu8(16, lanes, pattern);
-  return 0;
-}
-
-static int
-test_round_trip_uint8x16(void) {
-  quarn_uint8x16_t v;
-  memcpy(&v, pattern, sizeof(v));
-  quarn_uint8x16_private v_ = quarn_uint8x16_to_private(v);
-  quarn_uint8x16_t back = quarn_uint8x16_from_private(v_);
-  uint8_t bytes[16], lanes[16];
-  memcpy(bytes, &back, sizeof(bytes));
-  quarn_assert_equal_vu8(16, bytes, pattern);
-  for (size_t i = 0; i < sizeof(v_.values) / sizeof(v_.values[0]); i++) {
-    __typeof__(v_.values[0]) lane = v_.values[i];
-    memcpy(lanes + i * sizeof(lane), &lane, sizeof(lane));
-  }
-  quarn_assert_equal_vu8(16, lanes, pattern);
-  return 0;
-}
-
-static int
-test_round_trip_uint16x8(void) {
-  quarn_uint16x8_t v;
-  memcpy(&v, pattern, sizeof(v));
-  quarn_uint16x8_private v_ = quarn_uint16x8_to_private(v);
-  quarn_uint16x8_t back = quarn_uint16x8_from_private(v_);
-  uint8_t bytes[16], lanes[16];
-  memcpy(bytes, &back, sizeof(bytes));
-  quarn_assert_equal_vu8(16, bytes, pattern);
-  for (size_t i = 0; i < sizeof(v_.values) / sizeof(v_.values[0]); i++) {
-    __typeof__(v_.values[0]) lane = v_.values[i];
-    memcpy(lanes + i * sizeof(lane), &lane, sizeof(lane));
-  }
-  quarn_assert_equal_vu8(16, lanes, pattern);
-  return 0;
-}
-
-static int
-test_round_trip_uint32x4(void) {
-  quarn_uint32x4_t v;
-  memcpy(&v, pattern, sizeof(v));
-  quarn_uint32x4_private v_ = quarn_uint32x4_to_private(v);
-  quarn_uint32x4_t back = quarn_uint32x4_from_private(v_);
-  uint8_t bytes[16], lanes[16];
-  memcpy(bytes, &back, sizeof(bytes));
-  quarn_assert_equal_vu8(16, bytes, pattern);
-  for (size_t i = 0; i < sizeof(v_.values) / sizeof(v_.values[0]); i++) {
-    __typeof__(v_.values[0]) lane = v_.values[i];
-    memcpy(lanes + i * sizeof(lane), &lane, sizeof(lane));
-  }
-  quarn_assert_equal_vu8(16, lanes, pattern);
-  return 0;
-}
-
-static int
-test_round_trip_uint64x2(void) {
-  quarn_uint64x2_t v;
-  memcpy(&v, pattern, sizeof(v));
-  quarn_uint64x2_private v_ = quarn_uint64x2_to_private(v);
-  quarn_uint64x2_t back = quarn_uint64x2_from_private(v_);
-  uint8_t bytes[16], lanes[16];
-  memcpy(bytes, &back, sizeof(bytes));
-  quarn_assert_equal_vu8(16, bytes, pattern);
-  for (size_t i = 0; i < sizeof(v_.values) / sizeof(v_.values[0]); i++) {
-    __typeof__(v_.values[0]) lane = v_.values[i];
-    memcpy(lanes + i * sizeof(lane), &lane, sizeof(lane));
-  }
-  quarn_assert_equal_vu8(16, lanes, pattern);
-  return 0;
-}
-
-static int
-test_round_trip_float32x2(void) {
-  quarn_float32x2_t v;
-  memcpy(&v, pattern, sizeof(v));
-  quarn_float32x2_private v_ = quarn_float32x2_to_private(v);
-  quarn_float32x2_t back = quarn_float32x2_from_private(v_);
-  uint8_t bytes[8], lanes[8];
-  memcpy(bytes, &back, sizeof(bytes));
-  quarn_assert_equal_vu8(8, bytes, pattern);
-  for (size_t i = 0; i < sizeof(v_.values) / sizeof(v_.values[0]); i++) {
-    __typeof__(v_.values[0]) lane = v_.values[i];
-    memcpy(lanes + i * sizeof(lane), &lane, sizeof(lane));
-  }
-  quarn_assert_equal_vu8(8, lanes, pattern);
-  return 0;
-}
-
-static int
-test_round_trip_float64x1(void) {
-  quarn_float64x1_t v;
-  memcpy(&v, pattern, sizeof(v));
-  quarn_float64x1_private v_ = quarn_float64x1_to_private(v);
-  quarn_float64x1_t back = quarn_float64x1_from_private(v_);
-  uint8_t bytes[8], lanes[8];
-  memcpy(bytes, &back, sizeof(bytes));
-  quarn_assert_equal_vu8(8, bytes, pattern);
-  for (size_t i = 0; i < sizeof(v_.values) / sizeof(v_.values[0]); i++) {
-    __typeof__(v_.values[0]) lane = v_.values[i];
-    memcpy(lanes + i * sizeof(lane), &lane, sizeof(lane));
-  }
-  quarn_assert_equal_vu8(8, lanes, pattern);
-  return 0;
-}
-
-static int
-test_round_trip_float32x4(void) {
-  quarn_float32x4_t v;
-  memcpy(&v, pattern, sizeof(v));
-  quarn_float32x4_private v_ = quarn_float32x4_to_private(v);
-  quarn_float32x4_t back = quarn_float32x4_from_private(v_);
-  uint8_t bytes[16], lanes[16];
-  memcpy(bytes, &back, sizeof(bytes));
-  quarn_assert_equal_vu8(16, bytes, pattern);
-  for (size_t i = 0; i < sizeof(v_.values) / sizeof(v_.values[0]); i++) {
-    __typeof__(v_.values[0]) lane = v_.values[i];
-    memcpy(lanes + i * sizeof(lane), &lane, sizeof(lane));
-  }
-  quarn_assert_equal_vu8(16, lanes, pattern);
-  return 0;
-}
-
-static int
-test_round_trip_float64x2(void) {
-  quarn_float64x2_t v;
-  memcpy(&v, pattern, sizeof(v));
-  quarn_float64x2_private v_ = quarn_float64x2_to_private(v);
-  quarn_float64x2_t back = quarn_float64x2_from_private(v_);
-  uint8_t bytes[16], lanes[16];
-  memcpy(bytes, &back, sizeof(bytes));
-  quarn_assert_equal_vu8(16, bytes, pattern);
-  for (size_t i = 0; i < sizeof(v_.values) / sizeof(v_.values[0]); i++) {
-    __typeof__(v_.values[0]) lane = v_.values[i];
-    memcpy(lanes + i * sizeof(lane), &lane, sizeof(lane));
-  }
-  quarn_assert_equal_vu8(16, lanes, pattern);
-  return 0;
-}
+NEON_TYPES_ROUND_TRIP_(int8x8, 8)
+NEON_TYPES_ROUND_TRIP_(int16x4, 8)
+NEON_TYPES_ROUND_TRIP_(int32x2, 8)
+NEON_TYPES_ROUND_TRIP_(int64x1, 8)
+NEON_TYPES_ROUND_TRIP_(uint8x8, 8)
+NEON_TYPES_ROUND_TRIP_(uint16x4, 8)
+NEON_TYPES_ROUND_TRIP_(uint32x2, 8)
+NEON_TYPES_ROUND_TRIP_(uint64x1, 8)
+NEON_TYPES_ROUND_TRIP_(int8x16, 16)
+NEON_TYPES_ROUND_TRIP_(int16x8, 16)
+NEON_TYPES_ROUND_TRIP_(int32x4, 16)
+NEON_TYPES_ROUND_TRIP_(int64x2, 16)
+NEON_TYPES_ROUND_TRIP_(uint8x16, 16)
+NEON_TYPES_ROUND_TRIP_(uint16x8, 16)
+NEON_TYPES_ROUND_TRIP_(uint32x4, 16)
+NEON_TYPES_ROUND_TRIP_(uint64x2, 16)
+NEON_TYPES_ROUND_TRIP_(float32x2, 8)
+NEON_TYPES_ROUND_TRIP_(float64x1, 8)
+NEON_TYPES_ROUND_TRIP_(float32x4, 16)
+NEON_TYPES_ROUND_TRIP_(float64x2, 16)
+#undef NEON_TYPES_ROUND_TRIP_
 
 static const test_suite_entry test_suite_tests[] = {
   { test_sizes, "sizes" },

@@ -1,5 +1,5 @@
-/* AVX layer: the 256-bit vectors, their lane views and the 256-bit
- * integer loads and stores.
+/* AVX layer: the 256-bit vectors, their lane views, the 256-bit integer
+ * loads and stores, float lane arithmetic and XOR.
  *
  * 256-bit vectors are always portable compiler vectors; the integer vector
  * has int_fast32_t lanes, so its lane count depends on the host and code
@@ -150,6 +150,93 @@ quarn_mm256_load_si256(quarn__m256i const *mem_addr) {
 QUARN_FUNCTION_ATTRIBUTES void
 quarn_mm256_storeu_si256(void *mem_addr, quarn__m256i a) {
   memcpy(mem_addr, &a, sizeof(a));
+}
+
+/* With native paths on, the 256-bit forms below run the 128-bit form on
+ * each half; float arithmetic rounds once per lane, XOR works on bits. */
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256
+quarn_mm256_sub_ps(quarn__m256 a, quarn__m256 b) {
+  quarn__m256_private a_ = quarn__m256_to_private(a), b_ = quarn__m256_to_private(b), r_;
+#if defined(QUARN_NATIVE_SSE)
+  r_.m128[0] = quarn_mm_sub_ps(a_.m128[0], b_.m128[0]);
+  r_.m128[1] = quarn_mm_sub_ps(a_.m128[1], b_.m128[1]);
+#else
+  r_.f32 = a_.f32 - b_.f32;
+#endif
+  return quarn__m256_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256
+quarn_mm256_mul_ps(quarn__m256 a, quarn__m256 b) {
+  quarn__m256_private a_ = quarn__m256_to_private(a), b_ = quarn__m256_to_private(b), r_;
+#if defined(QUARN_NATIVE_SSE)
+  r_.m128[0] = quarn_mm_mul_ps(a_.m128[0], b_.m128[0]);
+  r_.m128[1] = quarn_mm_mul_ps(a_.m128[1], b_.m128[1]);
+#else
+  r_.f32 = a_.f32 * b_.f32;
+#endif
+  return quarn__m256_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256
+quarn_mm256_xor_ps(quarn__m256 a, quarn__m256 b) {
+  quarn__m256_private a_ = quarn__m256_to_private(a), b_ = quarn__m256_to_private(b), r_;
+#if defined(QUARN_NATIVE_SSE)
+  r_.m128[0] = quarn_mm_xor_ps(a_.m128[0], b_.m128[0]);
+  r_.m128[1] = quarn_mm_xor_ps(a_.m128[1], b_.m128[1]);
+#else
+  r_.u32 = a_.u32 ^ b_.u32;
+#endif
+  return quarn__m256_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256d
+quarn_mm256_add_pd(quarn__m256d a, quarn__m256d b) {
+  quarn__m256d_private a_ = quarn__m256d_to_private(a), b_ = quarn__m256d_to_private(b), r_;
+#if defined(QUARN_NATIVE_SSE2)
+  r_.m128d[0] = quarn_mm_add_pd(a_.m128d[0], b_.m128d[0]);
+  r_.m128d[1] = quarn_mm_add_pd(a_.m128d[1], b_.m128d[1]);
+#else
+  r_.f64 = a_.f64 + b_.f64;
+#endif
+  return quarn__m256d_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256d
+quarn_mm256_sub_pd(quarn__m256d a, quarn__m256d b) {
+  quarn__m256d_private a_ = quarn__m256d_to_private(a), b_ = quarn__m256d_to_private(b), r_;
+#if defined(QUARN_NATIVE_SSE2)
+  r_.m128d[0] = quarn_mm_sub_pd(a_.m128d[0], b_.m128d[0]);
+  r_.m128d[1] = quarn_mm_sub_pd(a_.m128d[1], b_.m128d[1]);
+#else
+  r_.f64 = a_.f64 - b_.f64;
+#endif
+  return quarn__m256d_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256d
+quarn_mm256_mul_pd(quarn__m256d a, quarn__m256d b) {
+  quarn__m256d_private a_ = quarn__m256d_to_private(a), b_ = quarn__m256d_to_private(b), r_;
+#if defined(QUARN_NATIVE_SSE2)
+  r_.m128d[0] = quarn_mm_mul_pd(a_.m128d[0], b_.m128d[0]);
+  r_.m128d[1] = quarn_mm_mul_pd(a_.m128d[1], b_.m128d[1]);
+#else
+  r_.f64 = a_.f64 * b_.f64;
+#endif
+  return quarn__m256d_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256d
+quarn_mm256_xor_pd(quarn__m256d a, quarn__m256d b) {
+  quarn__m256d_private a_ = quarn__m256d_to_private(a), b_ = quarn__m256d_to_private(b), r_;
+#if defined(QUARN_NATIVE_SSE2)
+  r_.m128d[0] = quarn_mm_xor_pd(a_.m128d[0], b_.m128d[0]);
+  r_.m128d[1] = quarn_mm_xor_pd(a_.m128d[1], b_.m128d[1]);
+#else
+  r_.u64 = a_.u64 ^ b_.u64;
+#endif
+  return quarn__m256d_from_private(r_);
 }
 
 #endif /* !defined(QUARN_X86_AVX_H) */

@@ -1,12 +1,15 @@
-/* AVX2 layer: 256-bit integer operations, carried out on the two 128-bit
- * halves (element 0 of the m128i view is the low half).
+/* AVX2 layer: 256-bit integer operations, most carried out on the two
+ * 128-bit halves (element 0 of the m128i view is the low half), and the
+ * 128-bit per-lane logical shifts.
  *
  * Sign-bit gathers read bits; the byte gather fills all 32 bits of its
- * result, so bit 31 set makes it negative. */
+ * result, so bit 31 set makes it negative.  Compares give all-ones or zero
+ * lanes; shift counts past the lane width give 0; the multiply-add wraps. */
 #if !defined(QUARN_X86_AVX2_H)
 #define QUARN_X86_AVX2_H
 
 #include "avx.h"
+#include "sse4.1.h"
 
 QUARN_FUNCTION_ATTRIBUTES int32_t
 quarn_mm256_movemask_epi8(quarn__m256i a) {
@@ -15,6 +18,118 @@ quarn_mm256_movemask_epi8(quarn__m256i a) {
   uint32_t r = QUARN_STATIC_CAST(uint32_t, quarn_mm_movemask_epi8(a_.m128i[0]));
   r |= QUARN_STATIC_CAST(uint32_t, quarn_mm_movemask_epi8(a_.m128i[1])) << 16;
   return QUARN_STATIC_CAST(int32_t, r);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_mm256_cmpeq_epi8(quarn__m256i a, quarn__m256i b) {
+  quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), r_;
+  r_.m128i[0] = quarn_mm_cmpeq_epi8(a_.m128i[0], b_.m128i[0]);
+  r_.m128i[1] = quarn_mm_cmpeq_epi8(a_.m128i[1], b_.m128i[1]);
+  return quarn__m256i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_mm256_cmpeq_epi32(quarn__m256i a, quarn__m256i b) {
+  quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), r_;
+  r_.m128i[0] = quarn_mm_cmpeq_epi32(a_.m128i[0], b_.m128i[0]);
+  r_.m128i[1] = quarn_mm_cmpeq_epi32(a_.m128i[1], b_.m128i[1]);
+  return quarn__m256i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_mm256_cmpeq_epi64(quarn__m256i a, quarn__m256i b) {
+  quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), r_;
+  r_.m128i[0] = quarn_mm_cmpeq_epi64(a_.m128i[0], b_.m128i[0]);
+  r_.m128i[1] = quarn_mm_cmpeq_epi64(a_.m128i[1], b_.m128i[1]);
+  return quarn__m256i_from_private(r_);
+}
+
+/* One loop over the 32-bit lanes (not the 128-bit form twice), on plain
+ * lane arrays: clang does not vectorise a loop that indexes vector lanes. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_mm256_madd_epi16(quarn__m256i a, quarn__m256i b) {
+  quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), r_;
+  int16_t a16[16], b16[16];
+  uint32_t r32[8];
+  memcpy(a16, &a_, sizeof(a16));
+  memcpy(b16, &b_, sizeof(b16));
+  QUARN_VECTORIZE
+  for (int i = 0; i < 8; i++) {
+    int32_t lo = QUARN_STATIC_CAST(int32_t, a16[2 * i]) * b16[2 * i];
+    int32_t hi = QUARN_STATIC_CAST(int32_t, a16[2 * i + 1]) * b16[2 * i + 1];
+    r32[i] = QUARN_STATIC_CAST(uint32_t, lo) + QUARN_STATIC_CAST(uint32_t, hi);
+  }
+  memcpy(&r_, r32, sizeof(r_));
+  return quarn__m256i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_mm256_srl_epi16(quarn__m256i a, quarn__m128i count) {
+  quarn__m256i_private a_ = quarn__m256i_to_private(a), r_;
+#if defined(QUARN_NATIVE_SSE2)
+  r_.m128i[0] = quarn_mm_srl_epi16(a_.m128i[0], count);
+  r_.m128i[1] = quarn_mm_srl_epi16(a_.m128i[1], count);
+#else
+  uint64_t n = quarn__m128i_to_private(count).u64[0];
+  if (n > 15) {
+    memset(&r_, 0, sizeof(r_));
+  } else {
+    r_.u16 = a_.u16 >> QUARN_STATIC_CAST(int, n);
+  }
+#endif
+  return quarn__m256i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_mm256_srl_epi32(quarn__m256i a, quarn__m128i count) {
+  quarn__m256i_private a_ = quarn__m256i_to_private(a), r_;
+#if defined(QUARN_NATIVE_SSE2)
+  r_.m128i[0] = quarn_mm_srl_epi32(a_.m128i[0], count);
+  r_.m128i[1] = quarn_mm_srl_epi32(a_.m128i[1], count);
+#else
+  uint64_t n = quarn__m128i_to_private(count).u64[0];
+  if (n > 31) {
+    memset(&r_, 0, sizeof(r_));
+  } else {
+    r_.u32 = a_.u32 >> QUARN_STATIC_CAST(int, n);
+  }
+#endif
+  return quarn__m256i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_mm256_srl_epi64(quarn__m256i a, quarn__m128i count) {
+  quarn__m256i_private a_ = quarn__m256i_to_private(a), r_;
+#if defined(QUARN_NATIVE_SSE2)
+  r_.m128i[0] = quarn_mm_srl_epi64(a_.m128i[0], count);
+  r_.m128i[1] = quarn_mm_srl_epi64(a_.m128i[1], count);
+#else
+  uint64_t n = quarn__m128i_to_private(count).u64[0];
+  if (n > 63) {
+    memset(&r_, 0, sizeof(r_));
+  } else {
+    r_.u64 = a_.u64 >> QUARN_STATIC_CAST(int, n);
+  }
+#endif
+  return quarn__m256i_from_private(r_);
+}
+
+/* Per-lane counts, read unsigned; the count is masked before the shift and
+ * the lane zeroed where it reaches the width, so no shift is undefined. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_srlv_epi32(quarn__m128i a, quarn__m128i count) {
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), count_ = quarn__m128i_to_private(count), t_, r_;
+  t_.u32 = a_.u32 >> (count_.u32 & 31);
+  r_.i32 = t_.i32 & (count_.u32 < 32);
+  return quarn__m128i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_srlv_epi64(quarn__m128i a, quarn__m128i count) {
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), count_ = quarn__m128i_to_private(count), t_, r_;
+  t_.u64 = a_.u64 >> (count_.u64 & 63);
+  r_.i64 = t_.i64 & (count_.u64 < 64);
+  return quarn__m128i_from_private(r_);
 }
 
 #endif /* !defined(QUARN_X86_AVX2_H) */

@@ -1,9 +1,9 @@
-/* SSE layer: the 128-bit float vector, its lane views, loads and stores and
- * the float sign-bit gather.
+/* SSE layer: the 128-bit float vector, its lane views, loads and stores,
+ * the float sign-bit gather, lane arithmetic and XOR.
  *
- * Loads and stores move bytes unchanged (lane 0 at the lowest address);
+ * Loads, stores and XOR move bits unchanged (lane 0 at the lowest address);
  * the sign-bit gather reads bits, never compares, so -0.0 and negative NaNs
- * count as negative. */
+ * count as negative.  Add, subtract and multiply round once, to nearest. */
 #if !defined(QUARN_X86_SSE_H)
 #define QUARN_X86_SSE_H
 
@@ -81,6 +81,51 @@ quarn_mm_movemask_ps(quarn__m128 a) {
     r |= QUARN_STATIC_CAST(int, a_.u32[i] >> 31) << i;
   }
   return r;
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128
+quarn_mm_add_ps(quarn__m128 a, quarn__m128 b) {
+#if defined(QUARN_NATIVE_SSE)
+  return _mm_add_ps(a, b);
+#else
+  quarn__m128_private a_ = quarn__m128_to_private(a), b_ = quarn__m128_to_private(b), r_;
+  r_.f32 = a_.f32 + b_.f32;
+  return quarn__m128_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128
+quarn_mm_sub_ps(quarn__m128 a, quarn__m128 b) {
+#if defined(QUARN_NATIVE_SSE)
+  return _mm_sub_ps(a, b);
+#else
+  quarn__m128_private a_ = quarn__m128_to_private(a), b_ = quarn__m128_to_private(b), r_;
+  r_.f32 = a_.f32 - b_.f32;
+  return quarn__m128_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128
+quarn_mm_mul_ps(quarn__m128 a, quarn__m128 b) {
+#if defined(QUARN_NATIVE_SSE)
+  return _mm_mul_ps(a, b);
+#else
+  quarn__m128_private a_ = quarn__m128_to_private(a), b_ = quarn__m128_to_private(b), r_;
+  r_.f32 = a_.f32 * b_.f32;
+  return quarn__m128_from_private(r_);
+#endif
+}
+
+/* Bits only: no NaN or denormal handling. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128
+quarn_mm_xor_ps(quarn__m128 a, quarn__m128 b) {
+#if defined(QUARN_NATIVE_SSE)
+  return _mm_xor_ps(a, b);
+#else
+  quarn__m128_private a_ = quarn__m128_to_private(a), b_ = quarn__m128_to_private(b), r_;
+  r_.u32 = a_.u32 ^ b_.u32;
+  return quarn__m128_from_private(r_);
 #endif
 }
 

@@ -1,10 +1,12 @@
 /* SSE2 layer: the 128-bit integer and double vectors, their lane views,
- * loads and stores, the 16-bit broadcast and multiply and the byte and
- * double sign-bit gathers.
+ * loads and stores, broadcasts, integer multiplies, equality compares,
+ * logical shifts, the byte and double sign-bit gathers and the double
+ * lane arithmetic and XOR.
  *
- * The integer loads are typed only by name: they copy bytes.  Multiplies
- * wrap (computed on unsigned lanes); sign-bit gathers read bits, never
- * compare. */
+ * The integer loads are typed only by name: they copy bytes.  Integer
+ * arithmetic wraps (computed on unsigned lanes); shift counts past the lane
+ * width give 0; compares give all-ones or zero lanes; sign-bit gathers and
+ * XOR read bits.  Double arithmetic rounds once, to nearest. */
 #if !defined(QUARN_X86_SSE2_H)
 #define QUARN_X86_SSE2_H
 
@@ -218,6 +220,145 @@ quarn_mm_movemask_pd(quarn__m128d a) {
 #else
   quarn__m128d_private a_ = quarn__m128d_to_private(a);
   return QUARN_STATIC_CAST(int32_t, (a_.u64[0] >> 63) | ((a_.u64[1] >> 63) << 1));
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128d
+quarn_mm_add_pd(quarn__m128d a, quarn__m128d b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_add_pd(a, b);
+#else
+  quarn__m128d_private a_ = quarn__m128d_to_private(a), b_ = quarn__m128d_to_private(b), r_;
+  r_.f64 = a_.f64 + b_.f64;
+  return quarn__m128d_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128d
+quarn_mm_sub_pd(quarn__m128d a, quarn__m128d b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_sub_pd(a, b);
+#else
+  quarn__m128d_private a_ = quarn__m128d_to_private(a), b_ = quarn__m128d_to_private(b), r_;
+  r_.f64 = a_.f64 - b_.f64;
+  return quarn__m128d_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128d
+quarn_mm_mul_pd(quarn__m128d a, quarn__m128d b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_mul_pd(a, b);
+#else
+  quarn__m128d_private a_ = quarn__m128d_to_private(a), b_ = quarn__m128d_to_private(b), r_;
+  r_.f64 = a_.f64 * b_.f64;
+  return quarn__m128d_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128d
+quarn_mm_xor_pd(quarn__m128d a, quarn__m128d b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_xor_pd(a, b);
+#else
+  quarn__m128d_private a_ = quarn__m128d_to_private(a), b_ = quarn__m128d_to_private(b), r_;
+  r_.u64 = a_.u64 ^ b_.u64;
+  return quarn__m128d_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_cmpeq_epi8(quarn__m128i a, quarn__m128i b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_cmpeq_epi8(a, b);
+#else
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
+  r_.i8 = (a_.i8 == b_.i8);
+  return quarn__m128i_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_cmpeq_epi32(quarn__m128i a, quarn__m128i b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_cmpeq_epi32(a, b);
+#else
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
+  r_.i32 = (a_.i32 == b_.i32);
+  return quarn__m128i_from_private(r_);
+#endif
+}
+
+/* Pairs of exact 32-bit products; only -32768 * -32768 twice overflows, and
+ * the sum wraps (unsigned) to INT32_MIN as the instruction gives. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_madd_epi16(quarn__m128i a, quarn__m128i b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_madd_epi16(a, b);
+#else
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
+  int16_t a16[8], b16[8];
+  uint32_t r32[4];
+  memcpy(a16, &a_, sizeof(a16));
+  memcpy(b16, &b_, sizeof(b16));
+  QUARN_VECTORIZE
+  for (int i = 0; i < 4; i++) {
+    int32_t lo = QUARN_STATIC_CAST(int32_t, a16[2 * i]) * b16[2 * i];
+    int32_t hi = QUARN_STATIC_CAST(int32_t, a16[2 * i + 1]) * b16[2 * i + 1];
+    r32[i] = QUARN_STATIC_CAST(uint32_t, lo) + QUARN_STATIC_CAST(uint32_t, hi);
+  }
+  memcpy(&r_, r32, sizeof(r_));
+  return quarn__m128i_from_private(r_);
+#endif
+}
+
+/* Logical right shifts by the low 64 bits of count, read unsigned: a count
+ * past the lane width gives 0 (never a shift by the width or more). */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_srl_epi16(quarn__m128i a, quarn__m128i count) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_srl_epi16(a, count);
+#else
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), count_ = quarn__m128i_to_private(count), r_;
+  uint64_t n = count_.u64[0];
+  if (n > 15) {
+    memset(&r_, 0, sizeof(r_));
+  } else {
+    r_.u16 = a_.u16 >> QUARN_STATIC_CAST(int, n);
+  }
+  return quarn__m128i_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_srl_epi32(quarn__m128i a, quarn__m128i count) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_srl_epi32(a, count);
+#else
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), count_ = quarn__m128i_to_private(count), r_;
+  uint64_t n = count_.u64[0];
+  if (n > 31) {
+    memset(&r_, 0, sizeof(r_));
+  } else {
+    r_.u32 = a_.u32 >> QUARN_STATIC_CAST(int, n);
+  }
+  return quarn__m128i_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_srl_epi64(quarn__m128i a, quarn__m128i count) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_srl_epi64(a, count);
+#else
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), count_ = quarn__m128i_to_private(count), r_;
+  uint64_t n = count_.u64[0];
+  if (n > 63) {
+    memset(&r_, 0, sizeof(r_));
+  } else {
+    r_.u64 = a_.u64 >> QUARN_STATIC_CAST(int, n);
+  }
+  return quarn__m128i_from_private(r_);
 #endif
 }
 

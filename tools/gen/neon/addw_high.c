@@ -8,6 +8,7 @@
 
 #include "tools/gen/neon/widen.h"
 
+/* (a, b) lane pairs: a in the wide lane type, b in the narrow one */
 static const widen_sym edges[] = {
   W_MAX, W_ONE,    W_MIN, W_NEG1,    W_MAX, W_MAX,   W_MIN, W_MIN,
   W_NEG1, W_ONE,   W_ZERO, W_MIN,    W_MAXM1, W_MAX, W_MINP1, W_NEG1

@@ -7,6 +7,7 @@
 
 #include "tools/gen/neon/widen.h"
 
+/* wide lanes whose low half reads differently from the value */
 static const widen_sym edges[] = {
   W_NOVER5, W_NALL, W_NSIGN3, W_MIN, W_MAX, W_NEG1, W_NSIGN, W_ZERO
 };

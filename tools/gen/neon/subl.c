@@ -7,6 +7,7 @@
 
 #include "tools/gen/neon/widen.h"
 
+/* (a, b) lane pairs */
 static const widen_sym edges[] = {
   W_MIN, W_MAX,    W_MAX, W_MIN,     W_ZERO, W_MAX,  W_ZERO, W_ONE,
   W_MAX, W_MAX,    W_MIN, W_ZERO,    W_NEG1, W_MIN,  W_ONE, W_NEG1

@@ -8,6 +8,7 @@
 
 #include "tools/gen/neon/widen.h"
 
+/* (a, b) lane pairs: a in the wide lane type, b in the narrow one */
 static const widen_sym edges[] = {
   W_MIN, W_ONE,    W_MAX, W_NEG1,    W_ZERO, W_ONE,  W_MIN, W_MAX,
   W_MAX, W_MIN,    W_ZERO, W_MAX,    W_NEG1, W_NEG1, W_ONE, W_MIN

@@ -118,7 +118,8 @@ quarn_mm256_srl_epi64(quarn__m256i a, quarn__m128i count) {
  * the lane zeroed where it reaches the width, so no shift is undefined. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_srlv_epi32(quarn__m128i a, quarn__m128i count) {
-  quarn__m128i_private a_ = quarn__m128i_to_private(a), count_ = quarn__m128i_to_private(count), t_, r_;
+  quarn__m128i_private a_ = quarn__m128i_to_private(a),
+                       count_ = quarn__m128i_to_private(count), t_, r_;
   t_.u32 = a_.u32 >> (count_.u32 & 31);
   r_.i32 = t_.i32 & (count_.u32 < 32);
   return quarn__m128i_from_private(r_);
@@ -126,7 +127,8 @@ quarn_mm_srlv_epi32(quarn__m128i a, quarn__m128i count) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_srlv_epi64(quarn__m128i a, quarn__m128i count) {
-  quarn__m128i_private a_ = quarn__m128i_to_private(a), count_ = quarn__m128i_to_private(count), t_, r_;
+  quarn__m128i_private a_ = quarn__m128i_to_private(a),
+                       count_ = quarn__m128i_to_private(count), t_, r_;
   t_.u64 = a_.u64 >> (count_.u64 & 63);
   r_.i64 = t_.i64 & (count_.u64 < 64);
   return quarn__m128i_from_private(r_);

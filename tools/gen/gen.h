@@ -40,22 +40,26 @@
 
 /* ---- lane kinds --------------------------------------------------------- */
 
+/* Lanes of every type, and masks (unsigned, printed in hex with their
+ * exact-width macro). */
 typedef enum {
   GEN_I8, GEN_I16, GEN_I32, GEN_I64,
   GEN_U8, GEN_U16, GEN_U32, GEN_U64,
-  GEN_F32, GEN_F64
+  GEN_F32, GEN_F64,
+  GEN_M8, GEN_M16, GEN_M32, GEN_M64
 } gen_kind;
 
 GEN_FUNC size_t
 gen_kind_size(gen_kind k) {
-  static const size_t sizes[] = { 1, 2, 4, 8, 1, 2, 4, 8, 4, 8 };
+  static const size_t sizes[] = { 1, 2, 4, 8, 1, 2, 4, 8, 4, 8, 1, 2, 4, 8 };
   return sizes[k];
 }
 
 GEN_FUNC const char *
 gen_kind_name(gen_kind k) {
   static const char *const names[] = { "i8", "i16", "i32", "i64", "u8", "u16",
-                                       "u32", "u64", "f32", "f64" };
+                                       "u32", "u64", "f32", "f64", "mask8",
+                                       "mask16", "mask32", "mask64" };
   return names[k];
 }
 
@@ -136,6 +140,17 @@ static const double gen_edges_f64[] = {
   -INFINITY
 };
 
+/* Masks: none, all, alternating, lowest, highest, one half. */
+static const uint8_t gen_edges_m8[] = { 0, 0xFF, 0x55, 0xAA, 0x01, 0x80, 0x0F, 0xF0 };
+static const uint16_t gen_edges_m16[] = { 0, 0xFFFF, 0x5555, 0xAAAA, 0x0001, 0x8000,
+                                          0x00FF, 0xFF00 };
+static const uint32_t gen_edges_m32[] = { 0, 0xFFFFFFFFu, 0x55555555u, 0xAAAAAAAAu, 1,
+                                          0x80000000u, 0x0000FFFFu, 0xFFFF0000u };
+static const uint64_t gen_edges_m64[] = {
+  0, UINT64_MAX, UINT64_C(0x5555555555555555), UINT64_C(0xAAAAAAAAAAAAAAAA), 1,
+  UINT64_C(0x8000000000000000), UINT64_C(0x00000000FFFFFFFF), UINT64_C(0xFFFFFFFF00000000)
+};
+
 /* The edge list of a kind: its address and count. */
 GEN_FUNC const void *
 gen_edges(gen_kind k, size_t *count) {
@@ -151,6 +166,10 @@ gen_edges(gen_kind k, size_t *count) {
     GEN_EDGES_CASE_(GEN_U64, gen_edges_u64)
     GEN_EDGES_CASE_(GEN_F32, gen_edges_f32)
     GEN_EDGES_CASE_(GEN_F64, gen_edges_f64)
+    GEN_EDGES_CASE_(GEN_M8, gen_edges_m8)
+    GEN_EDGES_CASE_(GEN_M16, gen_edges_m16)
+    GEN_EDGES_CASE_(GEN_M32, gen_edges_m32)
+    GEN_EDGES_CASE_(GEN_M64, gen_edges_m64)
 #undef GEN_EDGES_CASE_
   }
   *count = 0;
@@ -200,8 +219,8 @@ gen_f64_range(int lo, int hi) {
   return (double) k / 100.0;
 }
 
-/* n lanes of kind k: integers are random with one lane in four an edge
- * value; floats follow gen_f32/gen_f64. */
+/* n lanes of kind k: integers and masks are random with one lane in four
+ * an edge value; floats follow gen_f32/gen_f64. */
 GEN_FUNC void
 gen_fill(gen_kind k, void *dst, size_t n) {
   size_t size = gen_kind_size(k), count;
@@ -297,6 +316,12 @@ gen_format_float_(char *buf, double x, int is_f32) {
   gen_fail_("no exact decimal for a float", "");
 }
 
+/* A mask of `bits` bits (8, 16, 32, 64) in hex with its exact-width macro. */
+GEN_FUNC void
+gen_format_mask(char *buf, uint64_t mask, unsigned bits) {
+  snprintf(buf, GEN_LITERAL_MAX, "UINT%u_C(0x%0*" PRIx64 ")", bits, (int) (bits / 4), mask);
+}
+
 /* One lane as a C literal that compiles as C99 and C++11 with its value. */
 GEN_FUNC void
 gen_format(char *buf, gen_kind k, const void *lane) {
@@ -357,14 +382,16 @@ gen_format(char *buf, gen_kind k, const void *lane) {
       memcpy(&f64, lane, 8);
       gen_format_float_(buf, f64, 0);
       return;
+    case GEN_M8:
+    case GEN_M16:
+    case GEN_M32:
+    case GEN_M64:
+      u64 = 0;
+      memcpy(&u64, lane, gen_kind_size(k)); /* little-endian: the low bytes */
+      gen_format_mask(buf, u64, (unsigned) gen_kind_size(k) * 8);
+      return;
   }
   gen_fail_("unknown lane kind", "");
-}
-
-/* A mask of `bits` bits (8, 16, 32, 64) in hex with its exact-width macro. */
-GEN_FUNC void
-gen_format_mask(char *buf, uint64_t mask, unsigned bits) {
-  snprintf(buf, GEN_LITERAL_MAX, "UINT%u_C(0x%0*" PRIx64 ")", bits, (int) (bits / 4), mask);
 }
 
 /* ---- rows ---------------------------------------------------------------- */

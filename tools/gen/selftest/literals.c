@@ -16,10 +16,10 @@ typedef struct {
   uint64_t u64[GEN_ARRAY_LEN(gen_edges_u64)];
   float f32[GEN_ARRAY_LEN(gen_edges_f32)];
   double f64[GEN_ARRAY_LEN(gen_edges_f64)];
-  uint8_t m8;
-  uint16_t m16;
-  uint32_t m32;
-  uint64_t m64;
+  uint8_t m8[GEN_ARRAY_LEN(gen_edges_m8)];
+  uint16_t m16[GEN_ARRAY_LEN(gen_edges_m16)];
+  uint32_t m32[GEN_ARRAY_LEN(gen_edges_m32)];
+  uint64_t m64[GEN_ARRAY_LEN(gen_edges_m64)];
 } literals;
 
 static const literals rows[] = {
@@ -34,10 +34,10 @@ static const literals rows[] = {
       { UINT64_C(0), UINT64_C(1), UINT64_C(2), UINT64_MAX, UINT64_C(18446744073709551614), UINT64_C(4294967295), UINT64_C(4294967296), UINT64_C(9223372036854775807), UINT64_C(9223372036854775808), UINT64_C(9223372036854775809), UINT64_C(63), UINT64_C(64), UINT64_C(65) },
       { 0.0f, -0.0f, 1.0f, -1.0f, 0.5f, -0.5f, 1.5f, -1.5f, 2.5f, -2.5f, 0.49999997f, -0.49999997f, 8388607.5f, 16777216.0f, 1.1754944e-38f, -1.1754944e-38f, 1.4013e-45f, -1.4013e-45f, 1.1754942e-38f, 3.4028235e+38f, -3.4028235e+38f, 2.1474836e+09f, -2.1474836e+09f, 2.1474835e+09f, 4.2949673e+09f, NAN, NAN, INFINITY, -INFINITY },
       { 0.0, -0.0, 1.0, -1.0, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, 0.49999999999999994, -0.49999999999999994, 4503599627370495.5, 9007199254740992.0, 2.2250738585072014e-308, -2.2250738585072014e-308, 4.94065645841247e-324, -4.94065645841247e-324, 2.225073858507201e-308, 1.7976931348623157e+308, -1.7976931348623157e+308, 2147483648.0, -2147483649.0, 9.223372036854776e+18, -9.223372036854776e+18, 1.8446744073709552e+19, NAN, NAN, INFINITY, -INFINITY },
-      UINT8_C(0x80),
-      UINT16_C(0x00ff),
-      UINT32_C(0x80000001),
-      UINT64_C(0x8000000000000000) },
+      { UINT8_C(0x00), UINT8_C(0xff), UINT8_C(0x55), UINT8_C(0xaa), UINT8_C(0x01), UINT8_C(0x80), UINT8_C(0x0f), UINT8_C(0xf0) },
+      { UINT16_C(0x0000), UINT16_C(0xffff), UINT16_C(0x5555), UINT16_C(0xaaaa), UINT16_C(0x0001), UINT16_C(0x8000), UINT16_C(0x00ff), UINT16_C(0xff00) },
+      { UINT32_C(0x00000000), UINT32_C(0xffffffff), UINT32_C(0x55555555), UINT32_C(0xaaaaaaaa), UINT32_C(0x00000001), UINT32_C(0x80000000), UINT32_C(0x0000ffff), UINT32_C(0xffff0000) },
+      { UINT64_C(0x0000000000000000), UINT64_C(0xffffffffffffffff), UINT64_C(0x5555555555555555), UINT64_C(0xaaaaaaaaaaaaaaaa), UINT64_C(0x0000000000000001), UINT64_C(0x8000000000000000), UINT64_C(0x00000000ffffffff), UINT64_C(0xffffffff00000000) } },
 };
 
 static int
@@ -82,11 +82,10 @@ main(void) {
   bad |= same(GEN_U64, r->u64, gen_edges_u64, GEN_ARRAY_LEN(gen_edges_u64));
   bad |= same(GEN_F32, r->f32, gen_edges_f32, GEN_ARRAY_LEN(gen_edges_f32));
   bad |= same(GEN_F64, r->f64, gen_edges_f64, GEN_ARRAY_LEN(gen_edges_f64));
-  if (r->m8 != 0x80 || r->m16 != 0x00FF || r->m32 != 0x80000001u ||
-      r->m64 != UINT64_C(0x8000000000000000)) {
-    printf("gen literals: a mask does not read back\n");
-    bad = 1;
-  }
+  bad |= same(GEN_M8, r->m8, gen_edges_m8, GEN_ARRAY_LEN(gen_edges_m8));
+  bad |= same(GEN_M16, r->m16, gen_edges_m16, GEN_ARRAY_LEN(gen_edges_m16));
+  bad |= same(GEN_M32, r->m32, gen_edges_m32, GEN_ARRAY_LEN(gen_edges_m32));
+  bad |= same(GEN_M64, r->m64, gen_edges_m64, GEN_ARRAY_LEN(gen_edges_m64));
   printf("gen literals: %s\n", bad ? "FAILED" : "every literal reads back to its value");
   return bad;
 }

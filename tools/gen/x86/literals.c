@@ -9,15 +9,11 @@ static void
 rows_edges(size_t rows) {
   (void) rows; /* one row: the edge lists in kind order */
   gen_row_begin();
-  for (gen_kind k = GEN_I8; k <= GEN_F64; k = (gen_kind) (k + 1)) {
+  for (gen_kind k = GEN_I8; k <= GEN_M64; k = (gen_kind) (k + 1)) {
     size_t count;
     const void *edges = gen_edges(k, &count);
     gen_field(k, edges, count);
   }
-  gen_field_mask(0x80, 8);
-  gen_field_mask(0x00FF, 16);
-  gen_field_mask(0x80000001u, 32);
-  gen_field_mask(UINT64_C(0x8000000000000000), 64);
   gen_row_end();
 }
 

@@ -60,8 +60,11 @@ typedef double quarn_float64;
 /* Portable lane loops carry an OpenMP simd mark.  It is emitted only when
  * the build enables OpenMP (or OpenMP simd, which defines no macro of its
  * own: define QUARN_ENABLE_OPENMP together with -fopenmp-simd), so it never
- * trips -Wunknown-pragmas; results never depend on it. */
-#if defined(_OPENMP) || defined(QUARN_ENABLE_OPENMP)
+ * trips -Wunknown-pragmas; results never depend on it.  Clang reports every
+ * marked loop it cannot vectorise as a warning at the (inlined) caller, out
+ * of reach of diagnostic pragmas, so there the mark is left out; clang's own
+ * vectoriser still handles the loops at -O2. */
+#if (defined(_OPENMP) || defined(QUARN_ENABLE_OPENMP)) && !defined(__clang__)
 #  define QUARN_VECTORIZE _Pragma("omp simd")
 #else
 #  define QUARN_VECTORIZE

@@ -37,15 +37,16 @@ rows_mm512_cmpeq_epi8_mask(size_t rows) {
   }
 }
 
-/* Row: a (16 quarn_float32), r (16 quarn_float32): the store writes its
- * vector unchanged; plain numbers with two decimals in [-1000, 1000]. */
+/* Row: a (16 quarn_float32), r (16 quarn_float32): square roots, with
+ * edge rows (signed zeros, denormals, negatives, NaN, infinities) first. */
 static void
-rows_mm512_storeu_ps(size_t rows) {
+rows_mm512_sqrt_ps(size_t rows) {
   for (size_t row = 0; row < rows; row++) {
     float a[16], r[16];
-    for (size_t i = 0; i < 16; i++) a[i] = gen_f32_range(-1000, 1000);
+    if (row < 2) gen_fill_edges(GEN_F32, a, 16, row * 16);
+    else gen_fill(GEN_F32, a, 16);
     gen_opaque(a);
-    _mm512_storeu_ps(r, _mm512_loadu_ps(a));
+    _mm512_storeu_ps(r, _mm512_sqrt_ps(_mm512_loadu_ps(a)));
     gen_opaque(r);
     gen_row_begin();
     gen_field_f32(a, 16);
@@ -56,7 +57,7 @@ rows_mm512_storeu_ps(size_t rows) {
 
 static const gen_test tests[] = {
   { "mm512_cmpeq_epi8_mask", rows_mm512_cmpeq_epi8_mask, "avx512f avx512bw" },
-  { "mm512_storeu_ps", rows_mm512_storeu_ps, "avx512f" },
+  { "mm512_sqrt_ps", rows_mm512_sqrt_ps, "avx512f" },
 };
 
 int

@@ -20,7 +20,7 @@ rc=$?
 # ctest -V prefixes each line of a test's output with "<test number>: ";
 # a stable sort on it groups each test's lines, in test order
 grep -E '^[0-9]+: ' "$log" | sort -s -n -t: -k1,1 | sed 's/^[0-9]*: //' |
-  grep -E '^verify .*(functions checked|SKIPPED|recorded)|^  (SKIP|FAIL) |^    |^check-rows: |^gen literals: |: FAIL: |^  (in the source|generated):' |
+  grep -E '^verify .*(functions checked|SKIPPED|recorded)|^  (SKIP|FAIL) |^    |^check-rows: |^gen literals: |^verify-coverage: |^harness: |: FAIL: |^  (in the source|generated):' |
   grep -v 'Test command:\|Working Directory:\|Environment variables:'
 grep -E 'tests passed|tests failed|\*\*\*(Failed|Skipped|Not Run|Timeout)' "$log" | sed 's/^ *//'
 echo "verify: $(($(date +%s) - start)) s, log in $log"

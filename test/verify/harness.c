@@ -1,7 +1,8 @@
 /* The differential check harness checks itself: its comparison (bits,
- * NaN against NaN, signed zeros, bytes written past the result) and the
- * outcome verify_main reports for agreeing, differing and unrunnable
- * functions.  The adapters below are stand-ins, not library functions. */
+ * NaN against NaN, signed zeros, bytes written past the result), the
+ * outcome verify_main reports for agreeing, differing, overrunning and
+ * unrunnable functions, and the report's text.  The adapters below are
+ * stand-ins, not library functions; the reports go to a temporary file. */
 #include "test/verify/verify.h"
 
 static int failures = 0;
@@ -47,12 +48,31 @@ static const verify_case stated[] = {
   { "copy", copy_f32, copy_f32_top_lane_zeroed, { VERIFY_IN(a, F32, 4) }, VERIFY_OUT(U32, 4), NULL, top_lane_stated },
 };
 
+/* verify_main's status, its report kept in `text`. */
+static char text[8192];
+
+static int
+run(const char *label, const verify_case *cases, size_t count) {
+  char *argv[] = { (char *) "harness", (char *) "--inputs", (char *) "50", NULL };
+  FILE *f = tmpfile();
+  if (!f) {
+    printf("harness: no temporary file\n");
+    exit(1);
+  }
+  verify_report_ = f;
+  int status = verify_main(3, argv, label, cases, count);
+  verify_report_ = NULL;
+  rewind(f);
+  size_t n = fread(text, 1, sizeof(text) - 1, f);
+  text[n] = '\0';
+  fclose(f);
+  return status;
+}
+
 int
 main(void) {
   static verify_lanes a, b;
   const verify_arg f32x4 = VERIFY_OUT(F32, 4), u32x4 = VERIFY_OUT(U32, 4);
-  char *argv[] = { (char *) "harness", (char *) "--inputs", (char *) "50", NULL };
-  int argc = 3;
 
   /* comparison */
   memset(&a, 0xA5, sizeof(a));
@@ -70,13 +90,23 @@ main(void) {
   b.u8[200] = 0;
   EXPECT(verify_first_difference(&f32x4, &a, &b) == 4); /* written past the lanes */
 
-  /* outcomes */
-  EXPECT(verify_main(argc, argv, "harness/agree", agree, GEN_ARRAY_LEN(agree)) == 0);
-  EXPECT(verify_main(argc, argv, "harness/differ", differ, GEN_ARRAY_LEN(differ)) == 1);
-  EXPECT(verify_main(argc, argv, "harness/overrun", overrun, GEN_ARRAY_LEN(overrun)) == 1);
-  EXPECT(verify_main(argc, argv, "harness/unrunnable", unrunnable, GEN_ARRAY_LEN(unrunnable)) ==
-         VERIFY_SKIP_STATUS);
-  EXPECT(verify_main(argc, argv, "harness/stated", stated, GEN_ARRAY_LEN(stated)) == 0);
+  /* outcomes and reports */
+  EXPECT(run("harness/agree", agree, GEN_ARRAY_LEN(agree)) == 0);
+  EXPECT(strstr(text, "1 functions checked, 79 inputs tried, 0 mismatches, 0 skipped"));
+  EXPECT(run("harness/differ", differ, GEN_ARRAY_LEN(differ)) == 1);
+  EXPECT(strstr(text, "FAIL copy\n    first counterexample (input 0, lane 3):"));
+  EXPECT(strstr(text, "a        = { 0.0f, -0.0f, 1.0f, -1.0f }"));
+  EXPECT(strstr(text, "expected lane 3 bits 0xbf800000"));
+  EXPECT(strstr(text, "actual   lane 3 bits 0x00000000"));
+  EXPECT(strstr(text, "77 mismatches"));
+  EXPECT(run("harness/overrun", overrun, GEN_ARRAY_LEN(overrun)) == 1);
+  EXPECT(strstr(text, "bytes past the 4 result lanes written"));
+  EXPECT(run("harness/unrunnable", unrunnable, GEN_ARRAY_LEN(unrunnable)) == VERIFY_SKIP_STATUS);
+  EXPECT(strstr(text, "SKIP copy_without_instruction:"));
+  EXPECT(strstr(text, "0 functions checked"));
+  EXPECT(strstr(text, "SKIPPED: nothing could be checked"));
+  EXPECT(run("harness/stated", stated, GEN_ARRAY_LEN(stated)) == 0);
+  EXPECT(strstr(text, "77 inputs differ as the library defines: the top lane is defined as 0 here"));
 
   printf("harness: %s\n", failures ? "FAILED" : "the check harness reports what it finds");
   return failures != 0;

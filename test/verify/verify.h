@@ -47,6 +47,11 @@ typedef union {
 
 #define VERIFY_ARGS const verify_lanes *in, verify_lanes *out
 
+/* Where the report goes: standard output unless redirected (the harness's
+ * own check reads it back from a temporary file). */
+static FILE *verify_report_ = NULL;
+#define VERIFY_REPORT (verify_report_ ? verify_report_ : stdout)
+
 typedef void (*verify_fn)(VERIFY_ARGS);
 
 /* An operand: its name, lane kind and lane count, and optionally its own
@@ -98,10 +103,10 @@ verify_first_difference(const verify_arg *out, const verify_lanes *a,
 static void
 verify_print_lanes(const char *label, const verify_arg *arg, const verify_lanes *v) {
   char lit[GEN_LITERAL_MAX];
-  printf("      %-8s = {", label);
+  fprintf(VERIFY_REPORT, "      %-8s = {", label);
   for (unsigned i = 0; i < arg->lanes; i++) {
     gen_format(lit, arg->kind, v->u8 + i * gen_kind_size(arg->kind));
-    printf(" %s%s", lit, i + 1 < arg->lanes ? "," : " }\n");
+    fprintf(VERIFY_REPORT, " %s%s", lit, i + 1 < arg->lanes ? "," : " }\n");
   }
 }
 
@@ -109,18 +114,18 @@ static void
 verify_print_lane_bits(const char *label, const verify_arg *out, const verify_lanes *v,
                        long lane) {
   size_t size = gen_kind_size(out->kind);
-  printf("      %s lane %ld bits 0x", label, lane);
-  for (size_t b = size; b-- > 0;) printf("%02x", v->u8[(size_t) lane * size + b]);
-  printf("\n");
+  fprintf(VERIFY_REPORT, "      %s lane %ld bits 0x", label, lane);
+  for (size_t b = size; b-- > 0;) fprintf(VERIFY_REPORT, "%02x", v->u8[(size_t) lane * size + b]);
+  fprintf(VERIFY_REPORT, "\n");
 }
 
 static void
 verify_print_counterexample(const verify_case *c, size_t input, long lane,
                             const verify_lanes *in, const verify_lanes *ref,
                             const verify_lanes *lib) {
-  printf("    first counterexample (input %zu, ", input);
-  if (lane < (long) c->out.lanes) printf("lane %ld):\n", lane);
-  else printf("bytes past the %u result lanes written):\n", c->out.lanes);
+  fprintf(VERIFY_REPORT, "    first counterexample (input %zu, ", input);
+  if (lane < (long) c->out.lanes) fprintf(VERIFY_REPORT, "lane %ld):\n", lane);
+  else fprintf(VERIFY_REPORT, "bytes past the %u result lanes written):\n", c->out.lanes);
   for (int a = 0; a < VERIFY_MAX_ARGS && c->in[a].name; a++)
     verify_print_lanes(c->in[a].name, &c->in[a], &in[a]);
   verify_print_lanes("expected", &c->out, ref);
@@ -229,12 +234,12 @@ verify_one(const verify_case *c, size_t random_inputs, uint64_t seed, FILE *reco
   const char *reason = NULL;
 
   if (missing) {
-    printf("  SKIP %s: this CPU lacks %s\n", c->name, missing);
+    fprintf(VERIFY_REPORT, "  SKIP %s: this CPU lacks %s\n", c->name, missing);
     tot->skipped++;
     return;
   }
   if (!c->ref && !(replay && verify_record_find(replay, c, inputs))) {
-    printf("  SKIP %s: the instruction cannot run here and %s\n", c->name,
+    fprintf(VERIFY_REPORT, "  SKIP %s: the instruction cannot run here and %s\n", c->name,
            replay ? "the record has no entry for it" : "no record was given (--replay)");
     tot->skipped++;
     return;
@@ -254,7 +259,7 @@ verify_one(const verify_case *c, size_t random_inputs, uint64_t seed, FILE *reco
       unsigned char h[4];
       if (fread(h, 1, 4, replay) != 4 || fread(ref.u8, 1, out_bytes, replay) != out_bytes ||
           memcmp(h, &hash, 4)) {
-        printf("  FAIL %s: the record does not match the inputs at input %zu "
+        fprintf(VERIFY_REPORT, "  FAIL %s: the record does not match the inputs at input %zu "
                "(rebuild the record)\n", c->name, t);
         tot->mismatches++;
         tot->checked++;
@@ -279,7 +284,7 @@ verify_one(const verify_case *c, size_t random_inputs, uint64_t seed, FILE *reco
       continue;
     }
     if (bad++ == 0) {
-      printf("  FAIL %s\n", c->name);
+      fprintf(VERIFY_REPORT, "  FAIL %s\n", c->name);
       verify_print_counterexample(c, t, lane, in, &ref, &lib);
     }
   }
@@ -289,12 +294,12 @@ verify_one(const verify_case *c, size_t random_inputs, uint64_t seed, FILE *reco
     return;
   }
   if (bad)
-    printf("    %s: %zu of %zu inputs differ\n", c->name, bad, inputs);
+    fprintf(VERIFY_REPORT, "    %s: %zu of %zu inputs differ\n", c->name, bad, inputs);
   else
-    printf("  ok   %s: %zu inputs (%zu edge, %zu random)\n", c->name, inputs,
+    fprintf(VERIFY_REPORT, "  ok   %s: %zu inputs (%zu edge, %zu random)\n", c->name, inputs,
            edge_inputs, random_inputs);
   if (accepted)
-    printf("    %s: %zu inputs differ as the library defines: %s\n", c->name, accepted, reason);
+    fprintf(VERIFY_REPORT, "    %s: %zu inputs differ as the library defines: %s\n", c->name, accepted, reason);
   tot->checked++;
   tot->inputs += inputs;
   tot->mismatches += bad;
@@ -330,11 +335,11 @@ verify_main(int argc, char **argv, const char *label, const verify_case *cases,
     return 2;
   }
   if (replay_path && !(replay = fopen(replay_path, "rb"))) {
-    printf("verify %s: SKIP: no record %s of the instruction's outputs\n", label, replay_path);
+    fprintf(VERIFY_REPORT, "verify %s: SKIP: no record %s of the instruction's outputs\n", label, replay_path);
     return VERIFY_SKIP_STATUS;
   }
 
-  if (!record) printf("verify %s\n", label);
+  if (!record) fprintf(VERIFY_REPORT, "verify %s\n", label);
   for (size_t i = 0; i < count; i++) {
     if (only && strcmp(only, cases[i].name)) continue;
     if (record && !cases[i].ref) {
@@ -349,18 +354,18 @@ verify_main(int argc, char **argv, const char *label, const verify_case *cases,
   }
   if (replay) fclose(replay);
   if (record) {
-    printf("verify %s: recorded the instruction on %zu inputs of %zu functions\n", label,
+    fprintf(VERIFY_REPORT, "verify %s: recorded the instruction on %zu inputs of %zu functions\n", label,
            tot.inputs, tot.checked);
     return 0;
   }
 
-  printf("verify %s: %zu functions checked, %zu inputs tried, %zu mismatches",
+  fprintf(VERIFY_REPORT, "verify %s: %zu functions checked, %zu inputs tried, %zu mismatches",
          label, tot.checked, tot.inputs, tot.mismatches);
-  if (tot.accepted) printf(", %zu stated differences", tot.accepted);
-  printf(", %zu skipped\n", tot.skipped);
+  if (tot.accepted) fprintf(VERIFY_REPORT, ", %zu stated differences", tot.accepted);
+  fprintf(VERIFY_REPORT, ", %zu skipped\n", tot.skipped);
   if (tot.mismatches) return 1;
   if (tot.checked == 0) {
-    printf("verify %s: SKIPPED: nothing could be checked\n", label);
+    fprintf(VERIFY_REPORT, "verify %s: SKIPPED: nothing could be checked\n", label);
     return VERIFY_SKIP_STATUS;
   }
   return 0;

@@ -48,6 +48,18 @@ static const verify_case stated[] = {
   { "copy", copy_f32, copy_f32_top_lane_zeroed, { VERIFY_IN(a, F32, 4) }, VERIFY_OUT(U32, 4), NULL, top_lane_stated },
 };
 
+/* An operand with edges of its own: each of them reaches the function. */
+static const uint32_t counts[] = { 0, 31, 32, 33, 255 };
+static unsigned counts_seen = 0;
+static void copy_count(VERIFY_ARGS) {
+  for (size_t i = 0; i < GEN_ARRAY_LEN(counts); i++)
+    if (in[1].u32[0] == counts[i]) counts_seen |= 1u << i;
+  copy_f32(in, out);
+}
+static const verify_case own_edges[] = {
+  { "copy", copy_f32, copy_count, { VERIFY_IN(a, F32, 4), VERIFY_IN_EDGES(count, U32, 1, counts) }, VERIFY_OUT(U32, 4), NULL, NULL },
+};
+
 /* verify_main's status, its report kept in `text`. */
 static char text[8192];
 
@@ -107,6 +119,10 @@ main(void) {
   EXPECT(strstr(text, "SKIPPED: nothing could be checked"));
   EXPECT(run("harness/stated", stated, GEN_ARRAY_LEN(stated)) == 0);
   EXPECT(strstr(text, "77 inputs differ as the library defines: the top lane is defined as 0 here"));
+
+  EXPECT(run("harness/own_edges", own_edges, GEN_ARRAY_LEN(own_edges)) == 0);
+  EXPECT(strstr(text, "ok   copy: 891 inputs (841 edge, 50 random)"));
+  EXPECT(counts_seen == (1u << GEN_ARRAY_LEN(counts)) - 1);
 
   printf("harness: %s\n", failures ? "FAILED" : "the check harness reports what it finds");
   return failures != 0;

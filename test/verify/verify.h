@@ -55,18 +55,25 @@ static FILE *verify_report_ = NULL;
 typedef void (*verify_fn)(VERIFY_ARGS);
 
 /* An operand: its name, lane kind and lane count, and optionally its own
- * way to draw values (shift counts, table indexes, masks, lane numbers);
- * a NULL fill means random lanes of the kind with edges mixed in. */
+ * way to draw random values (shift counts, table indexes, lane numbers)
+ * and its own edge values (an array of the kind's type).  By default its
+ * lanes are random values of the kind with the kind's edges mixed in. */
 typedef struct {
   const char *name;
   gen_kind kind;
   unsigned lanes;
   void (*fill)(verify_lanes *dst);
+  const void *edges;
+  size_t edge_count;
 } verify_arg;
 
-#define VERIFY_IN(name, kind, lanes) { #name, GEN_##kind, lanes, NULL }
-#define VERIFY_IN_FILL(name, kind, lanes, fill) { #name, GEN_##kind, lanes, fill }
-#define VERIFY_OUT(kind, lanes) { "r", GEN_##kind, lanes, NULL }
+#define VERIFY_IN(name, kind, lanes) { #name, GEN_##kind, lanes, NULL, NULL, 0 }
+#define VERIFY_IN_FILL(name, kind, lanes, fill) { #name, GEN_##kind, lanes, fill, NULL, 0 }
+#define VERIFY_IN_EDGES(name, kind, lanes, edges) \
+  { #name, GEN_##kind, lanes, NULL, edges, GEN_ARRAY_LEN(edges) }
+#define VERIFY_IN_FILL_EDGES(name, kind, lanes, fill, edges) \
+  { #name, GEN_##kind, lanes, fill, edges, GEN_ARRAY_LEN(edges) }
+#define VERIFY_OUT(kind, lanes) { "r", GEN_##kind, lanes, NULL, NULL, 0 }
 
 typedef struct {
   const char *name;  /* the published name without "_" / "quarn_" */
@@ -148,25 +155,39 @@ verify_arg_count(const verify_case *c) {
 /* Edge inputs: for t in 0 .. E*E-1 (E the longest edge list among the
  * operands; E alone for one operand), operand 0 takes edges from t, operand
  * 1 from t / E, later ones from t + t / E, each shifted by the lane number,
- * so every edge meets every other edge in the first two operands.  Operands
- * with a fill of their own draw from it throughout. */
+ * so every edge meets every other edge in the first two operands.  An
+ * operand with edges of its own takes them from its list; one with only a
+ * fill of its own draws from that throughout. */
+static const void *
+verify_arg_edges(const verify_arg *arg, size_t *count) {
+  if (arg->edges) {
+    *count = arg->edge_count;
+    return arg->edges;
+  }
+  if (arg->fill) {
+    *count = 0;
+    return NULL;
+  }
+  return gen_edges(arg->kind, count);
+}
+
 static size_t
 verify_edge_count(const verify_case *c) {
   size_t e = 0, count;
   unsigned n = verify_arg_count(c);
   for (unsigned a = 0; a < n; a++) {
-    gen_edges(c->in[a].kind, &count);
-    if (!c->in[a].fill && count > e) e = count;
+    verify_arg_edges(&c->in[a], &count);
+    if (count > e) e = count;
   }
   return e;
 }
 
 static size_t
 verify_edge_inputs(const verify_case *c) {
-  size_t e = verify_edge_count(c);
-  unsigned n = verify_arg_count(c), drawn = 0;
-  for (unsigned a = 0; a < n; a++) drawn += c->in[a].fill == NULL;
-  return drawn >= 2 ? e * e : e;
+  size_t e = verify_edge_count(c), count;
+  unsigned n = verify_arg_count(c), with_edges = 0;
+  for (unsigned a = 0; a < n; a++) with_edges += verify_arg_edges(&c->in[a], &count) != NULL;
+  return with_edges >= 2 ? e * e : e;
 }
 
 static void
@@ -174,14 +195,22 @@ verify_make_input(const verify_case *c, size_t t, verify_lanes *in) {
   unsigned n = verify_arg_count(c);
   size_t e = verify_edge_count(c), edge_inputs = verify_edge_inputs(c);
   for (unsigned a = 0; a < n; a++) {
+    const verify_arg *arg = &c->in[a];
+    size_t count;
+    const void *edges = verify_arg_edges(arg, &count);
     memset(&in[a], 0, sizeof(in[a]));
-    if (c->in[a].fill) {
-      c->in[a].fill(&in[a]);
-    } else if (t < edge_inputs) {
+    if (t < edge_inputs && edges) {
       size_t start = a == 0 ? t : a == 1 ? t / e : t + t / e;
-      gen_fill_edges(c->in[a].kind, &in[a], c->in[a].lanes, start);
+      gen_fill_from(arg->kind, &in[a], arg->lanes, edges, count, start);
+    } else if (arg->fill) {
+      arg->fill(&in[a]);
     } else {
-      gen_fill(c->in[a].kind, &in[a], c->in[a].lanes);
+      gen_fill(arg->kind, &in[a], arg->lanes);
+      /* own edges: about one lane in three taken from them */
+      for (unsigned i = 0; arg->edges && i < arg->lanes; i++)
+        if (gen_below(3) == 0)
+          gen_fill_from(arg->kind, in[a].u8 + i * gen_kind_size(arg->kind), 1, arg->edges,
+                        arg->edge_count, gen_below(arg->edge_count));
     }
   }
 }

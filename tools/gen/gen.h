@@ -242,14 +242,23 @@ gen_fill(gen_kind k, void *dst, size_t n) {
   }
 }
 
-/* n lanes taken from the edge list of k, lane i being edge (start + i),
- * cycling; walking start over 0 .. count-1 puts every edge in every lane. */
+/* n lanes taken from a list of `count` values of kind k, lane i being
+ * value (start + i), cycling: walking start over 0 .. count-1 puts every
+ * value in every lane.  For a family's own edge values. */
+GEN_FUNC void
+gen_fill_from(gen_kind k, void *dst, size_t n, const void *list, size_t count, size_t start) {
+  size_t size = gen_kind_size(k);
+  for (size_t i = 0; i < n; i++)
+    memcpy((unsigned char *) dst + i * size,
+           (const unsigned char *) list + ((start + i) % count) * size, size);
+}
+
+/* The same from the edge list of k. */
 GEN_FUNC void
 gen_fill_edges(gen_kind k, void *dst, size_t n, size_t start) {
-  size_t size = gen_kind_size(k), count;
-  const unsigned char *edges = (const unsigned char *) gen_edges(k, &count);
-  for (size_t i = 0; i < n; i++)
-    memcpy((unsigned char *) dst + i * size, edges + ((start + i) % count) * size, size);
+  size_t count;
+  const void *edges = gen_edges(k, &count);
+  gen_fill_from(k, dst, n, edges, count, start);
 }
 
 /* A shift count for lanes of `width` bits: mostly below the width, often

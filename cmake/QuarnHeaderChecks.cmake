@@ -1,6 +1,6 @@
 # Every library header compiles on its own, with zero warnings, as C99 and
 # as C++11, with native paths on and off; all headers together compile as
-# C11 and as C++14, C++17 and C++20.  These are build-time checks: a header
+# C99, C11 and as C++11, C++14, C++17 and C++20.  These are build-time checks: a header
 # that fails them fails the build.  Also a CTest test for the rules a
 # reader would otherwise check by eye (scripts/check-header-rules).
 
@@ -9,6 +9,11 @@ file(GLOB_RECURSE QUARN_HEADERS CONFIGURE_DEPENDS
 list(SORT QUARN_HEADERS)
 
 set(QUARN_HEADER_CHECK_DIR ${PROJECT_BINARY_DIR}/header-checks)
+
+# "each": every header alone as C99 and C++11 (catches a header that leans on
+# another one it does not include); "together": one translation unit with
+# all headers per standard, enough on hosts that only change code paths.
+set(QUARN_HEADER_CHECKS "each" CACHE STRING "each or together")
 
 function(quarn_header_check name lang std mode headers)
   set(sources "")
@@ -48,8 +53,13 @@ function(quarn_add_header_checks)
   endforeach()
   file(CONFIGURE OUTPUT ${all_src} CONTENT "${all_content}")
   foreach(mode native emul)
-    quarn_header_check(header-check-c99-${mode} c 99 ${mode} "${QUARN_HEADERS}")
-    quarn_header_check(header-check-cxx11-${mode} cxx 11 ${mode} "${QUARN_HEADERS}")
+    if(QUARN_HEADER_CHECKS STREQUAL "each")
+      quarn_header_check(header-check-c99-${mode} c 99 ${mode} "${QUARN_HEADERS}")
+      quarn_header_check(header-check-cxx11-${mode} cxx 11 ${mode} "${QUARN_HEADERS}")
+    else()
+      quarn_header_check(header-check-c99-${mode} c 99 ${mode} "${all_src}")
+      quarn_header_check(header-check-cxx11-${mode} cxx 11 ${mode} "${all_src}")
+    endif()
     quarn_header_check(header-check-c11-${mode} c 11 ${mode} "${all_src}")
     foreach(std 14 17 20)
       quarn_header_check(header-check-cxx${std}-${mode} cxx ${std} ${mode} "${all_src}")

@@ -60,6 +60,17 @@ static const verify_case own_edges[] = {
   { "copy", copy_f32, copy_count, { VERIFY_IN(a, F32, 4), VERIFY_IN_EDGES(count, U32, 1, counts) }, VERIFY_OUT(U32, 4), NULL, NULL },
 };
 
+/* A lane-number operand: every lane in the edge inputs, never another. */
+static unsigned lanes_seen = 0, lanes_bad = 0;
+static void copy_lane(VERIFY_ARGS) {
+  if (in[1].i32[0] >= 0 && in[1].i32[0] < 4) lanes_seen |= 1u << in[1].i32[0];
+  else lanes_bad++;
+  copy_f32(in, out);
+}
+static const verify_case lane_numbers[] = {
+  { "copy", copy_f32, copy_lane, { VERIFY_IN(a, F32, 4), VERIFY_IN_LANE(lane, 4) }, VERIFY_OUT(U32, 4), NULL, NULL },
+};
+
 /* verify_main's status, its report kept in `text`. */
 static char text[8192];
 
@@ -123,6 +134,10 @@ main(void) {
   EXPECT(run("harness/own_edges", own_edges, GEN_ARRAY_LEN(own_edges)) == 0);
   EXPECT(strstr(text, "ok   copy: 891 inputs (841 edge, 50 random)"));
   EXPECT(counts_seen == (1u << GEN_ARRAY_LEN(counts)) - 1);
+
+  EXPECT(run("harness/lane_numbers", lane_numbers, GEN_ARRAY_LEN(lane_numbers)) == 0);
+  EXPECT(strstr(text, "ok   copy: 891 inputs (841 edge, 50 random)"));
+  EXPECT(lanes_seen == 0xF && lanes_bad == 0);
 
   printf("harness: %s\n", failures ? "FAILED" : "the check harness reports what it finds");
   return failures != 0;

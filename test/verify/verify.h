@@ -75,6 +75,18 @@ typedef struct {
   { #name, GEN_##kind, lanes, fill, edges, GEN_ARRAY_LEN(edges) }
 #define VERIFY_OUT(kind, lanes) { "r", GEN_##kind, lanes, NULL, NULL, 0 }
 
+/* A lane number 0 .. n-1 (n at most 64), as an int32_t: every lane in the
+ * edge inputs, a random valid lane after them. */
+static void verify_only_edges_(verify_lanes *dst) { (void) dst; }
+static const int32_t verify_lane_numbers_[64] __attribute__((__unused__)) = {
+  0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+  22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41,
+  42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61,
+  62, 63
+};
+#define VERIFY_IN_LANE(name, n) \
+  { #name, GEN_I32, 1, verify_only_edges_, verify_lane_numbers_, (n) }
+
 typedef struct {
   const char *name;  /* the published name without "_" / "quarn_" */
   verify_fn ref;     /* the real instruction; NULL where it cannot be built */
@@ -202,6 +214,10 @@ verify_make_input(const verify_case *c, size_t t, verify_lanes *in) {
     if (t < edge_inputs && edges) {
       size_t start = a == 0 ? t : a == 1 ? t / e : t + t / e;
       gen_fill_from(arg->kind, &in[a], arg->lanes, edges, count, start);
+    } else if (arg->fill == verify_only_edges_) {
+      for (unsigned i = 0; i < arg->lanes; i++)
+        gen_fill_from(arg->kind, in[a].u8 + i * gen_kind_size(arg->kind), 1, edges, count,
+                      gen_below(count));
     } else if (arg->fill) {
       arg->fill(&in[a]);
     } else {

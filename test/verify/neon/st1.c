@@ -273,12 +273,6 @@ static void lib_vst1q_lane_u64(VERIFY_ARGS) { quarn_vst1q_lane_u64(out->u64 + 1,
 static void lib_vst1q_lane_f32(VERIFY_ARGS) { quarn_vst1q_lane_f32(out->f32 + 1, quarn_vld1q_f32(in[0].f32), in[1].i32[0]); }
 static void lib_vst1q_lane_f64(VERIFY_ARGS) { quarn_vst1q_lane_f64(out->f64 + 1, quarn_vld1q_f64(in[0].f64), in[1].i32[0]); }
 
-static void fill_lane_1(verify_lanes *dst) { dst->i32[0] = (int32_t) gen_below(1); }
-static void fill_lane_2(verify_lanes *dst) { dst->i32[0] = (int32_t) gen_below(2); }
-static void fill_lane_4(verify_lanes *dst) { dst->i32[0] = (int32_t) gen_below(4); }
-static void fill_lane_8(verify_lanes *dst) { dst->i32[0] = (int32_t) gen_below(8); }
-static void fill_lane_16(verify_lanes *dst) { dst->i32[0] = (int32_t) gen_below(16); }
-
 static const verify_case cases[] = {
   { "vst1_s8", VERIFY_NEON_REF(ref_vst1_s8), lib_vst1_s8, { VERIFY_IN(val, I8, 8) }, VERIFY_OUT(I8, 10), NULL, NULL },
   { "vst1_s16", VERIFY_NEON_REF(ref_vst1_s16), lib_vst1_s16, { VERIFY_IN(val, I16, 4) }, VERIFY_OUT(I16, 6), NULL, NULL },
@@ -300,26 +294,26 @@ static const verify_case cases[] = {
   { "vst1q_u64", VERIFY_NEON_REF(ref_vst1q_u64), lib_vst1q_u64, { VERIFY_IN(val, U64, 2) }, VERIFY_OUT(U64, 4), NULL, NULL },
   { "vst1q_f32", VERIFY_NEON_REF(ref_vst1q_f32), lib_vst1q_f32, { VERIFY_IN(val, F32, 4) }, VERIFY_OUT(U32, 6), NULL, NULL },
   { "vst1q_f64", VERIFY_NEON_REF(ref_vst1q_f64), lib_vst1q_f64, { VERIFY_IN(val, F64, 2) }, VERIFY_OUT(U64, 4), NULL, NULL },
-  { "vst1_lane_s8", VERIFY_NEON_REF(ref_vst1_lane_s8), lib_vst1_lane_s8, { VERIFY_IN(val, I8, 8), VERIFY_IN_FILL(lane, I32, 1, fill_lane_8) }, VERIFY_OUT(I8, 3), NULL, NULL },
-  { "vst1_lane_s16", VERIFY_NEON_REF(ref_vst1_lane_s16), lib_vst1_lane_s16, { VERIFY_IN(val, I16, 4), VERIFY_IN_FILL(lane, I32, 1, fill_lane_4) }, VERIFY_OUT(I16, 3), NULL, NULL },
-  { "vst1_lane_s32", VERIFY_NEON_REF(ref_vst1_lane_s32), lib_vst1_lane_s32, { VERIFY_IN(val, I32, 2), VERIFY_IN_FILL(lane, I32, 1, fill_lane_2) }, VERIFY_OUT(I32, 3), NULL, NULL },
-  { "vst1_lane_s64", VERIFY_NEON_REF(ref_vst1_lane_s64), lib_vst1_lane_s64, { VERIFY_IN(val, I64, 1), VERIFY_IN_FILL(lane, I32, 1, fill_lane_1) }, VERIFY_OUT(I64, 3), NULL, NULL },
-  { "vst1_lane_u8", VERIFY_NEON_REF(ref_vst1_lane_u8), lib_vst1_lane_u8, { VERIFY_IN(val, U8, 8), VERIFY_IN_FILL(lane, I32, 1, fill_lane_8) }, VERIFY_OUT(U8, 3), NULL, NULL },
-  { "vst1_lane_u16", VERIFY_NEON_REF(ref_vst1_lane_u16), lib_vst1_lane_u16, { VERIFY_IN(val, U16, 4), VERIFY_IN_FILL(lane, I32, 1, fill_lane_4) }, VERIFY_OUT(U16, 3), NULL, NULL },
-  { "vst1_lane_u32", VERIFY_NEON_REF(ref_vst1_lane_u32), lib_vst1_lane_u32, { VERIFY_IN(val, U32, 2), VERIFY_IN_FILL(lane, I32, 1, fill_lane_2) }, VERIFY_OUT(U32, 3), NULL, NULL },
-  { "vst1_lane_u64", VERIFY_NEON_REF(ref_vst1_lane_u64), lib_vst1_lane_u64, { VERIFY_IN(val, U64, 1), VERIFY_IN_FILL(lane, I32, 1, fill_lane_1) }, VERIFY_OUT(U64, 3), NULL, NULL },
-  { "vst1_lane_f32", VERIFY_NEON_REF(ref_vst1_lane_f32), lib_vst1_lane_f32, { VERIFY_IN(val, F32, 2), VERIFY_IN_FILL(lane, I32, 1, fill_lane_2) }, VERIFY_OUT(U32, 3), NULL, NULL },
-  { "vst1_lane_f64", VERIFY_NEON_REF(ref_vst1_lane_f64), lib_vst1_lane_f64, { VERIFY_IN(val, F64, 1), VERIFY_IN_FILL(lane, I32, 1, fill_lane_1) }, VERIFY_OUT(U64, 3), NULL, NULL },
-  { "vst1q_lane_s8", VERIFY_NEON_REF(ref_vst1q_lane_s8), lib_vst1q_lane_s8, { VERIFY_IN(val, I8, 16), VERIFY_IN_FILL(lane, I32, 1, fill_lane_16) }, VERIFY_OUT(I8, 3), NULL, NULL },
-  { "vst1q_lane_s16", VERIFY_NEON_REF(ref_vst1q_lane_s16), lib_vst1q_lane_s16, { VERIFY_IN(val, I16, 8), VERIFY_IN_FILL(lane, I32, 1, fill_lane_8) }, VERIFY_OUT(I16, 3), NULL, NULL },
-  { "vst1q_lane_s32", VERIFY_NEON_REF(ref_vst1q_lane_s32), lib_vst1q_lane_s32, { VERIFY_IN(val, I32, 4), VERIFY_IN_FILL(lane, I32, 1, fill_lane_4) }, VERIFY_OUT(I32, 3), NULL, NULL },
-  { "vst1q_lane_s64", VERIFY_NEON_REF(ref_vst1q_lane_s64), lib_vst1q_lane_s64, { VERIFY_IN(val, I64, 2), VERIFY_IN_FILL(lane, I32, 1, fill_lane_2) }, VERIFY_OUT(I64, 3), NULL, NULL },
-  { "vst1q_lane_u8", VERIFY_NEON_REF(ref_vst1q_lane_u8), lib_vst1q_lane_u8, { VERIFY_IN(val, U8, 16), VERIFY_IN_FILL(lane, I32, 1, fill_lane_16) }, VERIFY_OUT(U8, 3), NULL, NULL },
-  { "vst1q_lane_u16", VERIFY_NEON_REF(ref_vst1q_lane_u16), lib_vst1q_lane_u16, { VERIFY_IN(val, U16, 8), VERIFY_IN_FILL(lane, I32, 1, fill_lane_8) }, VERIFY_OUT(U16, 3), NULL, NULL },
-  { "vst1q_lane_u32", VERIFY_NEON_REF(ref_vst1q_lane_u32), lib_vst1q_lane_u32, { VERIFY_IN(val, U32, 4), VERIFY_IN_FILL(lane, I32, 1, fill_lane_4) }, VERIFY_OUT(U32, 3), NULL, NULL },
-  { "vst1q_lane_u64", VERIFY_NEON_REF(ref_vst1q_lane_u64), lib_vst1q_lane_u64, { VERIFY_IN(val, U64, 2), VERIFY_IN_FILL(lane, I32, 1, fill_lane_2) }, VERIFY_OUT(U64, 3), NULL, NULL },
-  { "vst1q_lane_f32", VERIFY_NEON_REF(ref_vst1q_lane_f32), lib_vst1q_lane_f32, { VERIFY_IN(val, F32, 4), VERIFY_IN_FILL(lane, I32, 1, fill_lane_4) }, VERIFY_OUT(U32, 3), NULL, NULL },
-  { "vst1q_lane_f64", VERIFY_NEON_REF(ref_vst1q_lane_f64), lib_vst1q_lane_f64, { VERIFY_IN(val, F64, 2), VERIFY_IN_FILL(lane, I32, 1, fill_lane_2) }, VERIFY_OUT(U64, 3), NULL, NULL },
+  { "vst1_lane_s8", VERIFY_NEON_REF(ref_vst1_lane_s8), lib_vst1_lane_s8, { VERIFY_IN(val, I8, 8), VERIFY_IN_LANE(lane, 8) }, VERIFY_OUT(I8, 3), NULL, NULL },
+  { "vst1_lane_s16", VERIFY_NEON_REF(ref_vst1_lane_s16), lib_vst1_lane_s16, { VERIFY_IN(val, I16, 4), VERIFY_IN_LANE(lane, 4) }, VERIFY_OUT(I16, 3), NULL, NULL },
+  { "vst1_lane_s32", VERIFY_NEON_REF(ref_vst1_lane_s32), lib_vst1_lane_s32, { VERIFY_IN(val, I32, 2), VERIFY_IN_LANE(lane, 2) }, VERIFY_OUT(I32, 3), NULL, NULL },
+  { "vst1_lane_s64", VERIFY_NEON_REF(ref_vst1_lane_s64), lib_vst1_lane_s64, { VERIFY_IN(val, I64, 1), VERIFY_IN_LANE(lane, 1) }, VERIFY_OUT(I64, 3), NULL, NULL },
+  { "vst1_lane_u8", VERIFY_NEON_REF(ref_vst1_lane_u8), lib_vst1_lane_u8, { VERIFY_IN(val, U8, 8), VERIFY_IN_LANE(lane, 8) }, VERIFY_OUT(U8, 3), NULL, NULL },
+  { "vst1_lane_u16", VERIFY_NEON_REF(ref_vst1_lane_u16), lib_vst1_lane_u16, { VERIFY_IN(val, U16, 4), VERIFY_IN_LANE(lane, 4) }, VERIFY_OUT(U16, 3), NULL, NULL },
+  { "vst1_lane_u32", VERIFY_NEON_REF(ref_vst1_lane_u32), lib_vst1_lane_u32, { VERIFY_IN(val, U32, 2), VERIFY_IN_LANE(lane, 2) }, VERIFY_OUT(U32, 3), NULL, NULL },
+  { "vst1_lane_u64", VERIFY_NEON_REF(ref_vst1_lane_u64), lib_vst1_lane_u64, { VERIFY_IN(val, U64, 1), VERIFY_IN_LANE(lane, 1) }, VERIFY_OUT(U64, 3), NULL, NULL },
+  { "vst1_lane_f32", VERIFY_NEON_REF(ref_vst1_lane_f32), lib_vst1_lane_f32, { VERIFY_IN(val, F32, 2), VERIFY_IN_LANE(lane, 2) }, VERIFY_OUT(U32, 3), NULL, NULL },
+  { "vst1_lane_f64", VERIFY_NEON_REF(ref_vst1_lane_f64), lib_vst1_lane_f64, { VERIFY_IN(val, F64, 1), VERIFY_IN_LANE(lane, 1) }, VERIFY_OUT(U64, 3), NULL, NULL },
+  { "vst1q_lane_s8", VERIFY_NEON_REF(ref_vst1q_lane_s8), lib_vst1q_lane_s8, { VERIFY_IN(val, I8, 16), VERIFY_IN_LANE(lane, 16) }, VERIFY_OUT(I8, 3), NULL, NULL },
+  { "vst1q_lane_s16", VERIFY_NEON_REF(ref_vst1q_lane_s16), lib_vst1q_lane_s16, { VERIFY_IN(val, I16, 8), VERIFY_IN_LANE(lane, 8) }, VERIFY_OUT(I16, 3), NULL, NULL },
+  { "vst1q_lane_s32", VERIFY_NEON_REF(ref_vst1q_lane_s32), lib_vst1q_lane_s32, { VERIFY_IN(val, I32, 4), VERIFY_IN_LANE(lane, 4) }, VERIFY_OUT(I32, 3), NULL, NULL },
+  { "vst1q_lane_s64", VERIFY_NEON_REF(ref_vst1q_lane_s64), lib_vst1q_lane_s64, { VERIFY_IN(val, I64, 2), VERIFY_IN_LANE(lane, 2) }, VERIFY_OUT(I64, 3), NULL, NULL },
+  { "vst1q_lane_u8", VERIFY_NEON_REF(ref_vst1q_lane_u8), lib_vst1q_lane_u8, { VERIFY_IN(val, U8, 16), VERIFY_IN_LANE(lane, 16) }, VERIFY_OUT(U8, 3), NULL, NULL },
+  { "vst1q_lane_u16", VERIFY_NEON_REF(ref_vst1q_lane_u16), lib_vst1q_lane_u16, { VERIFY_IN(val, U16, 8), VERIFY_IN_LANE(lane, 8) }, VERIFY_OUT(U16, 3), NULL, NULL },
+  { "vst1q_lane_u32", VERIFY_NEON_REF(ref_vst1q_lane_u32), lib_vst1q_lane_u32, { VERIFY_IN(val, U32, 4), VERIFY_IN_LANE(lane, 4) }, VERIFY_OUT(U32, 3), NULL, NULL },
+  { "vst1q_lane_u64", VERIFY_NEON_REF(ref_vst1q_lane_u64), lib_vst1q_lane_u64, { VERIFY_IN(val, U64, 2), VERIFY_IN_LANE(lane, 2) }, VERIFY_OUT(U64, 3), NULL, NULL },
+  { "vst1q_lane_f32", VERIFY_NEON_REF(ref_vst1q_lane_f32), lib_vst1q_lane_f32, { VERIFY_IN(val, F32, 4), VERIFY_IN_LANE(lane, 4) }, VERIFY_OUT(U32, 3), NULL, NULL },
+  { "vst1q_lane_f64", VERIFY_NEON_REF(ref_vst1q_lane_f64), lib_vst1q_lane_f64, { VERIFY_IN(val, F64, 2), VERIFY_IN_LANE(lane, 2) }, VERIFY_OUT(U64, 3), NULL, NULL },
 };
 
 int

@@ -93,7 +93,8 @@ typedef struct {
   verify_fn lib;     /* quarn */
   verify_arg in[VERIFY_MAX_ARGS]; /* operands; the first with no name ends them */
   verify_arg out;
-  const char *features; /* x86 features the instruction needs, or NULL */
+  const char *features; /* features the instruction needs beyond the build's
+                         * flags ("avx512vbmi", "dotprod"), or NULL */
   /* A difference the library's definition states on purpose: returns the
    * reason for these inputs, or NULL when the difference is a fault. */
   const char *(*accepted)(const verify_lanes *in, const verify_lanes *ref,
@@ -275,7 +276,9 @@ verify_one(const verify_case *c, size_t random_inputs, uint64_t seed, FILE *reco
   size_t edge_inputs = verify_edge_inputs(c);
   size_t inputs = edge_inputs + random_inputs, bad = 0, accepted = 0;
   size_t out_bytes = c->out.lanes * gen_kind_size(c->out.kind);
-  const char *missing = gen_missing_feature(c->features);
+  /* features matter only where the instruction runs here; a replayed
+   * record was made where it ran */
+  const char *missing = c->ref ? gen_missing_feature(c->features) : NULL;
   const char *reason = NULL;
 
   if (missing) {

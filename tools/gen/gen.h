@@ -505,12 +505,29 @@ gen_x86_has(const char *f) {
 }
 #endif
 
+#if defined(__aarch64__) && defined(__linux__)
+#  include <sys/auxv.h>
+/* Whether this AArch64 CPU (or qemu's model of one) has an extension the
+ * NEON tools may need beyond the base: "dotprod", "rdm", "fp16", "i8mm".
+ * An unknown name counts as missing. */
+GEN_FUNC int
+gen_arm_has(const char *f) {
+  unsigned long hwcap = getauxval(16 /* AT_HWCAP */), hwcap2 = getauxval(26 /* AT_HWCAP2 */);
+  if (!strcmp(f, "dotprod")) return (hwcap >> 20) & 1;          /* HWCAP_ASIMDDP */
+  if (!strcmp(f, "rdm")) return (hwcap >> 12) & 1;              /* HWCAP_ASIMDRDM */
+  if (!strcmp(f, "fp16")) return ((hwcap >> 9) & (hwcap >> 10)) & 1; /* FPHP, ASIMDHP */
+  if (!strcmp(f, "i8mm")) return (hwcap2 >> 13) & 1;            /* HWCAP2_I8MM */
+  return 0;
+}
+#endif
+
 /* The first feature of a space-separated list that this machine lacks, or
- * NULL when it has them all.  Off x86 (the NEON tools under qemu) there is
- * nothing to check: the -march flags decide. */
+ * NULL when it has them all (x86 names on x86, AArch64 extension names on
+ * AArch64).  Elsewhere, where the instructions do not run at all, nothing
+ * is checked here. */
 GEN_FUNC const char *
 gen_missing_feature(const char *features) {
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(__x86_64__) || defined(__i386__) || (defined(__aarch64__) && defined(__linux__))
   static char name[32];
   const char *p = features ? features : "";
   while (*p) {
@@ -518,7 +535,11 @@ gen_missing_feature(const char *features) {
     if (len > 0 && len < sizeof(name)) {
       memcpy(name, p, len);
       name[len] = '\0';
+#  if defined(__aarch64__)
+      if (!gen_arm_has(name)) return name;
+#  else
       if (!gen_x86_has(name)) return name;
+#  endif
     }
     p += len;
     while (*p == ' ') p++;

@@ -569,7 +569,7 @@ gen_main(int argc, char **argv, const char *isa, const char *family,
          const gen_test *tests, size_t count) {
   uint64_t seed = 1;
   size_t rows = 8;
-  int named = 0, status = 0;
+  int named = 0, status = 0, refused = 0;
   for (int i = 1; i < argc; i++) {
     if (!strcmp(argv[i], "--seed") && i + 1 < argc) seed = strtoull(argv[++i], NULL, 0);
     else if (!strcmp(argv[i], "--rows") && i + 1 < argc) rows = (size_t) strtoul(argv[++i], NULL, 0);
@@ -589,6 +589,7 @@ gen_main(int argc, char **argv, const char *isa, const char *family,
       status = 2;
     }
   }
+  /* an unknown test name stops everything; a refused test stops only itself */
   for (size_t t = 0; t < count && status == 0; t++) {
     int wanted = !named;
     for (int i = 1; i < argc && !wanted; i++)
@@ -599,7 +600,7 @@ gen_main(int argc, char **argv, const char *isa, const char *family,
     if (missing) {
       fprintf(stderr, "gen: REFUSED %s/%s %s: this CPU lacks %s, no rows printed\n",
               isa, family, tests[t].name, missing);
-      status = 2;
+      refused = 1;
       continue;
     }
     /* Each test starts from the seed itself, so one test's rows do not
@@ -609,7 +610,7 @@ gen_main(int argc, char **argv, const char *isa, const char *family,
            isa, family, tests[t].name, seed, rows);
     tests[t].rows(rows);
   }
-  return status;
+  return status ? status : refused ? 2 : 0;
 }
 
 #endif /* !defined(QUARN_TOOLS_GEN_H) */

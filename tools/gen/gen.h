@@ -8,8 +8,8 @@
  *   - floats as the shortest decimal that reads back to the same bits
  *     (never a hexadecimal float), NaN and infinities as NAN / INFINITY;
  *   - masks in hex with the exact-width macro (UINT16_C(0x00ff)).
- * Every float literal is the shortest that reads back to the same bits, so
- * a row never differs from what the instruction gave.
+ * tools/gen/selftest/literals.c reads every form back, as C and C++, on
+ * each host.
  *
  * Inputs come from a seeded generator (same seed, same rows, on every host)
  * mixed with the edge values of each lane type.  A generator keeps its

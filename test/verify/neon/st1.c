@@ -11,6 +11,8 @@
 #if defined(VERIFY_NEON_REFERENCE)
 #include <arm_neon.h>
 
+#include "tools/gen/neon/lane-switch.h"
+
 static void ref_vst1_s8(VERIFY_ARGS) { vst1_s8(out->i8 + 1, vld1_s8(in->i8)); }
 static void ref_vst1_s16(VERIFY_ARGS) { vst1_s16(out->i16 + 1, vld1_s16(in->i16)); }
 static void ref_vst1_s32(VERIFY_ARGS) { vst1_s32(out->i32 + 1, vld1_s32(in->i32)); }
@@ -32,203 +34,64 @@ static void ref_vst1q_u64(VERIFY_ARGS) { vst1q_u64(out->u64 + 1, vld1q_u64(in->u
 static void ref_vst1q_f32(VERIFY_ARGS) { vst1q_f32(out->f32 + 1, vld1q_f32(in->f32)); }
 static void ref_vst1q_f64(VERIFY_ARGS) { vst1q_f64(out->f64 + 1, vld1q_f64(in->f64)); }
 static void ref_vst1_lane_s8(VERIFY_ARGS) {
-  int8x8_t v = vld1_s8(in[0].i8);
-  switch (in[1].i32[0]) {
-    case 0: vst1_lane_s8(out->i8 + 1, v, 0); break;
-    case 1: vst1_lane_s8(out->i8 + 1, v, 1); break;
-    case 2: vst1_lane_s8(out->i8 + 1, v, 2); break;
-    case 3: vst1_lane_s8(out->i8 + 1, v, 3); break;
-    case 4: vst1_lane_s8(out->i8 + 1, v, 4); break;
-    case 5: vst1_lane_s8(out->i8 + 1, v, 5); break;
-    case 6: vst1_lane_s8(out->i8 + 1, v, 6); break;
-    case 7: vst1_lane_s8(out->i8 + 1, v, 7); break;
-  }
+  switch (in[1].i32[0]) { GEN_LANES_8_(, vst1_lane_s8, out->i8 + 1, vld1_s8(in[0].i8)) }
 }
 static void ref_vst1_lane_s16(VERIFY_ARGS) {
-  int16x4_t v = vld1_s16(in[0].i16);
-  switch (in[1].i32[0]) {
-    case 0: vst1_lane_s16(out->i16 + 1, v, 0); break;
-    case 1: vst1_lane_s16(out->i16 + 1, v, 1); break;
-    case 2: vst1_lane_s16(out->i16 + 1, v, 2); break;
-    case 3: vst1_lane_s16(out->i16 + 1, v, 3); break;
-  }
+  switch (in[1].i32[0]) { GEN_LANES_4_(, vst1_lane_s16, out->i16 + 1, vld1_s16(in[0].i16)) }
 }
 static void ref_vst1_lane_s32(VERIFY_ARGS) {
-  int32x2_t v = vld1_s32(in[0].i32);
-  switch (in[1].i32[0]) {
-    case 0: vst1_lane_s32(out->i32 + 1, v, 0); break;
-    case 1: vst1_lane_s32(out->i32 + 1, v, 1); break;
-  }
+  switch (in[1].i32[0]) { GEN_LANES_2_(, vst1_lane_s32, out->i32 + 1, vld1_s32(in[0].i32)) }
 }
 static void ref_vst1_lane_s64(VERIFY_ARGS) {
-  int64x1_t v = vld1_s64(in[0].i64);
-  switch (in[1].i32[0]) {
-    case 0: vst1_lane_s64(out->i64 + 1, v, 0); break;
-  }
+  switch (in[1].i32[0]) { GEN_LANES_1_(, vst1_lane_s64, out->i64 + 1, vld1_s64(in[0].i64)) }
 }
 static void ref_vst1_lane_u8(VERIFY_ARGS) {
-  uint8x8_t v = vld1_u8(in[0].u8);
-  switch (in[1].i32[0]) {
-    case 0: vst1_lane_u8(out->u8 + 1, v, 0); break;
-    case 1: vst1_lane_u8(out->u8 + 1, v, 1); break;
-    case 2: vst1_lane_u8(out->u8 + 1, v, 2); break;
-    case 3: vst1_lane_u8(out->u8 + 1, v, 3); break;
-    case 4: vst1_lane_u8(out->u8 + 1, v, 4); break;
-    case 5: vst1_lane_u8(out->u8 + 1, v, 5); break;
-    case 6: vst1_lane_u8(out->u8 + 1, v, 6); break;
-    case 7: vst1_lane_u8(out->u8 + 1, v, 7); break;
-  }
+  switch (in[1].i32[0]) { GEN_LANES_8_(, vst1_lane_u8, out->u8 + 1, vld1_u8(in[0].u8)) }
 }
 static void ref_vst1_lane_u16(VERIFY_ARGS) {
-  uint16x4_t v = vld1_u16(in[0].u16);
-  switch (in[1].i32[0]) {
-    case 0: vst1_lane_u16(out->u16 + 1, v, 0); break;
-    case 1: vst1_lane_u16(out->u16 + 1, v, 1); break;
-    case 2: vst1_lane_u16(out->u16 + 1, v, 2); break;
-    case 3: vst1_lane_u16(out->u16 + 1, v, 3); break;
-  }
+  switch (in[1].i32[0]) { GEN_LANES_4_(, vst1_lane_u16, out->u16 + 1, vld1_u16(in[0].u16)) }
 }
 static void ref_vst1_lane_u32(VERIFY_ARGS) {
-  uint32x2_t v = vld1_u32(in[0].u32);
-  switch (in[1].i32[0]) {
-    case 0: vst1_lane_u32(out->u32 + 1, v, 0); break;
-    case 1: vst1_lane_u32(out->u32 + 1, v, 1); break;
-  }
+  switch (in[1].i32[0]) { GEN_LANES_2_(, vst1_lane_u32, out->u32 + 1, vld1_u32(in[0].u32)) }
 }
 static void ref_vst1_lane_u64(VERIFY_ARGS) {
-  uint64x1_t v = vld1_u64(in[0].u64);
-  switch (in[1].i32[0]) {
-    case 0: vst1_lane_u64(out->u64 + 1, v, 0); break;
-  }
+  switch (in[1].i32[0]) { GEN_LANES_1_(, vst1_lane_u64, out->u64 + 1, vld1_u64(in[0].u64)) }
 }
 static void ref_vst1_lane_f32(VERIFY_ARGS) {
-  float32x2_t v = vld1_f32(in[0].f32);
-  switch (in[1].i32[0]) {
-    case 0: vst1_lane_f32(out->f32 + 1, v, 0); break;
-    case 1: vst1_lane_f32(out->f32 + 1, v, 1); break;
-  }
+  switch (in[1].i32[0]) { GEN_LANES_2_(, vst1_lane_f32, out->f32 + 1, vld1_f32(in[0].f32)) }
 }
 static void ref_vst1_lane_f64(VERIFY_ARGS) {
-  float64x1_t v = vld1_f64(in[0].f64);
-  switch (in[1].i32[0]) {
-    case 0: vst1_lane_f64(out->f64 + 1, v, 0); break;
-  }
+  switch (in[1].i32[0]) { GEN_LANES_1_(, vst1_lane_f64, out->f64 + 1, vld1_f64(in[0].f64)) }
 }
 static void ref_vst1q_lane_s8(VERIFY_ARGS) {
-  int8x16_t v = vld1q_s8(in[0].i8);
-  switch (in[1].i32[0]) {
-    case 0: vst1q_lane_s8(out->i8 + 1, v, 0); break;
-    case 1: vst1q_lane_s8(out->i8 + 1, v, 1); break;
-    case 2: vst1q_lane_s8(out->i8 + 1, v, 2); break;
-    case 3: vst1q_lane_s8(out->i8 + 1, v, 3); break;
-    case 4: vst1q_lane_s8(out->i8 + 1, v, 4); break;
-    case 5: vst1q_lane_s8(out->i8 + 1, v, 5); break;
-    case 6: vst1q_lane_s8(out->i8 + 1, v, 6); break;
-    case 7: vst1q_lane_s8(out->i8 + 1, v, 7); break;
-    case 8: vst1q_lane_s8(out->i8 + 1, v, 8); break;
-    case 9: vst1q_lane_s8(out->i8 + 1, v, 9); break;
-    case 10: vst1q_lane_s8(out->i8 + 1, v, 10); break;
-    case 11: vst1q_lane_s8(out->i8 + 1, v, 11); break;
-    case 12: vst1q_lane_s8(out->i8 + 1, v, 12); break;
-    case 13: vst1q_lane_s8(out->i8 + 1, v, 13); break;
-    case 14: vst1q_lane_s8(out->i8 + 1, v, 14); break;
-    case 15: vst1q_lane_s8(out->i8 + 1, v, 15); break;
-  }
+  switch (in[1].i32[0]) { GEN_LANES_16_(, vst1q_lane_s8, out->i8 + 1, vld1q_s8(in[0].i8)) }
 }
 static void ref_vst1q_lane_s16(VERIFY_ARGS) {
-  int16x8_t v = vld1q_s16(in[0].i16);
-  switch (in[1].i32[0]) {
-    case 0: vst1q_lane_s16(out->i16 + 1, v, 0); break;
-    case 1: vst1q_lane_s16(out->i16 + 1, v, 1); break;
-    case 2: vst1q_lane_s16(out->i16 + 1, v, 2); break;
-    case 3: vst1q_lane_s16(out->i16 + 1, v, 3); break;
-    case 4: vst1q_lane_s16(out->i16 + 1, v, 4); break;
-    case 5: vst1q_lane_s16(out->i16 + 1, v, 5); break;
-    case 6: vst1q_lane_s16(out->i16 + 1, v, 6); break;
-    case 7: vst1q_lane_s16(out->i16 + 1, v, 7); break;
-  }
+  switch (in[1].i32[0]) { GEN_LANES_8_(, vst1q_lane_s16, out->i16 + 1, vld1q_s16(in[0].i16)) }
 }
 static void ref_vst1q_lane_s32(VERIFY_ARGS) {
-  int32x4_t v = vld1q_s32(in[0].i32);
-  switch (in[1].i32[0]) {
-    case 0: vst1q_lane_s32(out->i32 + 1, v, 0); break;
-    case 1: vst1q_lane_s32(out->i32 + 1, v, 1); break;
-    case 2: vst1q_lane_s32(out->i32 + 1, v, 2); break;
-    case 3: vst1q_lane_s32(out->i32 + 1, v, 3); break;
-  }
+  switch (in[1].i32[0]) { GEN_LANES_4_(, vst1q_lane_s32, out->i32 + 1, vld1q_s32(in[0].i32)) }
 }
 static void ref_vst1q_lane_s64(VERIFY_ARGS) {
-  int64x2_t v = vld1q_s64(in[0].i64);
-  switch (in[1].i32[0]) {
-    case 0: vst1q_lane_s64(out->i64 + 1, v, 0); break;
-    case 1: vst1q_lane_s64(out->i64 + 1, v, 1); break;
-  }
+  switch (in[1].i32[0]) { GEN_LANES_2_(, vst1q_lane_s64, out->i64 + 1, vld1q_s64(in[0].i64)) }
 }
 static void ref_vst1q_lane_u8(VERIFY_ARGS) {
-  uint8x16_t v = vld1q_u8(in[0].u8);
-  switch (in[1].i32[0]) {
-    case 0: vst1q_lane_u8(out->u8 + 1, v, 0); break;
-    case 1: vst1q_lane_u8(out->u8 + 1, v, 1); break;
-    case 2: vst1q_lane_u8(out->u8 + 1, v, 2); break;
-    case 3: vst1q_lane_u8(out->u8 + 1, v, 3); break;
-    case 4: vst1q_lane_u8(out->u8 + 1, v, 4); break;
-    case 5: vst1q_lane_u8(out->u8 + 1, v, 5); break;
-    case 6: vst1q_lane_u8(out->u8 + 1, v, 6); break;
-    case 7: vst1q_lane_u8(out->u8 + 1, v, 7); break;
-    case 8: vst1q_lane_u8(out->u8 + 1, v, 8); break;
-    case 9: vst1q_lane_u8(out->u8 + 1, v, 9); break;
-    case 10: vst1q_lane_u8(out->u8 + 1, v, 10); break;
-    case 11: vst1q_lane_u8(out->u8 + 1, v, 11); break;
-    case 12: vst1q_lane_u8(out->u8 + 1, v, 12); break;
-    case 13: vst1q_lane_u8(out->u8 + 1, v, 13); break;
-    case 14: vst1q_lane_u8(out->u8 + 1, v, 14); break;
-    case 15: vst1q_lane_u8(out->u8 + 1, v, 15); break;
-  }
+  switch (in[1].i32[0]) { GEN_LANES_16_(, vst1q_lane_u8, out->u8 + 1, vld1q_u8(in[0].u8)) }
 }
 static void ref_vst1q_lane_u16(VERIFY_ARGS) {
-  uint16x8_t v = vld1q_u16(in[0].u16);
-  switch (in[1].i32[0]) {
-    case 0: vst1q_lane_u16(out->u16 + 1, v, 0); break;
-    case 1: vst1q_lane_u16(out->u16 + 1, v, 1); break;
-    case 2: vst1q_lane_u16(out->u16 + 1, v, 2); break;
-    case 3: vst1q_lane_u16(out->u16 + 1, v, 3); break;
-    case 4: vst1q_lane_u16(out->u16 + 1, v, 4); break;
-    case 5: vst1q_lane_u16(out->u16 + 1, v, 5); break;
-    case 6: vst1q_lane_u16(out->u16 + 1, v, 6); break;
-    case 7: vst1q_lane_u16(out->u16 + 1, v, 7); break;
-  }
+  switch (in[1].i32[0]) { GEN_LANES_8_(, vst1q_lane_u16, out->u16 + 1, vld1q_u16(in[0].u16)) }
 }
 static void ref_vst1q_lane_u32(VERIFY_ARGS) {
-  uint32x4_t v = vld1q_u32(in[0].u32);
-  switch (in[1].i32[0]) {
-    case 0: vst1q_lane_u32(out->u32 + 1, v, 0); break;
-    case 1: vst1q_lane_u32(out->u32 + 1, v, 1); break;
-    case 2: vst1q_lane_u32(out->u32 + 1, v, 2); break;
-    case 3: vst1q_lane_u32(out->u32 + 1, v, 3); break;
-  }
+  switch (in[1].i32[0]) { GEN_LANES_4_(, vst1q_lane_u32, out->u32 + 1, vld1q_u32(in[0].u32)) }
 }
 static void ref_vst1q_lane_u64(VERIFY_ARGS) {
-  uint64x2_t v = vld1q_u64(in[0].u64);
-  switch (in[1].i32[0]) {
-    case 0: vst1q_lane_u64(out->u64 + 1, v, 0); break;
-    case 1: vst1q_lane_u64(out->u64 + 1, v, 1); break;
-  }
+  switch (in[1].i32[0]) { GEN_LANES_2_(, vst1q_lane_u64, out->u64 + 1, vld1q_u64(in[0].u64)) }
 }
 static void ref_vst1q_lane_f32(VERIFY_ARGS) {
-  float32x4_t v = vld1q_f32(in[0].f32);
-  switch (in[1].i32[0]) {
-    case 0: vst1q_lane_f32(out->f32 + 1, v, 0); break;
-    case 1: vst1q_lane_f32(out->f32 + 1, v, 1); break;
-    case 2: vst1q_lane_f32(out->f32 + 1, v, 2); break;
-    case 3: vst1q_lane_f32(out->f32 + 1, v, 3); break;
-  }
+  switch (in[1].i32[0]) { GEN_LANES_4_(, vst1q_lane_f32, out->f32 + 1, vld1q_f32(in[0].f32)) }
 }
 static void ref_vst1q_lane_f64(VERIFY_ARGS) {
-  float64x2_t v = vld1q_f64(in[0].f64);
-  switch (in[1].i32[0]) {
-    case 0: vst1q_lane_f64(out->f64 + 1, v, 0); break;
-    case 1: vst1q_lane_f64(out->f64 + 1, v, 1); break;
-  }
+  switch (in[1].i32[0]) { GEN_LANES_2_(, vst1q_lane_f64, out->f64 + 1, vld1q_f64(in[0].f64)) }
 }
 #endif
 

@@ -1,0 +1,73 @@
+/* Bitwise select: each result bit is the bit of b where the mask a has a 1
+ * and the bit of c where it has a 0, so a mask that is not all ones or all
+ * zeros in a lane selects bit by bit.  r = c ^ ((b ^ c) & a), three logic
+ * instructions on SSE2 hosts. */
+#if !defined(QUARN_ARM_NEON_BSL_H)
+#define QUARN_ARM_NEON_BSL_H
+
+#include "and.h"
+#include "eor.h"
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
+quarn_vbsl_u8(quarn_uint8x8_t a, quarn_uint8x8_t b, quarn_uint8x8_t c) {
+  return quarn_veor_u8(c, quarn_vand_u8(quarn_veor_u8(b, c), a));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t
+quarn_vbslq_u8(quarn_uint8x16_t a, quarn_uint8x16_t b, quarn_uint8x16_t c) {
+  return quarn_veorq_u8(c, quarn_vandq_u8(quarn_veorq_u8(b, c), a));
+}
+
+/* The other lane types select the same bits seen as bytes; the copies are
+ * byte copies of equal-sized vectors and compile to nothing. */
+QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
+quarn_vbsl_s8(quarn_uint8x8_t a, quarn_int8x8_t b, quarn_int8x8_t c) {
+  quarn_uint8x8_t b_, c_, r_;
+  quarn_int8x8_t r;
+
+  memcpy(&b_, &b, sizeof(b_));
+  memcpy(&c_, &c, sizeof(c_));
+  r_ = quarn_vbsl_u8(a, b_, c_);
+  memcpy(&r, &r_, sizeof(r));
+  return r;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t
+quarn_vbsl_s16(quarn_uint16x4_t a, quarn_int16x4_t b, quarn_int16x4_t c) {
+  quarn_uint8x8_t a_, b_, c_, r_;
+  quarn_int16x4_t r;
+
+  memcpy(&a_, &a, sizeof(a_));
+  memcpy(&b_, &b, sizeof(b_));
+  memcpy(&c_, &c, sizeof(c_));
+  r_ = quarn_vbsl_u8(a_, b_, c_);
+  memcpy(&r, &r_, sizeof(r));
+  return r;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
+quarn_vbsl_s32(quarn_uint32x2_t a, quarn_int32x2_t b, quarn_int32x2_t c) {
+  quarn_uint8x8_t a_, b_, c_, r_;
+  quarn_int32x2_t r;
+
+  memcpy(&a_, &a, sizeof(a_));
+  memcpy(&b_, &b, sizeof(b_));
+  memcpy(&c_, &c, sizeof(c_));
+  r_ = quarn_vbsl_u8(a_, b_, c_);
+  memcpy(&r, &r_, sizeof(r));
+  return r;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int8x16_t
+quarn_vbslq_s8(quarn_uint8x16_t a, quarn_int8x16_t b, quarn_int8x16_t c) {
+  quarn_uint8x16_t b_, c_, r_;
+  quarn_int8x16_t r;
+
+  memcpy(&b_, &b, sizeof(b_));
+  memcpy(&c_, &c, sizeof(c_));
+  r_ = quarn_vbslq_u8(a, b_, c_);
+  memcpy(&r, &r_, sizeof(r));
+  return r;
+}
+
+#endif /* !defined(QUARN_ARM_NEON_BSL_H) */

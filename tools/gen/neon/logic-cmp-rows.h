@@ -1,0 +1,59 @@
+/* Row helper shared by the generators of the bitwise, compare and bit
+ * count families (eor, orr, bic, orn, mvn, the compares, clz, cls, cnt).
+ *
+ * A row holds one or two input lane arrays and the result.  Rows given by
+ * the family itself come first (worked examples, whose expected lanes the
+ * instruction computes like any other); then two edge rows whose lanes walk
+ * the kind's edge list (the second operand offset against the first), then
+ * random rows (gen_fill).  Arrays are printed with `shown` lanes, lanes past
+ * the vector printed as 0. */
+#if !defined(QUARN_TOOLS_GEN_NEON_LOGIC_CMP_ROWS_H)
+#define QUARN_TOOLS_GEN_NEON_LOGIC_CMP_ROWS_H
+
+#include "tools/gen/gen.h"
+
+/* An operation on lane buffers: r = op(a, b) (b unused for one operand). */
+typedef void (*lcr_op)(const void *a, const void *b, void *r);
+
+/* A fixed first row: lane arrays for a and b, `lanes` long. */
+typedef struct {
+  const void *a, *b;
+  size_t lanes;
+} lcr_fixed;
+
+/* Rows of an operation with `operands` inputs of kind `in`, n lanes each,
+ * and a result of kind `out`; all arrays printed with `shown` lanes.  With
+ * `zero_lanes`, every third lane of `a` in the random rows is 0 (for the
+ * compares with zero). */
+GEN_FUNC void
+lcr_rows(size_t rows, int operands, gen_kind in, gen_kind out, size_t n, size_t shown,
+         const lcr_fixed *fixed, size_t fixed_count, int zero_lanes, lcr_op op) {
+  size_t in_size = gen_kind_size(in);
+  for (size_t row = 0; row < rows; row++) {
+    uint64_t a[4] = { 0, 0, 0, 0 }, b[4] = { 0, 0, 0, 0 }, r[4] = { 0, 0, 0, 0 };
+    if (row < fixed_count) {
+      memcpy(a, fixed[row].a, fixed[row].lanes * in_size);
+      if (operands > 1) memcpy(b, fixed[row].b, fixed[row].lanes * in_size);
+    } else if (row < fixed_count + 2) {
+      gen_fill_edges(in, a, n, (row - fixed_count) * n);
+      gen_fill_edges(in, b, n, (row - fixed_count) * n + 3);
+    } else {
+      gen_fill(in, a, n);
+      gen_fill(in, b, n);
+      if (zero_lanes)
+        for (size_t i = gen_below(3); i < n; i += 3) memset((char *) a + i * in_size, 0, in_size);
+    }
+    if (operands < 2) memset(b, 0, sizeof(b));
+    gen_opaque(a);
+    gen_opaque(b);
+    op(a, b, r);
+    gen_opaque(r);
+    gen_row_begin();
+    gen_field(in, a, shown);
+    if (operands > 1) gen_field(in, b, shown);
+    gen_field(out, r, shown);
+    gen_row_end();
+  }
+}
+
+#endif /* !defined(QUARN_TOOLS_GEN_NEON_LOGIC_CMP_ROWS_H) */

@@ -1,0 +1,131 @@
+/* Multiply every lane by one scalar.  Integer products keep the low bits of
+ * the exact product (wrap, computed on unsigned views); float lanes are one
+ * IEEE multiply each, NaN and infinity propagating as the host gives them. */
+#if !defined(QUARN_ARM_NEON_MUL_N_H)
+#define QUARN_ARM_NEON_MUL_N_H
+
+#include "types.h"
+
+QUARN_FUNCTION_ATTRIBUTES quarn_float32x2_t
+quarn_vmul_n_f32(quarn_float32x2_t a, quarn_float32 b) {
+  quarn_float32x2_private a_ = quarn_float32x2_to_private(a), r_;
+  /* a splat, not a scalar operand: with x87 excess precision the scalar
+   * would be long double, which does not convert to the lanes */
+  __typeof__(a_.values) splat = { b, b };
+
+  r_.values = a_.values * splat;
+  return quarn_float32x2_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_float64x1_t
+quarn_vmul_n_f64(quarn_float64x1_t a, quarn_float64 b) {
+  quarn_float64x1_private a_ = quarn_float64x1_to_private(a), r_;
+  __typeof__(a_.values) splat = { b };
+
+  r_.values = a_.values * splat;
+  return quarn_float64x1_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t
+quarn_vmul_n_s16(quarn_int16x4_t a, int16_t b) {
+  quarn_int16x4_private a_ = quarn_int16x4_to_private(a), r_;
+  typedef uint16_t quarn_u16x4_ QUARN_VECTOR(8);
+
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
+                                     QUARN_REINTERPRET_CAST(quarn_u16x4_, a_.values) *
+                                     QUARN_STATIC_CAST(uint16_t, b));
+  return quarn_int16x4_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
+quarn_vmul_n_s32(quarn_int32x2_t a, int32_t b) {
+  quarn_int32x2_private a_ = quarn_int32x2_to_private(a), r_;
+  typedef uint32_t quarn_u32x2_ QUARN_VECTOR(8);
+
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
+                                     QUARN_REINTERPRET_CAST(quarn_u32x2_, a_.values) *
+                                     QUARN_STATIC_CAST(uint32_t, b));
+  return quarn_int32x2_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_t
+quarn_vmul_n_u16(quarn_uint16x4_t a, uint16_t b) {
+  quarn_uint16x4_private a_ = quarn_uint16x4_to_private(a), r_;
+
+  r_.values = a_.values * b;
+  return quarn_uint16x4_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_t
+quarn_vmul_n_u32(quarn_uint32x2_t a, uint32_t b) {
+  quarn_uint32x2_private a_ = quarn_uint32x2_to_private(a), r_;
+
+  r_.values = a_.values * b;
+  return quarn_uint32x2_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_float32x4_t
+quarn_vmulq_n_f32(quarn_float32x4_t a, quarn_float32 b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_mul_ps(a, _mm_set1_ps(b));
+#else
+  quarn_float32x4_private a_ = quarn_float32x4_to_private(a), r_;
+  __typeof__(a_.values) splat = { b, b, b, b };
+
+  r_.values = a_.values * splat;
+  return quarn_float32x4_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_float64x2_t
+quarn_vmulq_n_f64(quarn_float64x2_t a, quarn_float64 b) {
+  quarn_float64x2_private a_ = quarn_float64x2_to_private(a), r_;
+  __typeof__(a_.values) splat = { b, b };
+
+  r_.values = a_.values * splat;
+  return quarn_float64x2_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int16x8_t
+quarn_vmulq_n_s16(quarn_int16x8_t a, int16_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_mullo_epi16(a, _mm_set1_epi16(b));
+#else
+  quarn_int16x8_private a_ = quarn_int16x8_to_private(a), r_;
+  typedef uint16_t quarn_u16x8_ QUARN_VECTOR(16);
+
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
+                                     QUARN_REINTERPRET_CAST(quarn_u16x8_, a_.values) *
+                                     QUARN_STATIC_CAST(uint16_t, b));
+  return quarn_int16x8_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
+quarn_vmulq_n_s32(quarn_int32x4_t a, int32_t b) {
+  quarn_int32x4_private a_ = quarn_int32x4_to_private(a), r_;
+  typedef uint32_t quarn_u32x4_ QUARN_VECTOR(16);
+
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
+                                     QUARN_REINTERPRET_CAST(quarn_u32x4_, a_.values) *
+                                     QUARN_STATIC_CAST(uint32_t, b));
+  return quarn_int32x4_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_t
+quarn_vmulq_n_u16(quarn_uint16x8_t a, uint16_t b) {
+  quarn_uint16x8_private a_ = quarn_uint16x8_to_private(a), r_;
+
+  r_.values = a_.values * b;
+  return quarn_uint16x8_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_t
+quarn_vmulq_n_u32(quarn_uint32x4_t a, uint32_t b) {
+  quarn_uint32x4_private a_ = quarn_uint32x4_to_private(a), r_;
+
+  r_.values = a_.values * b;
+  return quarn_uint32x4_from_private(r_);
+}
+
+#endif /* !defined(QUARN_ARM_NEON_MUL_N_H) */

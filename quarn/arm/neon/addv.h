@@ -1,0 +1,55 @@
+/* Sum of the lanes in the lane type.  Integer sums wrap modulo 2 to the
+ * lane width (accumulated in unsigned types, so nothing overflows).  Float
+ * sums start from +0 and add the lanes strictly in lane order, one rounding
+ * per addition, so four negative zeros sum to +0 and the result does not
+ * depend on how a vector unit would pair the lanes. */
+#if !defined(QUARN_ARM_NEON_ADDV_H)
+#define QUARN_ARM_NEON_ADDV_H
+
+#include "types.h"
+
+/* E is the lane type, U its unsigned twin that carries the wrapping sum. */
+#define QUARN_DEFINE_VADDV_INT_(name, T, E, U, N)           \
+  QUARN_FUNCTION_ATTRIBUTES E                               \
+  name(quarn_##T##_t a) {                                   \
+    quarn_##T##_private a_ = quarn_##T##_to_private(a);     \
+    U r = 0;                                                \
+    for (int i = 0; i < N; i++) {                           \
+      r = QUARN_STATIC_CAST(U, r + QUARN_STATIC_CAST(U, a_.values[i])); \
+    }                                                       \
+    return QUARN_STATIC_CAST(E, r);                         \
+  }
+
+#define QUARN_DEFINE_VADDV_FLOAT_(name, T, E, N)            \
+  QUARN_FUNCTION_ATTRIBUTES E                               \
+  name(quarn_##T##_t a) {                                   \
+    quarn_##T##_private a_ = quarn_##T##_to_private(a);     \
+    E r = 0;                                                \
+    for (int i = 0; i < N; i++) {                           \
+      r += a_.values[i];                                    \
+    }                                                       \
+    return r;                                               \
+  }
+
+QUARN_DEFINE_VADDV_INT_(quarn_vaddv_s8, int8x8, int8_t, uint8_t, 8)
+QUARN_DEFINE_VADDV_INT_(quarn_vaddv_s16, int16x4, int16_t, uint16_t, 4)
+QUARN_DEFINE_VADDV_INT_(quarn_vaddv_s32, int32x2, int32_t, uint32_t, 2)
+QUARN_DEFINE_VADDV_INT_(quarn_vaddv_u8, uint8x8, uint8_t, uint8_t, 8)
+QUARN_DEFINE_VADDV_INT_(quarn_vaddv_u16, uint16x4, uint16_t, uint16_t, 4)
+QUARN_DEFINE_VADDV_INT_(quarn_vaddv_u32, uint32x2, uint32_t, uint32_t, 2)
+QUARN_DEFINE_VADDV_FLOAT_(quarn_vaddv_f32, float32x2, quarn_float32_t, 2)
+QUARN_DEFINE_VADDV_INT_(quarn_vaddvq_s8, int8x16, int8_t, uint8_t, 16)
+QUARN_DEFINE_VADDV_INT_(quarn_vaddvq_s16, int16x8, int16_t, uint16_t, 8)
+QUARN_DEFINE_VADDV_INT_(quarn_vaddvq_s32, int32x4, int32_t, uint32_t, 4)
+QUARN_DEFINE_VADDV_INT_(quarn_vaddvq_s64, int64x2, int64_t, uint64_t, 2)
+QUARN_DEFINE_VADDV_INT_(quarn_vaddvq_u8, uint8x16, uint8_t, uint8_t, 16)
+QUARN_DEFINE_VADDV_INT_(quarn_vaddvq_u16, uint16x8, uint16_t, uint16_t, 8)
+QUARN_DEFINE_VADDV_INT_(quarn_vaddvq_u32, uint32x4, uint32_t, uint32_t, 4)
+QUARN_DEFINE_VADDV_INT_(quarn_vaddvq_u64, uint64x2, uint64_t, uint64_t, 2)
+QUARN_DEFINE_VADDV_FLOAT_(quarn_vaddvq_f32, float32x4, quarn_float32_t, 4)
+QUARN_DEFINE_VADDV_FLOAT_(quarn_vaddvq_f64, float64x2, quarn_float64_t, 2)
+
+#undef QUARN_DEFINE_VADDV_INT_
+#undef QUARN_DEFINE_VADDV_FLOAT_
+
+#endif /* !defined(QUARN_ARM_NEON_ADDV_H) */

@@ -10,6 +10,7 @@
 
 #include "avx.h"
 #include "sse4.1.h"
+#include "ssse3.h"
 
 QUARN_FUNCTION_ATTRIBUTES int32_t
 quarn_mm256_movemask_epi8(quarn__m256i a) {
@@ -60,6 +61,14 @@ quarn_mm256_madd_epi16(quarn__m256i a, quarn__m256i b) {
     r32[i] = QUARN_STATIC_CAST(uint32_t, lo) + QUARN_STATIC_CAST(uint32_t, hi);
   }
   memcpy(&r_, r32, sizeof(r_));
+  return quarn__m256i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_mm256_maddubs_epi16(quarn__m256i a, quarn__m256i b) {
+  quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), r_;
+  r_.m128i[0] = quarn_mm_maddubs_epi16(a_.m128i[0], b_.m128i[0]);
+  r_.m128i[1] = quarn_mm_maddubs_epi16(a_.m128i[1], b_.m128i[1]);
   return quarn__m256i_from_private(r_);
 }
 

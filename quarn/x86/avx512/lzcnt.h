@@ -1,0 +1,53 @@
+/* Leading-zero count of each 32-bit lane read unsigned: 32 for 0, 0 for a
+ * negative lane.  Masked forms blend 32-bit lanes. */
+#if !defined(QUARN_X86_AVX512_LZCNT_H)
+#define QUARN_X86_AVX512_LZCNT_H
+
+#include "mov.h"
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_lzcnt_epi32(quarn__m128i a) {
+#if defined(QUARN_NATIVE_SSE2)
+  /* The count from the float exponent.  Clearing each bit that has a set
+   * bit 8 places above keeps the top bit and stops the conversion rounding
+   * up to the next power of two (2^25 - 1 would read as 2^25). */
+  __m128i x = _mm_andnot_si128(_mm_srli_epi32(a, 8), a);
+  /* biased exponent; a negative lane brings its sign into bit 8 (e > 255) */
+  __m128i e = _mm_srli_epi32(_mm_castps_si128(_mm_cvtepi32_ps(x)), 23);
+  /* 158 = 127 + 31; saturates to 0 for negative lanes, gives 158 for 0 */
+  __m128i t = _mm_subs_epu16(_mm_set1_epi32(158), e);
+  /* unsigned 16-bit minimum with 32 through the signed one */
+  __m128i bias = _mm_set1_epi16(QUARN_STATIC_CAST(short, -32768));
+  __m128i m = _mm_min_epi16(_mm_xor_si128(t, bias), _mm_xor_si128(_mm_set1_epi32(32), bias));
+  return _mm_xor_si128(m, bias);
+#else
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), r_;
+  for (int i = 0; i < 4; i++) {
+    uint32_t x = a_.u32[i];
+    int32_t n = 0;
+    if (x == 0) {
+      n = 32;
+    } else {
+      if (!(x & UINT32_C(0xffff0000))) { n += 16; x <<= 16; }
+      if (!(x & UINT32_C(0xff000000))) { n += 8; x <<= 8; }
+      if (!(x & UINT32_C(0xf0000000))) { n += 4; x <<= 4; }
+      if (!(x & UINT32_C(0xc0000000))) { n += 2; x <<= 2; }
+      if (!(x & UINT32_C(0x80000000))) { n += 1; }
+    }
+    r_.i32[i] = n;
+  }
+  return quarn__m128i_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_mask_lzcnt_epi32(quarn__m128i src, quarn__mmask8 k, quarn__m128i a) {
+  return quarn_mm_mask_mov_epi32(src, k, quarn_mm_lzcnt_epi32(a));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_maskz_lzcnt_epi32(quarn__mmask8 k, quarn__m128i a) {
+  return quarn_mm_maskz_mov_epi32(k, quarn_mm_lzcnt_epi32(a));
+}
+
+#endif /* !defined(QUARN_X86_AVX512_LZCNT_H) */

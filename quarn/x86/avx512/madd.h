@@ -1,0 +1,59 @@
+/* 16-bit multiply-add: lane i of the 32-bit result is
+ * a[2i] * b[2i] + a[2i+1] * b[2i+1], products exact, the sum wrapping (only
+ * two -32768 * -32768 products overflow, to INT32_MIN).  Masked forms blend
+ * 32-bit lanes. */
+#if !defined(QUARN_X86_AVX512_MADD_H)
+#define QUARN_X86_AVX512_MADD_H
+
+#include "../avx2.h"
+#include "mov.h"
+
+/* One loop over the 32-bit lanes on plain lane arrays, as the 256-bit form. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_mm512_madd_epi16(quarn__m512i a, quarn__m512i b) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
+  int16_t a16[32], b16[32];
+  uint32_t r32[16];
+  memcpy(a16, &a_, sizeof(a16));
+  memcpy(b16, &b_, sizeof(b16));
+  QUARN_VECTORIZE
+  for (int i = 0; i < 16; i++) {
+    int32_t lo = QUARN_STATIC_CAST(int32_t, a16[2 * i]) * b16[2 * i];
+    int32_t hi = QUARN_STATIC_CAST(int32_t, a16[2 * i + 1]) * b16[2 * i + 1];
+    r32[i] = QUARN_STATIC_CAST(uint32_t, lo) + QUARN_STATIC_CAST(uint32_t, hi);
+  }
+  memcpy(&r_, r32, sizeof(r_));
+  return quarn__m512i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_mask_madd_epi16(quarn__m128i src, quarn__mmask8 k, quarn__m128i a, quarn__m128i b) {
+  return quarn_mm_mask_mov_epi32(src, k, quarn_mm_madd_epi16(a, b));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_maskz_madd_epi16(quarn__mmask8 k, quarn__m128i a, quarn__m128i b) {
+  return quarn_mm_maskz_mov_epi32(k, quarn_mm_madd_epi16(a, b));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_mm256_mask_madd_epi16(quarn__m256i src, quarn__mmask8 k, quarn__m256i a, quarn__m256i b) {
+  return quarn_mm256_mask_mov_epi32(src, k, quarn_mm256_madd_epi16(a, b));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_mm256_maskz_madd_epi16(quarn__mmask8 k, quarn__m256i a, quarn__m256i b) {
+  return quarn_mm256_maskz_mov_epi32(k, quarn_mm256_madd_epi16(a, b));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_mm512_mask_madd_epi16(quarn__m512i src, quarn__mmask16 k, quarn__m512i a, quarn__m512i b) {
+  return quarn_mm512_mask_mov_epi32(src, k, quarn_mm512_madd_epi16(a, b));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_mm512_maskz_madd_epi16(quarn__mmask16 k, quarn__m512i a, quarn__m512i b) {
+  return quarn_mm512_maskz_mov_epi32(k, quarn_mm512_madd_epi16(a, b));
+}
+
+#endif /* !defined(QUARN_X86_AVX512_MADD_H) */

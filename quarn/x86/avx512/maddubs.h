@@ -1,0 +1,48 @@
+/* Byte multiply-add: lane i of the 16-bit result is
+ * sat16(a.u8[2i] * b.i8[2i] + a.u8[2i+1] * b.i8[2i+1]); a is the unsigned
+ * operand, b the signed one.  Masked forms blend 16-bit lanes. */
+#if !defined(QUARN_X86_AVX512_MADDUBS_H)
+#define QUARN_X86_AVX512_MADDUBS_H
+
+#include "../avx2.h"
+#include "mov.h"
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_mm512_maddubs_epi16(quarn__m512i a, quarn__m512i b) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
+  r_.m256i[0] = quarn_mm256_maddubs_epi16(a_.m256i[0], b_.m256i[0]);
+  r_.m256i[1] = quarn_mm256_maddubs_epi16(a_.m256i[1], b_.m256i[1]);
+  return quarn__m512i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_mask_maddubs_epi16(quarn__m128i src, quarn__mmask8 k, quarn__m128i a, quarn__m128i b) {
+  return quarn_mm_mask_mov_epi16(src, k, quarn_mm_maddubs_epi16(a, b));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_maskz_maddubs_epi16(quarn__mmask8 k, quarn__m128i a, quarn__m128i b) {
+  return quarn_mm_maskz_mov_epi16(k, quarn_mm_maddubs_epi16(a, b));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_mm256_mask_maddubs_epi16(quarn__m256i src, quarn__mmask16 k, quarn__m256i a, quarn__m256i b) {
+  return quarn_mm256_mask_mov_epi16(src, k, quarn_mm256_maddubs_epi16(a, b));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_mm256_maskz_maddubs_epi16(quarn__mmask16 k, quarn__m256i a, quarn__m256i b) {
+  return quarn_mm256_maskz_mov_epi16(k, quarn_mm256_maddubs_epi16(a, b));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_mm512_mask_maddubs_epi16(quarn__m512i src, quarn__mmask32 k, quarn__m512i a, quarn__m512i b) {
+  return quarn_mm512_mask_mov_epi16(src, k, quarn_mm512_maddubs_epi16(a, b));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_mm512_maskz_maddubs_epi16(quarn__mmask32 k, quarn__m512i a, quarn__m512i b) {
+  return quarn_mm512_maskz_mov_epi16(k, quarn_mm512_maddubs_epi16(a, b));
+}
+
+#endif /* !defined(QUARN_X86_AVX512_MADDUBS_H) */

@@ -1,0 +1,33 @@
+/* SSSE3 layer: 128-bit integer operations beyond SSE2.
+ *
+ * SSSE3 has no native path; where SSE2 is native an operation is built
+ * from SSE2 steps.  The byte multiply-add reads a as unsigned and b as
+ * signed bytes and saturates each pair sum to the signed 16-bit range. */
+#if !defined(QUARN_X86_SSSE3_H)
+#define QUARN_X86_SSSE3_H
+
+#include "sse2.h"
+
+/* Lane i = sat16(a.u8[2i] * b.i8[2i] + a.u8[2i+1] * b.i8[2i+1]). */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_maddubs_epi16(quarn__m128i a, quarn__m128i b) {
+#if defined(QUARN_NATIVE_SSE2)
+  /* each byte product fits in 16 bits (|p| <= 255 * 128), so the pair sum
+   * saturates exactly with one saturating add */
+  __m128i a_even = _mm_and_si128(a, _mm_set1_epi16(0x00ff));
+  __m128i a_odd = _mm_srli_epi16(a, 8);
+  __m128i b_even = _mm_srai_epi16(_mm_slli_epi16(b, 8), 8);
+  __m128i b_odd = _mm_srai_epi16(b, 8);
+  return _mm_adds_epi16(_mm_mullo_epi16(a_even, b_even), _mm_mullo_epi16(a_odd, b_odd));
+#else
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
+  QUARN_VECTORIZE
+  for (int i = 0; i < 8; i++) {
+    int32_t ts = a_.u8[2 * i] * b_.i8[2 * i] + a_.u8[2 * i + 1] * b_.i8[2 * i + 1];
+    r_.i16[i] = QUARN_STATIC_CAST(int16_t, ts < INT16_MIN ? INT16_MIN : ts > INT16_MAX ? INT16_MAX : ts);
+  }
+  return quarn__m128i_from_private(r_);
+#endif
+}
+
+#endif /* !defined(QUARN_X86_SSSE3_H) */

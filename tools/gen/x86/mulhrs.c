@@ -4,34 +4,17 @@
  * 1 * -1); the rest are random.
  *
  *   tools/gen/gen.sh x86 mulhrs [--seed N] [--rows N] */
-#include <immintrin.h>
-
-#include "tools/gen/gen.h"
+#include "tools/gen/x86/mul16-rows.h"
 
 static const int16_t mulhrs_edge_a[] = { INT16_MIN, INT16_MAX, 16384, 1, INT16_MIN, -1, -1, 1 };
 static const int16_t mulhrs_edge_b[] = { INT16_MIN, INT16_MAX, 1, 1, 1, 16384, -1, -1 };
 
+static __m512i mulhrs(__m512i a, __m512i b) { return _mm512_mulhrs_epi16(a, b); }
+
 /* Row: a, b, r (32 lanes each). */
 static void
 rows_mm512_mulhrs_epi16(size_t rows) {
-  for (size_t row = 0; row < rows; row++) {
-    int16_t a[32], b[32], r[32];
-    if (row == 0) {
-      gen_fill_from(GEN_I16, a, 32, mulhrs_edge_a, GEN_ARRAY_LEN(mulhrs_edge_a), 0);
-      gen_fill_from(GEN_I16, b, 32, mulhrs_edge_b, GEN_ARRAY_LEN(mulhrs_edge_b), 0);
-    } else {
-      gen_fill(GEN_I16, a, 32);
-      gen_fill(GEN_I16, b, 32);
-    }
-    gen_opaque(a);
-    gen_opaque(b);
-    _mm512_storeu_si512(r, _mm512_mulhrs_epi16(_mm512_loadu_si512(a), _mm512_loadu_si512(b)));
-    gen_row_begin();
-    gen_field_i16(a, 32);
-    gen_field_i16(b, 32);
-    gen_field_i16(r, 32);
-    gen_row_end();
-  }
+  mul16_rows(rows, mulhrs_edge_a, mulhrs_edge_b, GEN_ARRAY_LEN(mulhrs_edge_a), mulhrs);
 }
 
 static const gen_test tests[] = {

@@ -3,36 +3,19 @@
  * rows: row 1 a zero mask, row 2 all ones, the rest random masks.
  *
  *   tools/gen/gen.sh x86 mullo [test ...] [--seed N] [--rows N] */
-#include <immintrin.h>
-
-#include "tools/gen/gen.h"
+#include "tools/gen/x86/mul16-rows.h"
 
 static const int16_t mullo16_edge_a[] = { 300, INT16_MIN, INT16_MAX, -1, 256, INT16_MIN, 0, 3 };
 static const int16_t mullo16_edge_b[] = { 300, -1, INT16_MAX, -1, 256, INT16_MIN, INT16_MIN, -3 };
 static const int32_t mullo32_edge_a[] = { 65536, INT32_MIN, INT32_MAX, -1, 46341, INT32_MIN, 0, 3 };
 static const int32_t mullo32_edge_b[] = { 65536, -1, INT32_MAX, -1, 46341, INT32_MIN, INT32_MIN, -3 };
 
+static __m512i mullo16(__m512i a, __m512i b) { return _mm512_mullo_epi16(a, b); }
+
 /* Row: a, b, r (32 lanes each). */
 static void
 rows_mm512_mullo_epi16(size_t rows) {
-  for (size_t row = 0; row < rows; row++) {
-    int16_t a[32], b[32], r[32];
-    if (row == 0) {
-      gen_fill_from(GEN_I16, a, 32, mullo16_edge_a, GEN_ARRAY_LEN(mullo16_edge_a), 0);
-      gen_fill_from(GEN_I16, b, 32, mullo16_edge_b, GEN_ARRAY_LEN(mullo16_edge_b), 0);
-    } else {
-      gen_fill(GEN_I16, a, 32);
-      gen_fill(GEN_I16, b, 32);
-    }
-    gen_opaque(a);
-    gen_opaque(b);
-    _mm512_storeu_si512(r, _mm512_mullo_epi16(_mm512_loadu_si512(a), _mm512_loadu_si512(b)));
-    gen_row_begin();
-    gen_field_i16(a, 32);
-    gen_field_i16(b, 32);
-    gen_field_i16(r, 32);
-    gen_row_end();
-  }
+  mul16_rows(rows, mullo16_edge_a, mullo16_edge_b, GEN_ARRAY_LEN(mullo16_edge_a), mullo16);
 }
 
 static void

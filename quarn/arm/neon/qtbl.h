@@ -1,0 +1,108 @@
+/* Byte table lookups in a table of 1 to 4 vectors of 16 bytes, with 8 or
+ * 16 index bytes (always unsigned): result lane i is table byte idx[i], or
+ * 0 when idx[i] is past the table's end (16, 32, 48 or 64 bytes).  No
+ * lookup ever reads outside the table. */
+#if !defined(QUARN_ARM_NEON_QTBL_H)
+#define QUARN_ARM_NEON_QTBL_H
+
+#include "types.h"
+
+/* The lookups of every 16-byte table: the k vectors of t lie back to back,
+ * table byte x being lane x % 16 of vector x / 16. */
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
+quarn_vqtbl_u8_(const quarn_uint8x16_private *t, unsigned k, quarn_uint8x8_t idx) {
+  quarn_uint8x8_private idx_ = quarn_uint8x8_to_private(idx), r_;
+
+  for (int i = 0; i < 8; i++) {
+    unsigned x = idx_.values[i];
+    r_.values[i] = x < 16 * k ? t[x / 16].values[x % 16] : 0;
+  }
+  return quarn_uint8x8_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t
+quarn_vqtblq_u8_(const quarn_uint8x16_private *t, unsigned k, quarn_uint8x16_t idx) {
+  quarn_uint8x16_private idx_ = quarn_uint8x16_to_private(idx), r_;
+
+  for (int i = 0; i < 16; i++) {
+    unsigned x = idx_.values[i];
+    r_.values[i] = x < 16 * k ? t[x / 16].values[x % 16] : 0;
+  }
+  return quarn_uint8x16_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
+quarn_vqtbl1_u8(quarn_uint8x16_t t, quarn_uint8x8_t idx) {
+  quarn_uint8x16_private t_[1] = { quarn_uint8x16_to_private(t) };
+  return quarn_vqtbl_u8_(t_, 1, idx);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
+quarn_vqtbl2_u8(quarn_uint8x16x2_t t, quarn_uint8x8_t idx) {
+  quarn_uint8x16_private t_[2] = { quarn_uint8x16_to_private(t.val[0]), quarn_uint8x16_to_private(t.val[1]) };
+  return quarn_vqtbl_u8_(t_, 2, idx);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
+quarn_vqtbl3_u8(quarn_uint8x16x3_t t, quarn_uint8x8_t idx) {
+  quarn_uint8x16_private t_[3] = { quarn_uint8x16_to_private(t.val[0]), quarn_uint8x16_to_private(t.val[1]),
+                                   quarn_uint8x16_to_private(t.val[2]) };
+  return quarn_vqtbl_u8_(t_, 3, idx);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
+quarn_vqtbl4_u8(quarn_uint8x16x4_t t, quarn_uint8x8_t idx) {
+  quarn_uint8x16_private t_[4] = { quarn_uint8x16_to_private(t.val[0]), quarn_uint8x16_to_private(t.val[1]),
+                                   quarn_uint8x16_to_private(t.val[2]), quarn_uint8x16_to_private(t.val[3]) };
+  return quarn_vqtbl_u8_(t_, 4, idx);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t
+quarn_vqtbl1q_u8(quarn_uint8x16_t t, quarn_uint8x16_t idx) {
+  quarn_uint8x16_private t_[1] = { quarn_uint8x16_to_private(t) };
+  return quarn_vqtblq_u8_(t_, 1, idx);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t
+quarn_vqtbl2q_u8(quarn_uint8x16x2_t t, quarn_uint8x16_t idx) {
+  quarn_uint8x16_private t_[2] = { quarn_uint8x16_to_private(t.val[0]), quarn_uint8x16_to_private(t.val[1]) };
+  return quarn_vqtblq_u8_(t_, 2, idx);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t
+quarn_vqtbl3q_u8(quarn_uint8x16x3_t t, quarn_uint8x16_t idx) {
+  quarn_uint8x16_private t_[3] = { quarn_uint8x16_to_private(t.val[0]), quarn_uint8x16_to_private(t.val[1]),
+                                   quarn_uint8x16_to_private(t.val[2]) };
+  return quarn_vqtblq_u8_(t_, 3, idx);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t
+quarn_vqtbl4q_u8(quarn_uint8x16x4_t t, quarn_uint8x16_t idx) {
+  quarn_uint8x16_private t_[4] = { quarn_uint8x16_to_private(t.val[0]), quarn_uint8x16_to_private(t.val[1]),
+                                   quarn_uint8x16_to_private(t.val[2]), quarn_uint8x16_to_private(t.val[3]) };
+  return quarn_vqtblq_u8_(t_, 4, idx);
+}
+
+/* Signed tables: the same bytes looked up as unsigned ones. */
+#define QUARN_DEFINE_VQTBL_S8_(name, unsigned_name, S, U, R, RU)  \
+  QUARN_FUNCTION_ATTRIBUTES R                                    \
+  name(S t, RU idx) {                                            \
+    U t_u;                                                       \
+    RU r_u;                                                      \
+    R r;                                                         \
+    memcpy(&t_u, &t, sizeof(t_u));                               \
+    r_u = unsigned_name(t_u, idx);                               \
+    memcpy(&r, &r_u, sizeof(r));                                 \
+    return r;                                                    \
+  }
+QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl1_s8, quarn_vqtbl1_u8, quarn_int8x16_t, quarn_uint8x16_t, quarn_int8x8_t, quarn_uint8x8_t)
+QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl2_s8, quarn_vqtbl2_u8, quarn_int8x16x2_t, quarn_uint8x16x2_t, quarn_int8x8_t, quarn_uint8x8_t)
+QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl3_s8, quarn_vqtbl3_u8, quarn_int8x16x3_t, quarn_uint8x16x3_t, quarn_int8x8_t, quarn_uint8x8_t)
+QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl4_s8, quarn_vqtbl4_u8, quarn_int8x16x4_t, quarn_uint8x16x4_t, quarn_int8x8_t, quarn_uint8x8_t)
+QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl1q_s8, quarn_vqtbl1q_u8, quarn_int8x16_t, quarn_uint8x16_t, quarn_int8x16_t, quarn_uint8x16_t)
+QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl2q_s8, quarn_vqtbl2q_u8, quarn_int8x16x2_t, quarn_uint8x16x2_t, quarn_int8x16_t, quarn_uint8x16_t)
+QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl3q_s8, quarn_vqtbl3q_u8, quarn_int8x16x3_t, quarn_uint8x16x3_t, quarn_int8x16_t, quarn_uint8x16_t)
+QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl4q_s8, quarn_vqtbl4q_u8, quarn_int8x16x4_t, quarn_uint8x16x4_t, quarn_int8x16_t, quarn_uint8x16_t)
+#undef QUARN_DEFINE_VQTBL_S8_
+
+#endif /* !defined(QUARN_ARM_NEON_QTBL_H) */

@@ -1,0 +1,77 @@
+/* Byte table lookups in a table of 1 to 4 vectors of 8 bytes: result lane i
+ * is table byte b[i], read as an unsigned byte, or 0 when b[i] is past the
+ * table's end (8, 16, 24 or 32 bytes).  A negative index of the signed
+ * forms reads as 128 .. 255 and so is always past the end; no lookup ever
+ * reads outside the table. */
+#if !defined(QUARN_ARM_NEON_TBL_H)
+#define QUARN_ARM_NEON_TBL_H
+
+#include "types.h"
+
+/* The lookup of every 8-byte table: the k vectors of t lie back to back,
+ * table byte x being lane x % 8 of vector x / 8; a lane whose index is past
+ * the end keeps the lane of `a`. */
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
+quarn_vtbx_u8_(const quarn_uint8x8_private *t, unsigned k, quarn_uint8x8_t a, quarn_uint8x8_t idx) {
+  quarn_uint8x8_private a_ = quarn_uint8x8_to_private(a), idx_ = quarn_uint8x8_to_private(idx), r_;
+
+  for (int i = 0; i < 8; i++) {
+    unsigned x = idx_.values[i];
+    r_.values[i] = x < 8 * k ? t[x / 8].values[x % 8] : a_.values[i];
+  }
+  return quarn_uint8x8_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
+quarn_vtbl_zero_u8_(void) {
+  quarn_uint8x8_private z_;
+  memset(&z_, 0, sizeof(z_));
+  return quarn_uint8x8_from_private(z_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
+quarn_vtbl1_u8(quarn_uint8x8_t a, quarn_uint8x8_t b) {
+  quarn_uint8x8_private t_[1] = { quarn_uint8x8_to_private(a) };
+  return quarn_vtbx_u8_(t_, 1, quarn_vtbl_zero_u8_(), b);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
+quarn_vtbl2_u8(quarn_uint8x8x2_t a, quarn_uint8x8_t b) {
+  quarn_uint8x8_private t_[2] = { quarn_uint8x8_to_private(a.val[0]), quarn_uint8x8_to_private(a.val[1]) };
+  return quarn_vtbx_u8_(t_, 2, quarn_vtbl_zero_u8_(), b);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
+quarn_vtbl3_u8(quarn_uint8x8x3_t a, quarn_uint8x8_t b) {
+  quarn_uint8x8_private t_[3] = { quarn_uint8x8_to_private(a.val[0]), quarn_uint8x8_to_private(a.val[1]),
+                                  quarn_uint8x8_to_private(a.val[2]) };
+  return quarn_vtbx_u8_(t_, 3, quarn_vtbl_zero_u8_(), b);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
+quarn_vtbl4_u8(quarn_uint8x8x4_t a, quarn_uint8x8_t b) {
+  quarn_uint8x8_private t_[4] = { quarn_uint8x8_to_private(a.val[0]), quarn_uint8x8_to_private(a.val[1]),
+                                  quarn_uint8x8_to_private(a.val[2]), quarn_uint8x8_to_private(a.val[3]) };
+  return quarn_vtbx_u8_(t_, 4, quarn_vtbl_zero_u8_(), b);
+}
+
+/* Signed forms: the same bytes looked up as unsigned ones. */
+#define QUARN_DEFINE_VTBL_S8_(name, unsigned_name, S, U)     \
+  QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t                  \
+  name(S a, quarn_int8x8_t b) {                             \
+    U a_u;                                                  \
+    quarn_uint8x8_t b_u, r_u;                               \
+    quarn_int8x8_t r;                                       \
+    memcpy(&a_u, &a, sizeof(a_u));                          \
+    memcpy(&b_u, &b, sizeof(b_u));                          \
+    r_u = unsigned_name(a_u, b_u);                          \
+    memcpy(&r, &r_u, sizeof(r));                            \
+    return r;                                               \
+  }
+QUARN_DEFINE_VTBL_S8_(quarn_vtbl1_s8, quarn_vtbl1_u8, quarn_int8x8_t, quarn_uint8x8_t)
+QUARN_DEFINE_VTBL_S8_(quarn_vtbl2_s8, quarn_vtbl2_u8, quarn_int8x8x2_t, quarn_uint8x8x2_t)
+QUARN_DEFINE_VTBL_S8_(quarn_vtbl3_s8, quarn_vtbl3_u8, quarn_int8x8x3_t, quarn_uint8x8x3_t)
+QUARN_DEFINE_VTBL_S8_(quarn_vtbl4_s8, quarn_vtbl4_u8, quarn_int8x8x4_t, quarn_uint8x8x4_t)
+#undef QUARN_DEFINE_VTBL_S8_
+
+#endif /* !defined(QUARN_ARM_NEON_TBL_H) */

@@ -1,0 +1,57 @@
+/* Byte table lookups with a fallback: result lane i is table byte c[i] of
+ * a table of 1 to 4 vectors of 8 bytes, read as an unsigned byte, or lane i
+ * of `a` when c[i] is past the table's end (8, 16, 24 or 32 bytes).  A
+ * negative index of the signed forms reads as 128 .. 255 and so always
+ * keeps the fallback lane. */
+#if !defined(QUARN_ARM_NEON_TBX_H)
+#define QUARN_ARM_NEON_TBX_H
+
+#include "tbl.h"
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
+quarn_vtbx1_u8(quarn_uint8x8_t a, quarn_uint8x8_t b, quarn_uint8x8_t c) {
+  quarn_uint8x8_private t_[1] = { quarn_uint8x8_to_private(b) };
+  return quarn_vtbx_u8_(t_, 1, a, c);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
+quarn_vtbx2_u8(quarn_uint8x8_t a, quarn_uint8x8x2_t b, quarn_uint8x8_t c) {
+  quarn_uint8x8_private t_[2] = { quarn_uint8x8_to_private(b.val[0]), quarn_uint8x8_to_private(b.val[1]) };
+  return quarn_vtbx_u8_(t_, 2, a, c);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
+quarn_vtbx3_u8(quarn_uint8x8_t a, quarn_uint8x8x3_t b, quarn_uint8x8_t c) {
+  quarn_uint8x8_private t_[3] = { quarn_uint8x8_to_private(b.val[0]), quarn_uint8x8_to_private(b.val[1]),
+                                  quarn_uint8x8_to_private(b.val[2]) };
+  return quarn_vtbx_u8_(t_, 3, a, c);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
+quarn_vtbx4_u8(quarn_uint8x8_t a, quarn_uint8x8x4_t b, quarn_uint8x8_t c) {
+  quarn_uint8x8_private t_[4] = { quarn_uint8x8_to_private(b.val[0]), quarn_uint8x8_to_private(b.val[1]),
+                                  quarn_uint8x8_to_private(b.val[2]), quarn_uint8x8_to_private(b.val[3]) };
+  return quarn_vtbx_u8_(t_, 4, a, c);
+}
+
+/* Signed forms: the same bytes looked up as unsigned ones. */
+#define QUARN_DEFINE_VTBX_S8_(name, unsigned_name, S, U)     \
+  QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t                  \
+  name(quarn_int8x8_t a, S b, quarn_int8x8_t c) {           \
+    U b_u;                                                  \
+    quarn_uint8x8_t a_u, c_u, r_u;                          \
+    quarn_int8x8_t r;                                       \
+    memcpy(&a_u, &a, sizeof(a_u));                          \
+    memcpy(&b_u, &b, sizeof(b_u));                          \
+    memcpy(&c_u, &c, sizeof(c_u));                          \
+    r_u = unsigned_name(a_u, b_u, c_u);                     \
+    memcpy(&r, &r_u, sizeof(r));                            \
+    return r;                                               \
+  }
+QUARN_DEFINE_VTBX_S8_(quarn_vtbx1_s8, quarn_vtbx1_u8, quarn_int8x8_t, quarn_uint8x8_t)
+QUARN_DEFINE_VTBX_S8_(quarn_vtbx2_s8, quarn_vtbx2_u8, quarn_int8x8x2_t, quarn_uint8x8x2_t)
+QUARN_DEFINE_VTBX_S8_(quarn_vtbx3_s8, quarn_vtbx3_u8, quarn_int8x8x3_t, quarn_uint8x8x3_t)
+QUARN_DEFINE_VTBX_S8_(quarn_vtbx4_s8, quarn_vtbx4_u8, quarn_int8x8x4_t, quarn_uint8x8x4_t)
+#undef QUARN_DEFINE_VTBX_S8_
+
+#endif /* !defined(QUARN_ARM_NEON_TBX_H) */

@@ -22,12 +22,15 @@ typedef struct {
 } lcr_fixed;
 
 /* Rows of an operation with `operands` inputs of kind `in`, n lanes each,
- * and a result of kind `out`; all arrays printed with `shown` lanes.  With
- * `zero_lanes`, every third lane of `a` in the random rows is 0 (for the
- * compares with zero). */
+ * and a result of kind `out`; all arrays printed with `shown` lanes.  Flags
+ * for the random rows: LCR_ZERO_LANES makes every third lane of `a` 0 (the
+ * compares with zero), LCR_EQUAL_LANES every third lane of `b` equal to
+ * that of `a` (so equality shows in the compares). */
+#define LCR_ZERO_LANES 1
+#define LCR_EQUAL_LANES 2
 GEN_FUNC void
 lcr_rows(size_t rows, int operands, gen_kind in, gen_kind out, size_t n, size_t shown,
-         const lcr_fixed *fixed, size_t fixed_count, int zero_lanes, lcr_op op) {
+         const lcr_fixed *fixed, size_t fixed_count, int flags, lcr_op op) {
   size_t in_size = gen_kind_size(in);
   for (size_t row = 0; row < rows; row++) {
     uint64_t a[4] = { 0, 0, 0, 0 }, b[4] = { 0, 0, 0, 0 }, r[4] = { 0, 0, 0, 0 };
@@ -40,8 +43,11 @@ lcr_rows(size_t rows, int operands, gen_kind in, gen_kind out, size_t n, size_t 
     } else {
       gen_fill(in, a, n);
       gen_fill(in, b, n);
-      if (zero_lanes)
+      if (flags & LCR_ZERO_LANES)
         for (size_t i = gen_below(3); i < n; i += 3) memset((char *) a + i * in_size, 0, in_size);
+      if (flags & LCR_EQUAL_LANES)
+        for (size_t i = gen_below(3); i < n; i += 3)
+          memcpy((char *) b + i * in_size, (char *) a + i * in_size, in_size);
     }
     if (operands < 2) memset(b, 0, sizeof(b));
     gen_opaque(a);
@@ -52,6 +58,35 @@ lcr_rows(size_t rows, int operands, gen_kind in, gen_kind out, size_t n, size_t 
     gen_field(in, a, shown);
     if (operands > 1) gen_field(in, b, shown);
     gen_field(out, r, shown);
+    gen_row_end();
+  }
+}
+
+/* Rows of a scalar operation r = op(a, b): the fixed pairs first (`fixed`
+ * holds 2 * fixed_count values of kind `in`), then random pairs, every
+ * third one equal. */
+GEN_FUNC void
+lcr_scalar_rows(size_t rows, gen_kind in, gen_kind out, const void *fixed, size_t fixed_count,
+                lcr_op op) {
+  size_t in_size = gen_kind_size(in);
+  for (size_t row = 0; row < rows; row++) {
+    uint64_t a = 0, b = 0, r = 0;
+    if (row < fixed_count) {
+      memcpy(&a, (const char *) fixed + 2 * row * in_size, in_size);
+      memcpy(&b, (const char *) fixed + (2 * row + 1) * in_size, in_size);
+    } else {
+      gen_fill(in, &a, 1);
+      gen_fill(in, &b, 1);
+      if (row % 3 == 0) b = a;
+    }
+    gen_opaque(&a);
+    gen_opaque(&b);
+    op(&a, &b, &r);
+    gen_opaque(&r);
+    gen_row_begin();
+    gen_field_scalar(in, &a);
+    gen_field_scalar(in, &b);
+    gen_field_scalar(out, &r);
     gen_row_end();
   }
 }

@@ -1,0 +1,83 @@
+/* Lane masks of |a| > |b|: all ones where the magnitude of a is greater,
+ * 0 elsewhere (a NaN in either operand gives 0).  The magnitudes are the
+ * operands with their sign bits cleared, so neither sign matters.  The
+ * vector forms apply the scalar form to every lane. */
+#if !defined(QUARN_ARM_NEON_CAGT_H)
+#define QUARN_ARM_NEON_CAGT_H
+
+#include "types.h"
+
+QUARN_FUNCTION_ATTRIBUTES uint32_t
+quarn_vcagts_f32(quarn_float32_t a, quarn_float32_t b) {
+  uint32_t a_bits, b_bits;
+  quarn_float32_t a_abs, b_abs;
+
+  memcpy(&a_bits, &a, sizeof(a_bits));
+  memcpy(&b_bits, &b, sizeof(b_bits));
+  a_bits &= UINT32_C(0x7FFFFFFF);
+  b_bits &= UINT32_C(0x7FFFFFFF);
+  memcpy(&a_abs, &a_bits, sizeof(a_abs));
+  memcpy(&b_abs, &b_bits, sizeof(b_abs));
+  return (a_abs > b_abs) ? UINT32_MAX : 0;
+}
+
+QUARN_FUNCTION_ATTRIBUTES uint64_t
+quarn_vcagtd_f64(quarn_float64_t a, quarn_float64_t b) {
+  uint64_t a_bits, b_bits;
+  quarn_float64_t a_abs, b_abs;
+
+  memcpy(&a_bits, &a, sizeof(a_bits));
+  memcpy(&b_bits, &b, sizeof(b_bits));
+  a_bits &= UINT64_C(0x7FFFFFFFFFFFFFFF);
+  b_bits &= UINT64_C(0x7FFFFFFFFFFFFFFF);
+  memcpy(&a_abs, &a_bits, sizeof(a_abs));
+  memcpy(&b_abs, &b_bits, sizeof(b_abs));
+  return (a_abs > b_abs) ? UINT64_MAX : 0;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_t
+quarn_vcagt_f32(quarn_float32x2_t a, quarn_float32x2_t b) {
+  quarn_float32x2_private a_ = quarn_float32x2_to_private(a), b_ = quarn_float32x2_to_private(b);
+  quarn_uint32x2_private r_;
+
+  QUARN_VECTORIZE
+  for (int i = 0; i < 2; i++) {
+    r_.values[i] = quarn_vcagts_f32(a_.values[i], b_.values[i]);
+  }
+  return quarn_uint32x2_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_t
+quarn_vcagt_f64(quarn_float64x1_t a, quarn_float64x1_t b) {
+  quarn_float64x1_private a_ = quarn_float64x1_to_private(a), b_ = quarn_float64x1_to_private(b);
+  quarn_uint64x1_private r_;
+
+  r_.values[0] = quarn_vcagtd_f64(a_.values[0], b_.values[0]);
+  return quarn_uint64x1_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_t
+quarn_vcagtq_f32(quarn_float32x4_t a, quarn_float32x4_t b) {
+  quarn_float32x4_private a_ = quarn_float32x4_to_private(a), b_ = quarn_float32x4_to_private(b);
+  quarn_uint32x4_private r_;
+
+  QUARN_VECTORIZE
+  for (int i = 0; i < 4; i++) {
+    r_.values[i] = quarn_vcagts_f32(a_.values[i], b_.values[i]);
+  }
+  return quarn_uint32x4_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_t
+quarn_vcagtq_f64(quarn_float64x2_t a, quarn_float64x2_t b) {
+  quarn_float64x2_private a_ = quarn_float64x2_to_private(a), b_ = quarn_float64x2_to_private(b);
+  quarn_uint64x2_private r_;
+
+  QUARN_VECTORIZE
+  for (int i = 0; i < 2; i++) {
+    r_.values[i] = quarn_vcagtd_f64(a_.values[i], b_.values[i]);
+  }
+  return quarn_uint64x2_from_private(r_);
+}
+
+#endif /* !defined(QUARN_ARM_NEON_CAGT_H) */

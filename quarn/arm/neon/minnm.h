@@ -1,0 +1,69 @@
+/* Minimum in which a number beats a NaN: a NaN against a number gives the
+ * number, whichever operand holds it; two NaNs give a NaN.  Every NaN counts
+ * as quiet.  Equal operands (+0 against -0 too) give `a` in the portable
+ * code, `b` in the native q forms (the host's minimum returns its second
+ * operand when the operands compare equal). */
+#if !defined(QUARN_ARM_NEON_MINNM_H)
+#define QUARN_ARM_NEON_MINNM_H
+
+#include "types.h"
+
+#define QUARN_DEFINE_VMINNM_(name, T, N)                                       \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
+  name(quarn_##T##_t a, quarn_##T##_t b) {                                     \
+    quarn_##T##_private a_ = quarn_##T##_to_private(a),                        \
+                        b_ = quarn_##T##_to_private(b), r_;                    \
+    QUARN_VECTORIZE                                                            \
+    for (int i = 0; i < N; i++) {                                              \
+      r_.values[i] = (b_.values[i] > a_.values[i]) ? a_.values[i]              \
+                   : (a_.values[i] > b_.values[i]) ? b_.values[i]              \
+                   : (a_.values[i] != a_.values[i]) ? b_.values[i] : a_.values[i]; \
+    }                                                                          \
+    return quarn_##T##_from_private(r_);                                       \
+  }
+
+QUARN_DEFINE_VMINNM_(quarn_vminnm_f32, float32x2, 2)
+QUARN_DEFINE_VMINNM_(quarn_vminnm_f64, float64x1, 1)
+
+#undef QUARN_DEFINE_VMINNM_
+
+QUARN_FUNCTION_ATTRIBUTES quarn_float32x4_t
+quarn_vminnmq_f32(quarn_float32x4_t a, quarn_float32x4_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  /* minps gives b whenever a is a NaN; where b is the NaN, take a */
+  __m128 m = _mm_cmpunord_ps(b, b);
+  __m128 t = _mm_min_ps(a, b);
+  return _mm_or_ps(_mm_and_ps(a, m), _mm_andnot_ps(m, t));
+#else
+  quarn_float32x4_private a_ = quarn_float32x4_to_private(a), b_ = quarn_float32x4_to_private(b), r_;
+
+  QUARN_VECTORIZE
+  for (int i = 0; i < 4; i++) {
+    r_.values[i] = (b_.values[i] > a_.values[i]) ? a_.values[i]
+                 : (a_.values[i] > b_.values[i]) ? b_.values[i]
+                 : (a_.values[i] != a_.values[i]) ? b_.values[i] : a_.values[i];
+  }
+  return quarn_float32x4_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_float64x2_t
+quarn_vminnmq_f64(quarn_float64x2_t a, quarn_float64x2_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  __m128d m = _mm_cmpunord_pd(b, b);
+  __m128d t = _mm_min_pd(a, b);
+  return _mm_or_pd(_mm_and_pd(a, m), _mm_andnot_pd(m, t));
+#else
+  quarn_float64x2_private a_ = quarn_float64x2_to_private(a), b_ = quarn_float64x2_to_private(b), r_;
+
+  QUARN_VECTORIZE
+  for (int i = 0; i < 2; i++) {
+    r_.values[i] = (b_.values[i] > a_.values[i]) ? a_.values[i]
+                 : (a_.values[i] > b_.values[i]) ? b_.values[i]
+                 : (a_.values[i] != a_.values[i]) ? b_.values[i] : a_.values[i];
+  }
+  return quarn_float64x2_from_private(r_);
+#endif
+}
+
+#endif /* !defined(QUARN_ARM_NEON_MINNM_H) */

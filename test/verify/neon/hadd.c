@@ -1,0 +1,79 @@
+/* Halving adds against the real instructions. */
+#include "quarn/arm/neon/ld1.h"
+#include "quarn/arm/neon/st1.h"
+#include "quarn/arm/neon/hadd.h"
+#include "test/verify/verify.h"
+
+#if defined(VERIFY_NEON_REFERENCE)
+#include <arm_neon.h>
+
+static void ref_vhadd_s8(VERIFY_ARGS) { vst1_s8(out->i8, vhadd_s8(vld1_s8(in[0].i8), vld1_s8(in[1].i8))); }
+static void ref_vhadd_s16(VERIFY_ARGS) { vst1_s16(out->i16, vhadd_s16(vld1_s16(in[0].i16), vld1_s16(in[1].i16))); }
+static void ref_vhadd_s32(VERIFY_ARGS) { vst1_s32(out->i32, vhadd_s32(vld1_s32(in[0].i32), vld1_s32(in[1].i32))); }
+static void ref_vhadd_u8(VERIFY_ARGS) { vst1_u8(out->u8, vhadd_u8(vld1_u8(in[0].u8), vld1_u8(in[1].u8))); }
+static void ref_vhadd_u16(VERIFY_ARGS) { vst1_u16(out->u16, vhadd_u16(vld1_u16(in[0].u16), vld1_u16(in[1].u16))); }
+static void ref_vhadd_u32(VERIFY_ARGS) { vst1_u32(out->u32, vhadd_u32(vld1_u32(in[0].u32), vld1_u32(in[1].u32))); }
+static void ref_vhaddq_s8(VERIFY_ARGS) { vst1q_s8(out->i8, vhaddq_s8(vld1q_s8(in[0].i8), vld1q_s8(in[1].i8))); }
+static void ref_vhaddq_s16(VERIFY_ARGS) { vst1q_s16(out->i16, vhaddq_s16(vld1q_s16(in[0].i16), vld1q_s16(in[1].i16))); }
+static void ref_vhaddq_s32(VERIFY_ARGS) { vst1q_s32(out->i32, vhaddq_s32(vld1q_s32(in[0].i32), vld1q_s32(in[1].i32))); }
+static void ref_vhaddq_u8(VERIFY_ARGS) { vst1q_u8(out->u8, vhaddq_u8(vld1q_u8(in[0].u8), vld1q_u8(in[1].u8))); }
+static void ref_vhaddq_u16(VERIFY_ARGS) { vst1q_u16(out->u16, vhaddq_u16(vld1q_u16(in[0].u16), vld1q_u16(in[1].u16))); }
+static void ref_vhaddq_u32(VERIFY_ARGS) { vst1q_u32(out->u32, vhaddq_u32(vld1q_u32(in[0].u32), vld1q_u32(in[1].u32))); }
+#endif
+
+static void lib_vhadd_s8(VERIFY_ARGS) {
+  quarn_vst1_s8(out->i8, quarn_vhadd_s8(quarn_vld1_s8(in[0].i8), quarn_vld1_s8(in[1].i8)));
+}
+static void lib_vhadd_s16(VERIFY_ARGS) {
+  quarn_vst1_s16(out->i16, quarn_vhadd_s16(quarn_vld1_s16(in[0].i16), quarn_vld1_s16(in[1].i16)));
+}
+static void lib_vhadd_s32(VERIFY_ARGS) {
+  quarn_vst1_s32(out->i32, quarn_vhadd_s32(quarn_vld1_s32(in[0].i32), quarn_vld1_s32(in[1].i32)));
+}
+static void lib_vhadd_u8(VERIFY_ARGS) {
+  quarn_vst1_u8(out->u8, quarn_vhadd_u8(quarn_vld1_u8(in[0].u8), quarn_vld1_u8(in[1].u8)));
+}
+static void lib_vhadd_u16(VERIFY_ARGS) {
+  quarn_vst1_u16(out->u16, quarn_vhadd_u16(quarn_vld1_u16(in[0].u16), quarn_vld1_u16(in[1].u16)));
+}
+static void lib_vhadd_u32(VERIFY_ARGS) {
+  quarn_vst1_u32(out->u32, quarn_vhadd_u32(quarn_vld1_u32(in[0].u32), quarn_vld1_u32(in[1].u32)));
+}
+static void lib_vhaddq_s8(VERIFY_ARGS) {
+  quarn_vst1q_s8(out->i8, quarn_vhaddq_s8(quarn_vld1q_s8(in[0].i8), quarn_vld1q_s8(in[1].i8)));
+}
+static void lib_vhaddq_s16(VERIFY_ARGS) {
+  quarn_vst1q_s16(out->i16, quarn_vhaddq_s16(quarn_vld1q_s16(in[0].i16), quarn_vld1q_s16(in[1].i16)));
+}
+static void lib_vhaddq_s32(VERIFY_ARGS) {
+  quarn_vst1q_s32(out->i32, quarn_vhaddq_s32(quarn_vld1q_s32(in[0].i32), quarn_vld1q_s32(in[1].i32)));
+}
+static void lib_vhaddq_u8(VERIFY_ARGS) {
+  quarn_vst1q_u8(out->u8, quarn_vhaddq_u8(quarn_vld1q_u8(in[0].u8), quarn_vld1q_u8(in[1].u8)));
+}
+static void lib_vhaddq_u16(VERIFY_ARGS) {
+  quarn_vst1q_u16(out->u16, quarn_vhaddq_u16(quarn_vld1q_u16(in[0].u16), quarn_vld1q_u16(in[1].u16)));
+}
+static void lib_vhaddq_u32(VERIFY_ARGS) {
+  quarn_vst1q_u32(out->u32, quarn_vhaddq_u32(quarn_vld1q_u32(in[0].u32), quarn_vld1q_u32(in[1].u32)));
+}
+
+static const verify_case cases[] = {
+  { "vhadd_s8", VERIFY_NEON_REF(ref_vhadd_s8), lib_vhadd_s8, { VERIFY_IN(a, I8, 8), VERIFY_IN(b, I8, 8) }, VERIFY_OUT(I8, 8), NULL, NULL },
+  { "vhadd_s16", VERIFY_NEON_REF(ref_vhadd_s16), lib_vhadd_s16, { VERIFY_IN(a, I16, 4), VERIFY_IN(b, I16, 4) }, VERIFY_OUT(I16, 4), NULL, NULL },
+  { "vhadd_s32", VERIFY_NEON_REF(ref_vhadd_s32), lib_vhadd_s32, { VERIFY_IN(a, I32, 2), VERIFY_IN(b, I32, 2) }, VERIFY_OUT(I32, 2), NULL, NULL },
+  { "vhadd_u8", VERIFY_NEON_REF(ref_vhadd_u8), lib_vhadd_u8, { VERIFY_IN(a, U8, 8), VERIFY_IN(b, U8, 8) }, VERIFY_OUT(U8, 8), NULL, NULL },
+  { "vhadd_u16", VERIFY_NEON_REF(ref_vhadd_u16), lib_vhadd_u16, { VERIFY_IN(a, U16, 4), VERIFY_IN(b, U16, 4) }, VERIFY_OUT(U16, 4), NULL, NULL },
+  { "vhadd_u32", VERIFY_NEON_REF(ref_vhadd_u32), lib_vhadd_u32, { VERIFY_IN(a, U32, 2), VERIFY_IN(b, U32, 2) }, VERIFY_OUT(U32, 2), NULL, NULL },
+  { "vhaddq_s8", VERIFY_NEON_REF(ref_vhaddq_s8), lib_vhaddq_s8, { VERIFY_IN(a, I8, 16), VERIFY_IN(b, I8, 16) }, VERIFY_OUT(I8, 16), NULL, NULL },
+  { "vhaddq_s16", VERIFY_NEON_REF(ref_vhaddq_s16), lib_vhaddq_s16, { VERIFY_IN(a, I16, 8), VERIFY_IN(b, I16, 8) }, VERIFY_OUT(I16, 8), NULL, NULL },
+  { "vhaddq_s32", VERIFY_NEON_REF(ref_vhaddq_s32), lib_vhaddq_s32, { VERIFY_IN(a, I32, 4), VERIFY_IN(b, I32, 4) }, VERIFY_OUT(I32, 4), NULL, NULL },
+  { "vhaddq_u8", VERIFY_NEON_REF(ref_vhaddq_u8), lib_vhaddq_u8, { VERIFY_IN(a, U8, 16), VERIFY_IN(b, U8, 16) }, VERIFY_OUT(U8, 16), NULL, NULL },
+  { "vhaddq_u16", VERIFY_NEON_REF(ref_vhaddq_u16), lib_vhaddq_u16, { VERIFY_IN(a, U16, 8), VERIFY_IN(b, U16, 8) }, VERIFY_OUT(U16, 8), NULL, NULL },
+  { "vhaddq_u32", VERIFY_NEON_REF(ref_vhaddq_u32), lib_vhaddq_u32, { VERIFY_IN(a, U32, 4), VERIFY_IN(b, U32, 4) }, VERIFY_OUT(U32, 4), NULL, NULL },
+};
+
+int
+main(int argc, char **argv) {
+  return verify_main(argc, argv, "neon/hadd " VERIFY_BUILD, cases, GEN_ARRAY_LEN(cases));
+}

@@ -1,0 +1,65 @@
+/* Minimum-number operations against the real instructions. */
+#include "quarn/arm/neon/ld1.h"
+#include "quarn/arm/neon/st1.h"
+#include "quarn/arm/neon/minnm.h"
+#include "test/verify/verify.h"
+
+#if defined(VERIFY_NEON_REFERENCE)
+#include <arm_neon.h>
+
+static void ref_vminnm_f32(VERIFY_ARGS) { vst1_f32(out->f32, vminnm_f32(vld1_f32(in[0].f32), vld1_f32(in[1].f32))); }
+static void ref_vminnm_f64(VERIFY_ARGS) { vst1_f64(out->f64, vminnm_f64(vld1_f64(in[0].f64), vld1_f64(in[1].f64))); }
+static void ref_vminnmq_f32(VERIFY_ARGS) { vst1q_f32(out->f32, vminnmq_f32(vld1q_f32(in[0].f32), vld1q_f32(in[1].f32))); }
+static void ref_vminnmq_f64(VERIFY_ARGS) { vst1q_f64(out->f64, vminnmq_f64(vld1q_f64(in[0].f64), vld1q_f64(in[1].f64))); }
+#endif
+
+/* Where the library's rule differs from the instruction on purpose: equal
+ * operands of opposite sign give `a` (the native q forms `b`) where the
+ * instruction orders -0 below +0, and every NaN counts as quiet, where the
+ * instruction returns NaN for a signalling one.  Accepted only when every
+ * differing lane is such a case. */
+static int nm_is_snan32(float x) { uint32_t b; memcpy(&b, &x, 4); return x != x && !(b & UINT32_C(0x00400000)); }
+static int nm_is_snan64(double x) { uint64_t b; memcpy(&b, &x, 8); return x != x && !(b & UINT64_C(0x0008000000000000)); }
+static const char *nm_reason_ = "-0 against +0 gives an operand; a signalling NaN counts as quiet";
+#define NM_ACCEPT_(name, f, N, snan)                                                      \
+  static const char *name(const verify_lanes *in, const verify_lanes *ref,                \
+                          const verify_lanes *lib) {                                      \
+    for (int i = 0; i < N; i++) {                                                         \
+      if (!memcmp(&ref->f[i], &lib->f[i], sizeof(ref->f[i]))) continue;                   \
+      if (ref->f[i] != ref->f[i] && lib->f[i] != lib->f[i]) continue;                    \
+      if (in[0].f[i] == 0 && in[1].f[i] == 0) continue;                                   \
+      if (snan(in[0].f[i]) || snan(in[1].f[i])) continue;                                 \
+      return NULL;                                                                        \
+    }                                                                                     \
+    return nm_reason_;                                                                    \
+  }
+NM_ACCEPT_(nm_accept_f32x2, f32, 2, nm_is_snan32)
+NM_ACCEPT_(nm_accept_f64x1, f64, 1, nm_is_snan64)
+NM_ACCEPT_(nm_accept_f32x4, f32, 4, nm_is_snan32)
+NM_ACCEPT_(nm_accept_f64x2, f64, 2, nm_is_snan64)
+#undef NM_ACCEPT_
+
+static void lib_vminnm_f32(VERIFY_ARGS) {
+  quarn_vst1_f32(out->f32, quarn_vminnm_f32(quarn_vld1_f32(in[0].f32), quarn_vld1_f32(in[1].f32)));
+}
+static void lib_vminnm_f64(VERIFY_ARGS) {
+  quarn_vst1_f64(out->f64, quarn_vminnm_f64(quarn_vld1_f64(in[0].f64), quarn_vld1_f64(in[1].f64)));
+}
+static void lib_vminnmq_f32(VERIFY_ARGS) {
+  quarn_vst1q_f32(out->f32, quarn_vminnmq_f32(quarn_vld1q_f32(in[0].f32), quarn_vld1q_f32(in[1].f32)));
+}
+static void lib_vminnmq_f64(VERIFY_ARGS) {
+  quarn_vst1q_f64(out->f64, quarn_vminnmq_f64(quarn_vld1q_f64(in[0].f64), quarn_vld1q_f64(in[1].f64)));
+}
+
+static const verify_case cases[] = {
+  { "vminnm_f32", VERIFY_NEON_REF(ref_vminnm_f32), lib_vminnm_f32, { VERIFY_IN(a, F32, 2), VERIFY_IN(b, F32, 2) }, VERIFY_OUT(F32, 2), NULL, nm_accept_f32x2 },
+  { "vminnm_f64", VERIFY_NEON_REF(ref_vminnm_f64), lib_vminnm_f64, { VERIFY_IN(a, F64, 1), VERIFY_IN(b, F64, 1) }, VERIFY_OUT(F64, 1), NULL, nm_accept_f64x1 },
+  { "vminnmq_f32", VERIFY_NEON_REF(ref_vminnmq_f32), lib_vminnmq_f32, { VERIFY_IN(a, F32, 4), VERIFY_IN(b, F32, 4) }, VERIFY_OUT(F32, 4), NULL, nm_accept_f32x4 },
+  { "vminnmq_f64", VERIFY_NEON_REF(ref_vminnmq_f64), lib_vminnmq_f64, { VERIFY_IN(a, F64, 2), VERIFY_IN(b, F64, 2) }, VERIFY_OUT(F64, 2), NULL, nm_accept_f64x2 },
+};
+
+int
+main(int argc, char **argv) {
+  return verify_main(argc, argv, "neon/minnm " VERIFY_BUILD, cases, GEN_ARRAY_LEN(cases));
+}

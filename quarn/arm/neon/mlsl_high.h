@@ -1,0 +1,39 @@
+/* Widening multiply-subtract of the upper halves of b and c; the
+ * difference wraps to the wide lane width. */
+#if !defined(QUARN_ARM_NEON_MLSL_HIGH_H)
+#define QUARN_ARM_NEON_MLSL_HIGH_H
+
+#include "mull_high.h"
+#include "sub.h"
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int16x8_t
+quarn_vmlsl_high_s8(quarn_int16x8_t a, quarn_int8x16_t b, quarn_int8x16_t c) {
+  return quarn_vsubq_s16(a, quarn_vmull_high_s8(b, c));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
+quarn_vmlsl_high_s16(quarn_int32x4_t a, quarn_int16x8_t b, quarn_int16x8_t c) {
+  return quarn_vsubq_s32(a, quarn_vmull_high_s16(b, c));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int64x2_t
+quarn_vmlsl_high_s32(quarn_int64x2_t a, quarn_int32x4_t b, quarn_int32x4_t c) {
+  return quarn_vsubq_s64(a, quarn_vmull_high_s32(b, c));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_t
+quarn_vmlsl_high_u8(quarn_uint16x8_t a, quarn_uint8x16_t b, quarn_uint8x16_t c) {
+  return quarn_vsubq_u16(a, quarn_vmull_high_u8(b, c));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_t
+quarn_vmlsl_high_u16(quarn_uint32x4_t a, quarn_uint16x8_t b, quarn_uint16x8_t c) {
+  return quarn_vsubq_u32(a, quarn_vmull_high_u16(b, c));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_t
+quarn_vmlsl_high_u32(quarn_uint64x2_t a, quarn_uint32x4_t b, quarn_uint32x4_t c) {
+  return quarn_vsubq_u64(a, quarn_vmull_high_u32(b, c));
+}
+
+#endif /* !defined(QUARN_ARM_NEON_MLSL_HIGH_H) */

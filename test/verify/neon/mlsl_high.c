@@ -1,0 +1,49 @@
+/* Widening multiply-subtracts of the upper halves against the real instructions. */
+#include "quarn/arm/neon/ld1.h"
+#include "quarn/arm/neon/st1.h"
+#include "quarn/arm/neon/mlsl_high.h"
+#include "test/verify/verify.h"
+
+#if defined(VERIFY_NEON_REFERENCE)
+#include <arm_neon.h>
+
+static void ref_vmlsl_high_s8(VERIFY_ARGS) { vst1q_s16(out->i16, vmlsl_high_s8(vld1q_s16(in[0].i16), vld1q_s8(in[1].i8), vld1q_s8(in[2].i8))); }
+static void ref_vmlsl_high_s16(VERIFY_ARGS) { vst1q_s32(out->i32, vmlsl_high_s16(vld1q_s32(in[0].i32), vld1q_s16(in[1].i16), vld1q_s16(in[2].i16))); }
+static void ref_vmlsl_high_s32(VERIFY_ARGS) { vst1q_s64(out->i64, vmlsl_high_s32(vld1q_s64(in[0].i64), vld1q_s32(in[1].i32), vld1q_s32(in[2].i32))); }
+static void ref_vmlsl_high_u8(VERIFY_ARGS) { vst1q_u16(out->u16, vmlsl_high_u8(vld1q_u16(in[0].u16), vld1q_u8(in[1].u8), vld1q_u8(in[2].u8))); }
+static void ref_vmlsl_high_u16(VERIFY_ARGS) { vst1q_u32(out->u32, vmlsl_high_u16(vld1q_u32(in[0].u32), vld1q_u16(in[1].u16), vld1q_u16(in[2].u16))); }
+static void ref_vmlsl_high_u32(VERIFY_ARGS) { vst1q_u64(out->u64, vmlsl_high_u32(vld1q_u64(in[0].u64), vld1q_u32(in[1].u32), vld1q_u32(in[2].u32))); }
+#endif
+
+static void lib_vmlsl_high_s8(VERIFY_ARGS) {
+  quarn_vst1q_s16(out->i16, quarn_vmlsl_high_s8(quarn_vld1q_s16(in[0].i16), quarn_vld1q_s8(in[1].i8), quarn_vld1q_s8(in[2].i8)));
+}
+static void lib_vmlsl_high_s16(VERIFY_ARGS) {
+  quarn_vst1q_s32(out->i32, quarn_vmlsl_high_s16(quarn_vld1q_s32(in[0].i32), quarn_vld1q_s16(in[1].i16), quarn_vld1q_s16(in[2].i16)));
+}
+static void lib_vmlsl_high_s32(VERIFY_ARGS) {
+  quarn_vst1q_s64(out->i64, quarn_vmlsl_high_s32(quarn_vld1q_s64(in[0].i64), quarn_vld1q_s32(in[1].i32), quarn_vld1q_s32(in[2].i32)));
+}
+static void lib_vmlsl_high_u8(VERIFY_ARGS) {
+  quarn_vst1q_u16(out->u16, quarn_vmlsl_high_u8(quarn_vld1q_u16(in[0].u16), quarn_vld1q_u8(in[1].u8), quarn_vld1q_u8(in[2].u8)));
+}
+static void lib_vmlsl_high_u16(VERIFY_ARGS) {
+  quarn_vst1q_u32(out->u32, quarn_vmlsl_high_u16(quarn_vld1q_u32(in[0].u32), quarn_vld1q_u16(in[1].u16), quarn_vld1q_u16(in[2].u16)));
+}
+static void lib_vmlsl_high_u32(VERIFY_ARGS) {
+  quarn_vst1q_u64(out->u64, quarn_vmlsl_high_u32(quarn_vld1q_u64(in[0].u64), quarn_vld1q_u32(in[1].u32), quarn_vld1q_u32(in[2].u32)));
+}
+
+static const verify_case cases[] = {
+  { "vmlsl_high_s8", VERIFY_NEON_REF(ref_vmlsl_high_s8), lib_vmlsl_high_s8, { VERIFY_IN(a, I16, 8), VERIFY_IN(b, I8, 16), VERIFY_IN(c, I8, 16) }, VERIFY_OUT(I16, 8), NULL, NULL },
+  { "vmlsl_high_s16", VERIFY_NEON_REF(ref_vmlsl_high_s16), lib_vmlsl_high_s16, { VERIFY_IN(a, I32, 4), VERIFY_IN(b, I16, 8), VERIFY_IN(c, I16, 8) }, VERIFY_OUT(I32, 4), NULL, NULL },
+  { "vmlsl_high_s32", VERIFY_NEON_REF(ref_vmlsl_high_s32), lib_vmlsl_high_s32, { VERIFY_IN(a, I64, 2), VERIFY_IN(b, I32, 4), VERIFY_IN(c, I32, 4) }, VERIFY_OUT(I64, 2), NULL, NULL },
+  { "vmlsl_high_u8", VERIFY_NEON_REF(ref_vmlsl_high_u8), lib_vmlsl_high_u8, { VERIFY_IN(a, U16, 8), VERIFY_IN(b, U8, 16), VERIFY_IN(c, U8, 16) }, VERIFY_OUT(U16, 8), NULL, NULL },
+  { "vmlsl_high_u16", VERIFY_NEON_REF(ref_vmlsl_high_u16), lib_vmlsl_high_u16, { VERIFY_IN(a, U32, 4), VERIFY_IN(b, U16, 8), VERIFY_IN(c, U16, 8) }, VERIFY_OUT(U32, 4), NULL, NULL },
+  { "vmlsl_high_u32", VERIFY_NEON_REF(ref_vmlsl_high_u32), lib_vmlsl_high_u32, { VERIFY_IN(a, U64, 2), VERIFY_IN(b, U32, 4), VERIFY_IN(c, U32, 4) }, VERIFY_OUT(U64, 2), NULL, NULL },
+};
+
+int
+main(int argc, char **argv) {
+  return verify_main(argc, argv, "neon/mlsl_high " VERIFY_BUILD, cases, GEN_ARRAY_LEN(cases));
+}

@@ -1,16 +1,17 @@
 /* Rows of the byte multiply-add tests (a read unsigned, b signed, pair sums
  * saturated to 16 bits).  Row 0 pairs the edges: 255 * 127 twice (64770,
  * saturates to 32767), 255 * -128 twice (-65280, to -32768), the byte 0x80
- * as 128 in a and -128 in b, and small in-range sums; row 1 uses a zero
- * mask, row 2 an all-ones one, the rest random masks.
+ * as 128 in a and -128 in b, small in-range sums, and 255 * 127 + 237 * 2
+ * (32859) and 255 * -128 + 13 * -37 (-33121), just past the bounds; row 1
+ * uses a zero mask, row 2 an all-ones one, the rest random masks.
  *
  *   tools/gen/gen.sh x86 maddubs [test ...] [--seed N] [--rows N] */
 #include <immintrin.h>
 
 #include "tools/gen/gen.h"
 
-static const int8_t maddubs_edge_a[] = { -1, -1, -1, -1, INT8_MIN, 0, 1, 2, INT8_MIN, INT8_MIN, -1, 3 };
-static const int8_t maddubs_edge_b[] = { INT8_MAX, INT8_MAX, INT8_MIN, INT8_MIN, 1, INT8_MIN, -1, 3, INT8_MIN, INT8_MIN, INT8_MAX, 1 };
+static const int8_t maddubs_edge_a[] = { -1, -1, -1, -1, INT8_MIN, 0, 1, 2, INT8_MIN, INT8_MIN, -1, 3, -1, -19, -1, 13 };
+static const int8_t maddubs_edge_b[] = { INT8_MAX, INT8_MAX, INT8_MIN, INT8_MIN, 1, INT8_MIN, -1, 3, INT8_MIN, INT8_MIN, INT8_MAX, 1, INT8_MAX, 2, INT8_MIN, -37 };
 
 static void
 maddubs_draw(int8_t *a, int8_t *b, size_t n, size_t row) {

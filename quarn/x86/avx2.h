@@ -4,7 +4,8 @@
  *
  * Sign-bit gathers read bits; the byte gather fills all 32 bits of its
  * result, so bit 31 set makes it negative.  Compares give all-ones or zero
- * lanes; shift counts past the lane width give 0; the multiply-add wraps. */
+ * lanes; shift counts past the lane width give 0; the 16-bit multiply-add
+ * wraps, the byte one (unsigned a, signed b) saturates its pair sums. */
 #if !defined(QUARN_X86_AVX2_H)
 #define QUARN_X86_AVX2_H
 

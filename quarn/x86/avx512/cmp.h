@@ -1,0 +1,68 @@
+/* Floating-point compares under one of the 32 predicates, as masks.
+ *
+ * A lane is unordered when either operand is a NaN; the predicates named U
+ * (and UNORD, TRUE) hold there, those named O (and ORD, FALSE) do not.
+ * -0.0 equals +0.0.  Predicates p and p + 16 differ only in signalling,
+ * which is not modelled, so they give the same mask; bits 5 and up of imm8
+ * are ignored.  The lanes become all-ones or zero and the sign-bit gather
+ * turns them into the mask. */
+#if !defined(QUARN_X86_AVX512_CMP_H)
+#define QUARN_X86_AVX512_CMP_H
+
+#include "mov_mask.h"
+#include "setone.h"
+#include "setzero.h"
+
+/* The negated forms (NLT, NLE, NGE, NGT) complement the ordered compare, so
+ * they hold on NaN lanes. */
+QUARN_FUNCTION_ATTRIBUTES quarn__mmask16
+quarn_mm512_cmp_ps_mask(quarn__m512 a, quarn__m512 b, const int imm8) {
+  quarn__m512_private a_ = quarn__m512_to_private(a), b_ = quarn__m512_to_private(b);
+  quarn__m512i_private r_;
+  switch (imm8 & 15) {
+    case 0: r_.i32 = (a_.f32 == b_.f32); break;
+    case 1: r_.i32 = (a_.f32 < b_.f32); break;
+    case 2: r_.i32 = (a_.f32 <= b_.f32); break;
+    case 3: r_.i32 = (a_.f32 != a_.f32) | (b_.f32 != b_.f32); break;
+    case 4: r_.i32 = (a_.f32 != b_.f32); break;
+    case 5: r_.i32 = ~(a_.f32 < b_.f32); break;
+    case 6: r_.i32 = ~(a_.f32 <= b_.f32); break;
+    case 7: r_.i32 = (a_.f32 == a_.f32) & (b_.f32 == b_.f32); break;
+    case 8: r_.i32 = (a_.f32 == b_.f32) | (a_.f32 != a_.f32) | (b_.f32 != b_.f32); break;
+    case 9: r_.i32 = ~(a_.f32 >= b_.f32); break;
+    case 10: r_.i32 = ~(a_.f32 > b_.f32); break;
+    case 11: r_ = quarn__m512i_to_private(quarn_mm512_setzero_si512()); break;
+    case 12: r_.i32 = (a_.f32 != b_.f32) & (a_.f32 == a_.f32) & (b_.f32 == b_.f32); break;
+    case 13: r_.i32 = (a_.f32 >= b_.f32); break;
+    case 14: r_.i32 = (a_.f32 > b_.f32); break;
+    default: r_ = quarn__m512i_to_private(quarn_x_mm512_setone_si512()); break;
+  }
+  return quarn_mm512_movepi32_mask(quarn__m512i_from_private(r_));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__mmask8
+quarn_mm512_cmp_pd_mask(quarn__m512d a, quarn__m512d b, const int imm8) {
+  quarn__m512d_private a_ = quarn__m512d_to_private(a), b_ = quarn__m512d_to_private(b);
+  quarn__m512i_private r_;
+  switch (imm8 & 15) {
+    case 0: r_.i64 = (a_.f64 == b_.f64); break;
+    case 1: r_.i64 = (a_.f64 < b_.f64); break;
+    case 2: r_.i64 = (a_.f64 <= b_.f64); break;
+    case 3: r_.i64 = (a_.f64 != a_.f64) | (b_.f64 != b_.f64); break;
+    case 4: r_.i64 = (a_.f64 != b_.f64); break;
+    case 5: r_.i64 = ~(a_.f64 < b_.f64); break;
+    case 6: r_.i64 = ~(a_.f64 <= b_.f64); break;
+    case 7: r_.i64 = (a_.f64 == a_.f64) & (b_.f64 == b_.f64); break;
+    case 8: r_.i64 = (a_.f64 == b_.f64) | (a_.f64 != a_.f64) | (b_.f64 != b_.f64); break;
+    case 9: r_.i64 = ~(a_.f64 >= b_.f64); break;
+    case 10: r_.i64 = ~(a_.f64 > b_.f64); break;
+    case 11: r_ = quarn__m512i_to_private(quarn_mm512_setzero_si512()); break;
+    case 12: r_.i64 = (a_.f64 != b_.f64) & (a_.f64 == a_.f64) & (b_.f64 == b_.f64); break;
+    case 13: r_.i64 = (a_.f64 >= b_.f64); break;
+    case 14: r_.i64 = (a_.f64 > b_.f64); break;
+    default: r_ = quarn__m512i_to_private(quarn_x_mm512_setone_si512()); break;
+  }
+  return quarn_mm512_movepi64_mask(quarn__m512i_from_private(r_));
+}
+
+#endif /* !defined(QUARN_X86_AVX512_CMP_H) */

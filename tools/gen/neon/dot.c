@@ -1,0 +1,36 @@
+/* Rows of the 8-bit dot products vdot_<t> / vdotq_<t>: a (the accumulator,
+ * N 32-bit lanes), b, c (4N 8-bit lanes), r (N lanes).  Edge rows meet the
+ * 8-bit limits (-128 x -128, 255 x 255) and accumulators at the limits.
+ *
+ *   tools/gen/gen.sh neon dot [test ...] [--seed N] [--rows N] */
+#include <arm_neon.h>
+
+#include "tools/gen/neon/mul-rows.h"
+
+#define STAMP_(name, q, t, t8, K, K8, N)                                          \
+  static void op_##name(void *const *in, void *r) {                               \
+    vst1##q##_##t(r, name(vld1##q##_##t(in[0]), vld1##q##_##t8(in[1]),            \
+                          vld1##q##_##t8(in[2])));                                \
+  }                                                                               \
+  static void rows_##name(size_t rows) {                                          \
+    const mul_field in[] = { { K, N, 0 }, { K8, 4 * N, 0 }, { K8, 4 * N, 0 } };   \
+    mul_rows(rows, in, GEN_ARRAY_LEN(in), (mul_field) { K, N, 0 }, op_##name);    \
+  }
+
+STAMP_(vdot_s32, , s32, s8, GEN_I32, GEN_I8, 2)
+STAMP_(vdot_u32, , u32, u8, GEN_U32, GEN_U8, 2)
+STAMP_(vdotq_s32, q, s32, s8, GEN_I32, GEN_I8, 4)
+STAMP_(vdotq_u32, q, u32, u8, GEN_U32, GEN_U8, 4)
+#undef STAMP_
+
+static const gen_test tests[] = {
+  { "vdot_s32", rows_vdot_s32, "dotprod" },
+  { "vdot_u32", rows_vdot_u32, "dotprod" },
+  { "vdotq_s32", rows_vdotq_s32, "dotprod" },
+  { "vdotq_u32", rows_vdotq_u32, "dotprod" },
+};
+
+int
+main(int argc, char **argv) {
+  return gen_main(argc, argv, "neon", "dot", tests, GEN_ARRAY_LEN(tests));
+}

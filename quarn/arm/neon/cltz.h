@@ -1,0 +1,137 @@
+/* Lane masks of a < 0.  Integer lanes: an arithmetic shift right by the
+ * lane width minus one copies the sign bit into every bit, all ones for a
+ * negative lane and 0 otherwise.  Float lanes compare with 0 directly, so
+ * -0.0 and NaN give 0.  SSE2 has no 8-bit shift: the 8-bit form shifts
+ * 16-bit units twice and keeps the right byte of each. */
+#if !defined(QUARN_ARM_NEON_CLTZ_H)
+#define QUARN_ARM_NEON_CLTZ_H
+
+#include "shr_n.h"
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
+quarn_vcltz_s8(quarn_int8x8_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  __m128i a128 = _mm_movpi64_epi64(a);
+  /* hi: the high byte of each unit shifted in place; lo: the low byte moved
+   * up first, then shifted back down */
+  __m128i hi = _mm_srai_epi16(a128, 7);
+  __m128i lo = _mm_srai_epi16(_mm_slli_epi16(a128, 8), 15);
+  const __m128i mask = _mm_set1_epi16(0x00FF);
+  return _mm_movepi64_pi64(_mm_or_si128(_mm_andnot_si128(mask, hi), _mm_and_si128(lo, mask)));
+#else
+  quarn_int8x8_private a_ = quarn_int8x8_to_private(a);
+  quarn_uint8x8_private r_;
+
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), a_.values >> 7);
+  return quarn_uint8x8_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_t
+quarn_vcltz_s16(quarn_int16x4_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_movepi64_pi64(_mm_srai_epi16(_mm_movpi64_epi64(a), 15));
+#else
+  quarn_int16x4_private a_ = quarn_int16x4_to_private(a);
+  quarn_uint16x4_private r_;
+
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), a_.values >> 15);
+  return quarn_uint16x4_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_t
+quarn_vcltz_s32(quarn_int32x2_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_movepi64_pi64(_mm_srai_epi32(_mm_movpi64_epi64(a), 31));
+#else
+  quarn_int32x2_private a_ = quarn_int32x2_to_private(a);
+  quarn_uint32x2_private r_;
+
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), a_.values >> 31);
+  return quarn_uint32x2_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_t
+quarn_vcltz_s64(quarn_int64x1_t a) {
+  quarn_int64x1_t s = quarn_vshr_n_s64(a, 63);
+  quarn_uint64x1_t r;
+
+  memcpy(&r, &s, sizeof(r));
+  return r;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_t
+quarn_vcltz_f32(quarn_float32x2_t a) {
+  quarn_float32x2_private a_ = quarn_float32x2_to_private(a);
+  quarn_uint32x2_private r_;
+
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), a_.values < 0);
+  return quarn_uint32x2_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_t
+quarn_vcltz_f64(quarn_float64x1_t a) {
+  quarn_float64x1_private a_ = quarn_float64x1_to_private(a);
+  quarn_uint64x1_private r_;
+
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), a_.values < 0);
+  return quarn_uint64x1_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t
+quarn_vcltzq_s8(quarn_int8x16_t a) {
+  quarn_int8x16_t s = quarn_vshrq_n_s8(a, 7);
+  quarn_uint8x16_t r;
+
+  memcpy(&r, &s, sizeof(r));
+  return r;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_t
+quarn_vcltzq_s16(quarn_int16x8_t a) {
+  quarn_int16x8_t s = quarn_vshrq_n_s16(a, 15);
+  quarn_uint16x8_t r;
+
+  memcpy(&r, &s, sizeof(r));
+  return r;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_t
+quarn_vcltzq_s32(quarn_int32x4_t a) {
+  quarn_int32x4_t s = quarn_vshrq_n_s32(a, 31);
+  quarn_uint32x4_t r;
+
+  memcpy(&r, &s, sizeof(r));
+  return r;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_t
+quarn_vcltzq_s64(quarn_int64x2_t a) {
+  quarn_int64x2_t s = quarn_vshrq_n_s64(a, 63);
+  quarn_uint64x2_t r;
+
+  memcpy(&r, &s, sizeof(r));
+  return r;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_t
+quarn_vcltzq_f32(quarn_float32x4_t a) {
+  quarn_float32x4_private a_ = quarn_float32x4_to_private(a);
+  quarn_uint32x4_private r_;
+
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), a_.values < 0);
+  return quarn_uint32x4_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_t
+quarn_vcltzq_f64(quarn_float64x2_t a) {
+  quarn_float64x2_private a_ = quarn_float64x2_to_private(a);
+  quarn_uint64x2_private r_;
+
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), a_.values < 0);
+  return quarn_uint64x2_from_private(r_);
+}
+
+#endif /* !defined(QUARN_ARM_NEON_CLTZ_H) */

@@ -1,0 +1,44 @@
+/* Left shifts of every lane by one count: lanes shift as unsigned, zeros
+ * come in, and a count past the lane width minus 1 gives zero lanes.
+ *
+ * The whole count is compared (172 or 32791 give 0), never only its low
+ * 8 bits, and no lane is ever shifted by its width or more. */
+#if !defined(QUARN_X86_AVX512_SLLI_H)
+#define QUARN_X86_AVX512_SLLI_H
+
+#include "types.h"
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_mm512_slli_epi16(quarn__m512i a, const unsigned int imm8) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), r_;
+  if (imm8 > 15) {
+    memset(&r_, 0, sizeof(r_));
+  } else {
+    r_.u16 = a_.u16 << QUARN_STATIC_CAST(int, imm8);
+  }
+  return quarn__m512i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_mm512_slli_epi32(quarn__m512i a, unsigned int imm8) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), r_;
+  if (imm8 > 31) {
+    memset(&r_, 0, sizeof(r_));
+  } else {
+    r_.u32 = a_.u32 << QUARN_STATIC_CAST(int, imm8);
+  }
+  return quarn__m512i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_mm512_slli_epi64(quarn__m512i a, unsigned int imm8) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), r_;
+  if (imm8 > 63) {
+    memset(&r_, 0, sizeof(r_));
+  } else {
+    r_.u64 = a_.u64 << QUARN_STATIC_CAST(int, imm8);
+  }
+  return quarn__m512i_from_private(r_);
+}
+
+#endif /* !defined(QUARN_X86_AVX512_SLLI_H) */

@@ -1,0 +1,18 @@
+/* Left shift of each 16-bit lane by its own count, read unsigned: a count
+ * of 16 or more (-1 as int16 is 65535) gives a zero lane.  The count is
+ * masked before the shift and the lane cleared after, so no shift reaches
+ * the width. */
+#if !defined(QUARN_X86_AVX512_SLLV_H)
+#define QUARN_X86_AVX512_SLLV_H
+
+#include "types.h"
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_mm512_sllv_epi16(quarn__m512i a, quarn__m512i b) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), t_, r_;
+  t_.u16 = a_.u16 << (b_.u16 & 15);
+  r_.i16 = t_.i16 & (b_.u16 < 16);
+  return quarn__m512i_from_private(r_);
+}
+
+#endif /* !defined(QUARN_X86_AVX512_SLLV_H) */

@@ -1,0 +1,82 @@
+/* Logical right shift of each lane by its own count, read unsigned: a
+ * count of the lane width or more gives a zero lane (a 16-bit count of -1
+ * is 65535).  The count is masked before the shift and the lane cleared
+ * after, so no shift reaches the width.  The 32- and 64-bit 128-bit forms
+ * are in the AVX2 layer; the mask_ and maskz_ forms blend by k. */
+#if !defined(QUARN_X86_AVX512_SRLV_H)
+#define QUARN_X86_AVX512_SRLV_H
+
+#include "../avx2.h"
+#include "mov.h"
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_srlv_epi16(quarn__m128i a, quarn__m128i b) {
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), t_, r_;
+  t_.u16 = a_.u16 >> (b_.u16 & 15);
+  r_.i16 = t_.i16 & (b_.u16 < 16);
+  return quarn__m128i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_mm256_srlv_epi16(quarn__m256i a, quarn__m256i b) {
+  quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), t_, r_;
+  t_.u16 = a_.u16 >> (b_.u16 & 15);
+  r_.i16 = t_.i16 & (b_.u16 < 16);
+  return quarn__m256i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_mm512_srlv_epi16(quarn__m512i a, quarn__m512i b) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), t_, r_;
+  t_.u16 = a_.u16 >> (b_.u16 & 15);
+  r_.i16 = t_.i16 & (b_.u16 < 16);
+  return quarn__m512i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_mm512_srlv_epi32(quarn__m512i a, quarn__m512i b) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), t_, r_;
+  t_.u32 = a_.u32 >> (b_.u32 & 31);
+  r_.i32 = t_.i32 & (b_.u32 < 32);
+  return quarn__m512i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_mm512_srlv_epi64(quarn__m512i a, quarn__m512i b) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), t_, r_;
+  t_.u64 = a_.u64 >> (b_.u64 & 63);
+  r_.i64 = t_.i64 & (b_.u64 < 64);
+  return quarn__m512i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_mask_srlv_epi16(quarn__m128i src, quarn__mmask8 k, quarn__m128i a, quarn__m128i b) {
+  return quarn_mm_mask_mov_epi16(src, k, quarn_mm_srlv_epi16(a, b));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_maskz_srlv_epi16(quarn__mmask8 k, quarn__m128i a, quarn__m128i b) {
+  return quarn_mm_maskz_mov_epi16(k, quarn_mm_srlv_epi16(a, b));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_mask_srlv_epi32(quarn__m128i src, quarn__mmask8 k, quarn__m128i a, quarn__m128i b) {
+  return quarn_mm_mask_mov_epi32(src, k, quarn_mm_srlv_epi32(a, b));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_maskz_srlv_epi32(quarn__mmask8 k, quarn__m128i a, quarn__m128i b) {
+  return quarn_mm_maskz_mov_epi32(k, quarn_mm_srlv_epi32(a, b));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_mask_srlv_epi64(quarn__m128i src, quarn__mmask8 k, quarn__m128i a, quarn__m128i b) {
+  return quarn_mm_mask_mov_epi64(src, k, quarn_mm_srlv_epi64(a, b));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_maskz_srlv_epi64(quarn__mmask8 k, quarn__m128i a, quarn__m128i b) {
+  return quarn_mm_maskz_mov_epi64(k, quarn_mm_srlv_epi64(a, b));
+}
+
+#endif /* !defined(QUARN_X86_AVX512_SRLV_H) */

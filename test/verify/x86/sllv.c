@@ -1,0 +1,16 @@
+/* Per-lane left shift of 16-bit lanes against the real instruction
+ * (counts at and past 16, and huge unsigned counts, give 0). */
+#include "quarn/x86/avx512/sllv.h"
+#include "test/verify/x86/shift.h"
+
+static void ref_mm512_sllv_epi16(VERIFY_ARGS) { _mm512_storeu_si512(out, _mm512_sllv_epi16(_mm512_loadu_si512(&in[0]), _mm512_loadu_si512(&in[1]))); }
+static void lib_mm512_sllv_epi16(VERIFY_ARGS) { quarn_mm512_storeu_si512(out, quarn_mm512_sllv_epi16(quarn_mm512_loadu_si512(&in[0]), quarn_mm512_loadu_si512(&in[1]))); }
+
+static const verify_case cases[] = {
+  { "mm512_sllv_epi16", ref_mm512_sllv_epi16, lib_mm512_sllv_epi16, { VERIFY_IN(a, U16, 32), VERIFY_IN_FILL_EDGES(b, U16, 32, shift_fill_lanes16, shift_lane16_edges) }, VERIFY_OUT(U16, 32), "avx512bw", NULL },
+};
+
+int
+main(int argc, char **argv) {
+  return verify_main(argc, argv, "x86/sllv " VERIFY_BUILD, cases, GEN_ARRAY_LEN(cases));
+}

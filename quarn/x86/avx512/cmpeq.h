@@ -51,4 +51,22 @@ quarn_mm512_mask_cmpeq_epi64_mask(quarn__mmask8 k1, quarn__m512i a, quarn__m512i
   return k1 & quarn_mm512_cmpeq_epi64_mask(a, b);
 }
 
+/* Floating point: equal, false on NaN lanes (-0.0 equals +0.0); the
+ * fixed-predicate forms of quarn_mm512_cmp_ps_mask / _pd_mask. */
+QUARN_FUNCTION_ATTRIBUTES quarn__mmask16
+quarn_mm512_cmpeq_ps_mask(quarn__m512 a, quarn__m512 b) {
+  quarn__m512_private a_ = quarn__m512_to_private(a), b_ = quarn__m512_to_private(b);
+  quarn__m512i_private r_;
+  r_.i32 = (a_.f32 == b_.f32);
+  return quarn_mm512_movepi32_mask(quarn__m512i_from_private(r_));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__mmask8
+quarn_mm512_cmpeq_pd_mask(quarn__m512d a, quarn__m512d b) {
+  quarn__m512d_private a_ = quarn__m512d_to_private(a), b_ = quarn__m512d_to_private(b);
+  quarn__m512i_private r_;
+  r_.i64 = (a_.f64 == b_.f64);
+  return quarn_mm512_movepi64_mask(quarn__m512i_from_private(r_));
+}
+
 #endif /* !defined(QUARN_X86_AVX512_CMPEQ_H) */

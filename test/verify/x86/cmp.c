@@ -1,9 +1,12 @@
 /* Floating-point compares against the real instructions: every one of the
- * 32 predicates on lanes with NaNs (any payload, either sign), infinities,
- * signed zeros and denormals, with equal lanes from the edge pairs. */
+ * 32 predicates, and the equal and less-than shorthands, on lanes with NaNs
+ * (any payload, either sign), infinities, signed zeros and denormals, with
+ * equal lanes from the edge pairs. */
 #include <immintrin.h>
 
 #include "quarn/x86/avx512/cmp.h"
+#include "quarn/x86/avx512/cmpeq.h"
+#include "quarn/x86/avx512/cmplt.h"
 #include "quarn/x86/avx512/loadu.h"
 #include "test/verify/verify.h"
 
@@ -30,6 +33,15 @@ static void lib_mm512_cmp_ps_mask(VERIFY_ARGS) { out->u16[0] = quarn_mm512_cmp_p
 static void ref_mm512_cmp_pd_mask(VERIFY_ARGS) { out->u8[0] = imm_cmp_pd(_mm512_loadu_pd(in[0].f64), _mm512_loadu_pd(in[1].f64), in[2].u32[0]); }
 static void lib_mm512_cmp_pd_mask(VERIFY_ARGS) { out->u8[0] = quarn_mm512_cmp_pd_mask(quarn_mm512_loadu_pd(in[0].f64), quarn_mm512_loadu_pd(in[1].f64), (int) in[2].u32[0]); }
 
+#define SHORT_(name, m, t, sfx)                                                                 \
+  static void ref_##name(VERIFY_ARGS) { out->u##m[0] = _##name(_mm512_loadu_##sfx(in[0].t), _mm512_loadu_##sfx(in[1].t)); } \
+  static void lib_##name(VERIFY_ARGS) { out->u##m[0] = quarn_##name(quarn_mm512_loadu_##sfx(in[0].t), quarn_mm512_loadu_##sfx(in[1].t)); }
+SHORT_(mm512_cmpeq_ps_mask, 16, f32, ps)
+SHORT_(mm512_cmpeq_pd_mask, 8, f64, pd)
+SHORT_(mm512_cmplt_ps_mask, 16, f32, ps)
+SHORT_(mm512_cmplt_pd_mask, 8, f64, pd)
+#undef SHORT_
+
 static const verify_case cases[] = {
   { "mm512_cmp_ps_mask", ref_mm512_cmp_ps_mask, lib_mm512_cmp_ps_mask,
     { VERIFY_IN(a, F32, 16), VERIFY_IN(b, F32, 16), VERIFY_IN_FILL_EDGES(imm8, U32, 1, fill_predicate, predicates) },
@@ -37,6 +49,14 @@ static const verify_case cases[] = {
   { "mm512_cmp_pd_mask", ref_mm512_cmp_pd_mask, lib_mm512_cmp_pd_mask,
     { VERIFY_IN(a, F64, 8), VERIFY_IN(b, F64, 8), VERIFY_IN_FILL_EDGES(imm8, U32, 1, fill_predicate, predicates) },
     VERIFY_OUT(M8, 1), NULL, NULL },
+  { "mm512_cmpeq_ps_mask", ref_mm512_cmpeq_ps_mask, lib_mm512_cmpeq_ps_mask,
+    { VERIFY_IN(a, F32, 16), VERIFY_IN(b, F32, 16) }, VERIFY_OUT(M16, 1), NULL, NULL },
+  { "mm512_cmpeq_pd_mask", ref_mm512_cmpeq_pd_mask, lib_mm512_cmpeq_pd_mask,
+    { VERIFY_IN(a, F64, 8), VERIFY_IN(b, F64, 8) }, VERIFY_OUT(M8, 1), NULL, NULL },
+  { "mm512_cmplt_ps_mask", ref_mm512_cmplt_ps_mask, lib_mm512_cmplt_ps_mask,
+    { VERIFY_IN(a, F32, 16), VERIFY_IN(b, F32, 16) }, VERIFY_OUT(M16, 1), NULL, NULL },
+  { "mm512_cmplt_pd_mask", ref_mm512_cmplt_pd_mask, lib_mm512_cmplt_pd_mask,
+    { VERIFY_IN(a, F64, 8), VERIFY_IN(b, F64, 8) }, VERIFY_OUT(M8, 1), NULL, NULL },
 };
 
 int

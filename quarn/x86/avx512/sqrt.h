@@ -1,0 +1,42 @@
+/* Square root per lane, correctly rounded in the lane's precision:
+ * sqrt(-0.0) is -0.0, sqrt(+inf) is +inf, and a negative non-zero lane or
+ * a NaN gives a NaN.  The mask_ forms keep src where the mask bit is clear,
+ * whatever a holds there. */
+#if !defined(QUARN_X86_AVX512_SQRT_H)
+#define QUARN_X86_AVX512_SQRT_H
+
+#include <math.h>
+
+#include "mov.h"
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512
+quarn_mm512_sqrt_ps(quarn__m512 a) {
+  quarn__m512_private a_ = quarn__m512_to_private(a), r_;
+  QUARN_VECTORIZE
+  for (int i = 0; i < 16; i++) {
+    r_.f32[i] = sqrtf(a_.f32[i]);
+  }
+  return quarn__m512_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512
+quarn_mm512_mask_sqrt_ps(quarn__m512 src, quarn__mmask16 k, quarn__m512 a) {
+  return quarn_mm512_mask_mov_ps(src, k, quarn_mm512_sqrt_ps(a));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512d
+quarn_mm512_sqrt_pd(quarn__m512d a) {
+  quarn__m512d_private a_ = quarn__m512d_to_private(a), r_;
+  QUARN_VECTORIZE
+  for (int i = 0; i < 8; i++) {
+    r_.f64[i] = sqrt(a_.f64[i]);
+  }
+  return quarn__m512d_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512d
+quarn_mm512_mask_sqrt_pd(quarn__m512d src, quarn__mmask8 k, quarn__m512d a) {
+  return quarn_mm512_mask_mov_pd(src, k, quarn_mm512_sqrt_pd(a));
+}
+
+#endif /* !defined(QUARN_X86_AVX512_SQRT_H) */

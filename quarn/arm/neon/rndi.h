@@ -1,0 +1,54 @@
+/* Round every float lane to an integral value in the current rounding mode
+ * (to nearest even unless the program changed it), raising no inexact
+ * exception: nearbyintf/nearbyint per lane.  NaN, infinities and -0.0
+ * stay. */
+#if !defined(QUARN_ARM_NEON_RNDI_H)
+#define QUARN_ARM_NEON_RNDI_H
+
+#include <stddef.h>
+
+#include <math.h>
+
+#include "types.h"
+
+QUARN_FUNCTION_ATTRIBUTES quarn_float32x2_t
+quarn_vrndi_f32(quarn_float32x2_t a) {
+  quarn_float32x2_private a_ = quarn_float32x2_to_private(a), r_;
+
+  QUARN_VECTORIZE
+  for (size_t i = 0; i < 2; i++)
+    r_.values[i] = nearbyintf(a_.values[i]);
+  return quarn_float32x2_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_float64x1_t
+quarn_vrndi_f64(quarn_float64x1_t a) {
+  quarn_float64x1_private a_ = quarn_float64x1_to_private(a), r_;
+
+  QUARN_VECTORIZE
+  for (size_t i = 0; i < 1; i++)
+    r_.values[i] = nearbyint(a_.values[i]);
+  return quarn_float64x1_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_float32x4_t
+quarn_vrndiq_f32(quarn_float32x4_t a) {
+  quarn_float32x4_private a_ = quarn_float32x4_to_private(a), r_;
+
+  QUARN_VECTORIZE
+  for (size_t i = 0; i < 4; i++)
+    r_.values[i] = nearbyintf(a_.values[i]);
+  return quarn_float32x4_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_float64x2_t
+quarn_vrndiq_f64(quarn_float64x2_t a) {
+  quarn_float64x2_private a_ = quarn_float64x2_to_private(a), r_;
+
+  QUARN_VECTORIZE
+  for (size_t i = 0; i < 2; i++)
+    r_.values[i] = nearbyint(a_.values[i]);
+  return quarn_float64x2_from_private(r_);
+}
+
+#endif /* !defined(QUARN_ARM_NEON_RNDI_H) */

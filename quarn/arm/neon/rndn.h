@@ -1,0 +1,52 @@
+/* Round every float lane to the nearest integral value, ties to even, in
+ * every rounding mode (-2.5 gives -2, 0.5 gives 0, -0.5 gives -0.0).  NaN,
+ * infinities and -0.0 stay. */
+#if !defined(QUARN_ARM_NEON_RNDN_H)
+#define QUARN_ARM_NEON_RNDN_H
+
+#include <stddef.h>
+
+#include "../../quarn-math.h"
+#include "types.h"
+
+QUARN_FUNCTION_ATTRIBUTES quarn_float32x2_t
+quarn_vrndn_f32(quarn_float32x2_t a) {
+  quarn_float32x2_private a_ = quarn_float32x2_to_private(a), r_;
+
+  QUARN_VECTORIZE
+  for (size_t i = 0; i < 2; i++)
+    r_.values[i] = quarn_math_roundevenf(a_.values[i]);
+  return quarn_float32x2_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_float64x1_t
+quarn_vrndn_f64(quarn_float64x1_t a) {
+  quarn_float64x1_private a_ = quarn_float64x1_to_private(a), r_;
+
+  QUARN_VECTORIZE
+  for (size_t i = 0; i < 1; i++)
+    r_.values[i] = quarn_math_roundeven(a_.values[i]);
+  return quarn_float64x1_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_float32x4_t
+quarn_vrndnq_f32(quarn_float32x4_t a) {
+  quarn_float32x4_private a_ = quarn_float32x4_to_private(a), r_;
+
+  QUARN_VECTORIZE
+  for (size_t i = 0; i < 4; i++)
+    r_.values[i] = quarn_math_roundevenf(a_.values[i]);
+  return quarn_float32x4_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_float64x2_t
+quarn_vrndnq_f64(quarn_float64x2_t a) {
+  quarn_float64x2_private a_ = quarn_float64x2_to_private(a), r_;
+
+  QUARN_VECTORIZE
+  for (size_t i = 0; i < 2; i++)
+    r_.values[i] = quarn_math_roundeven(a_.values[i]);
+  return quarn_float64x2_from_private(r_);
+}
+
+#endif /* !defined(QUARN_ARM_NEON_RNDN_H) */

@@ -5,6 +5,7 @@
 #include "quarn/arm/neon/ld1.h"
 #include "quarn/arm/neon/minv.h"
 #include "test/verify/verify.h"
+#include "test/verify/neon/extreme.h"
 
 #if defined(VERIFY_NEON_REFERENCE)
 #include <arm_neon.h>
@@ -41,22 +42,6 @@ static void lib_vminvq_u16(VERIFY_ARGS) { out->u16[0] = quarn_vminvq_u16(quarn_v
 static void lib_vminvq_u32(VERIFY_ARGS) { out->u32[0] = quarn_vminvq_u32(quarn_vld1q_u32(in->u32)); }
 static void lib_vminvq_f32(VERIFY_ARGS) { out->f32[0] = quarn_vminvq_f32(quarn_vld1q_f32(in->f32)); }
 static void lib_vminvq_f64(VERIFY_ARGS) { out->f64[0] = quarn_vminvq_f64(quarn_vld1q_f64(in->f64)); }
-
-/* Both results zero, of opposite signs: the earlier of two equal lanes. */
-static const char *
-earlier_zero_f32(const verify_lanes *in, const verify_lanes *ref, const verify_lanes *lib) {
-  (void) in;
-  if (ref->f32[0] == 0.0f && lib->f32[0] == 0.0f)
-    return "of equal lanes (+0 and -0) the earlier one is kept";
-  return NULL;
-}
-static const char *
-earlier_zero_f64(const verify_lanes *in, const verify_lanes *ref, const verify_lanes *lib) {
-  (void) in;
-  if (ref->f64[0] == 0.0 && lib->f64[0] == 0.0)
-    return "of equal lanes (+0 and -0) the earlier one is kept";
-  return NULL;
-}
 
 static const verify_case cases[] = {
   { "vminv_s8", VERIFY_NEON_REF(ref_vminv_s8), lib_vminv_s8, { VERIFY_IN(a, I8, 8) }, VERIFY_OUT(I8, 1), NULL, NULL },

@@ -52,12 +52,15 @@ quarn_mm512_mask_cmpeq_epi64_mask(quarn__mmask8 k1, quarn__m512i a, quarn__m512i
 }
 
 /* Floating point: equal, false on NaN lanes (-0.0 equals +0.0); the
- * fixed-predicate forms of quarn_mm512_cmp_ps_mask / _pd_mask. */
+ * fixed-predicate forms of quarn_mm512_cmp_ps_mask / _pd_mask.  Compared a
+ * 128-bit quarter at a time, which the compilers keep packed on SSE2. */
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask16
 quarn_mm512_cmpeq_ps_mask(quarn__m512 a, quarn__m512 b) {
   quarn__m512_private a_ = quarn__m512_to_private(a), b_ = quarn__m512_to_private(b);
   quarn__m512i_private r_;
-  r_.i32 = (a_.f32 == b_.f32);
+  for (int q = 0; q < 4; q++) {
+    r_.m128i_private[q].i32 = (a_.m128_private[q].f32 == b_.m128_private[q].f32);
+  }
   return quarn_mm512_movepi32_mask(quarn__m512i_from_private(r_));
 }
 
@@ -65,7 +68,9 @@ QUARN_FUNCTION_ATTRIBUTES quarn__mmask8
 quarn_mm512_cmpeq_pd_mask(quarn__m512d a, quarn__m512d b) {
   quarn__m512d_private a_ = quarn__m512d_to_private(a), b_ = quarn__m512d_to_private(b);
   quarn__m512i_private r_;
-  r_.i64 = (a_.f64 == b_.f64);
+  for (int q = 0; q < 4; q++) {
+    r_.m128i_private[q].i64 = (a_.m128d_private[q].f64 == b_.m128d_private[q].f64);
+  }
   return quarn_mm512_movepi64_mask(quarn__m512i_from_private(r_));
 }
 

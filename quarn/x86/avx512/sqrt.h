@@ -1,7 +1,9 @@
 /* Square root per lane, correctly rounded in the lane's precision:
  * sqrt(-0.0) is -0.0, sqrt(+inf) is +inf, and a negative non-zero lane or
  * a NaN gives a NaN.  The mask_ forms keep src where the mask bit is clear,
- * whatever a holds there. */
+ * whatever a holds there.  With native paths on, the SSE/SSE2 square root
+ * per 128-bit quarter (the same IEEE result, without the scalar loop and
+ * the library's errno fallback on negative lanes). */
 #if !defined(QUARN_X86_AVX512_SQRT_H)
 #define QUARN_X86_AVX512_SQRT_H
 
@@ -12,10 +14,16 @@
 QUARN_FUNCTION_ATTRIBUTES quarn__m512
 quarn_mm512_sqrt_ps(quarn__m512 a) {
   quarn__m512_private a_ = quarn__m512_to_private(a), r_;
+#if defined(QUARN_NATIVE_SSE)
+  for (int i = 0; i < 4; i++) {
+    r_.m128[i] = _mm_sqrt_ps(a_.m128[i]);
+  }
+#else
   QUARN_VECTORIZE
   for (int i = 0; i < 16; i++) {
     r_.f32[i] = sqrtf(a_.f32[i]);
   }
+#endif
   return quarn__m512_from_private(r_);
 }
 
@@ -27,10 +35,16 @@ quarn_mm512_mask_sqrt_ps(quarn__m512 src, quarn__mmask16 k, quarn__m512 a) {
 QUARN_FUNCTION_ATTRIBUTES quarn__m512d
 quarn_mm512_sqrt_pd(quarn__m512d a) {
   quarn__m512d_private a_ = quarn__m512d_to_private(a), r_;
+#if defined(QUARN_NATIVE_SSE2)
+  for (int i = 0; i < 4; i++) {
+    r_.m128d[i] = _mm_sqrt_pd(a_.m128d[i]);
+  }
+#else
   QUARN_VECTORIZE
   for (int i = 0; i < 8; i++) {
     r_.f64[i] = sqrt(a_.f64[i]);
   }
+#endif
   return quarn__m512d_from_private(r_);
 }
 

@@ -74,7 +74,41 @@ static const verify_case cases[] = {
   { "vclzq_u32", VERIFY_NEON_REF(ref_vclzq_u32), lib_vclzq_u32, { VERIFY_IN(a, U32, 4) }, VERIFY_OUT(U32, 4), NULL, NULL },
 };
 
+/* The library's scalar helpers have no instruction of their own: every 8-
+ * and 16-bit value, and 32-bit values around every power of two, against
+ * a bit-by-bit count.  Returns the number of disagreements. */
+static unsigned
+model_clz(uint32_t v, unsigned bits) {
+  unsigned n = 0;
+  for (unsigned i = bits; i-- > 0 && !((v >> i) & 1);) n++;
+  return n;
+}
+
+static int
+check_helpers(void) {
+  int bad = 0;
+  for (uint32_t v = 0; v < 65536; v++) {
+    if (v < 256 && (quarn_x_vclzb_u8((uint8_t) v) != model_clz(v, 8) ||
+                    (uint8_t) quarn_x_vclzb_s8((int8_t) (uint8_t) v) != model_clz(v, 8)))
+      bad++;
+    if (quarn_x_vclzh_u16((uint16_t) v) != model_clz(v, 16) ||
+        (uint16_t) quarn_x_vclzh_s16((int16_t) (uint16_t) v) != model_clz(v, 16))
+      bad++;
+  }
+  for (unsigned i = 0; i < 32; i++) {
+    for (int d = -1; d <= 1; d++) {
+      uint32_t v = (UINT32_C(1) << i) + (uint32_t) d;
+      if (quarn_x_vclzs_u32(v) != model_clz(v, 32) ||
+          (uint32_t) quarn_x_vclzs_s32((int32_t) v) != model_clz(v, 32))
+        bad++;
+    }
+  }
+  fprintf(stdout, "clz helpers: 65536 + 256 + 96 values against the bit-by-bit model, %d differ\n", bad);
+  return bad;
+}
+
 int
 main(int argc, char **argv) {
+  if (check_helpers()) return 1;
   return verify_main(argc, argv, "neon/clz " VERIFY_BUILD, cases, GEN_ARRAY_LEN(cases));
 }

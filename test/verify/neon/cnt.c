@@ -33,7 +33,22 @@ static const verify_case cases[] = {
   { "vcntq_u8", VERIFY_NEON_REF(ref_vcntq_u8), lib_vcntq_u8, { VERIFY_IN(a, U8, 16) }, VERIFY_OUT(U8, 16), NULL, NULL },
 };
 
+/* The byte helper has no instruction of its own: all 256 values against a
+ * bit-by-bit count. */
+static int
+check_helper(void) {
+  int bad = 0;
+  for (unsigned v = 0; v < 256; v++) {
+    unsigned n = 0;
+    for (unsigned i = 0; i < 8; i++) n += (v >> i) & 1;
+    if (quarn_x_arm_neon_cntb((uint8_t) v) != n) bad++;
+  }
+  fprintf(stdout, "cnt helper: 256 values against the bit-by-bit count, %d differ\n", bad);
+  return bad;
+}
+
 int
 main(int argc, char **argv) {
+  if (check_helper()) return 1;
   return verify_main(argc, argv, "neon/cnt " VERIFY_BUILD, cases, GEN_ARRAY_LEN(cases));
 }

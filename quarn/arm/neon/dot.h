@@ -9,64 +9,28 @@
 
 #include "add.h"
 
-QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
-quarn_vdot_s32(quarn_int32x2_t r, quarn_int8x8_t a, quarn_int8x8_t b) {
-  quarn_int8x8_private a_ = quarn_int8x8_to_private(a), b_ = quarn_int8x8_to_private(b);
-  quarn_int32x2_private sums_;
-
-  QUARN_VECTORIZE
-  for (size_t i = 0; i < 2; i++) {
-    int32_t sum = 0;
-    for (size_t j = 0; j < 4; j++)
-      sum += QUARN_STATIC_CAST(int32_t, a_.values[4 * i + j]) * b_.values[4 * i + j];
-    sums_.values[i] = sum;
+/* The four-product sums of every group, then one wrapping add into r. */
+#define QUARN_DEFINE_VDOT_(name, acc, src, sum_t, n, add)                       \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##acc##_t                                     \
+  name(quarn_##acc##_t r, quarn_##src##_t a, quarn_##src##_t b) {               \
+    quarn_##src##_private a_ = quarn_##src##_to_private(a),                     \
+                          b_ = quarn_##src##_to_private(b);                     \
+    quarn_##acc##_private sums_;                                                \
+    QUARN_VECTORIZE                                                             \
+    for (size_t i = 0; i < (n); i++) {                                          \
+      sum_t sum = 0;                                                            \
+      for (size_t j = 0; j < 4; j++)                                            \
+        sum += QUARN_STATIC_CAST(sum_t, a_.values[4 * i + j]) * b_.values[4 * i + j]; \
+      sums_.values[i] = sum;                                                    \
+    }                                                                           \
+    return add(r, quarn_##acc##_from_private(sums_));                           \
   }
-  return quarn_vadd_s32(r, quarn_int32x2_from_private(sums_));
-}
 
-QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_t
-quarn_vdot_u32(quarn_uint32x2_t r, quarn_uint8x8_t a, quarn_uint8x8_t b) {
-  quarn_uint8x8_private a_ = quarn_uint8x8_to_private(a), b_ = quarn_uint8x8_to_private(b);
-  quarn_uint32x2_private sums_;
+QUARN_DEFINE_VDOT_(quarn_vdot_s32, int32x2, int8x8, int32_t, 2, quarn_vadd_s32)
+QUARN_DEFINE_VDOT_(quarn_vdot_u32, uint32x2, uint8x8, uint32_t, 2, quarn_vadd_u32)
+QUARN_DEFINE_VDOT_(quarn_vdotq_s32, int32x4, int8x16, int32_t, 4, quarn_vaddq_s32)
+QUARN_DEFINE_VDOT_(quarn_vdotq_u32, uint32x4, uint8x16, uint32_t, 4, quarn_vaddq_u32)
 
-  QUARN_VECTORIZE
-  for (size_t i = 0; i < 2; i++) {
-    uint32_t sum = 0;
-    for (size_t j = 0; j < 4; j++)
-      sum += QUARN_STATIC_CAST(uint32_t, a_.values[4 * i + j]) * b_.values[4 * i + j];
-    sums_.values[i] = sum;
-  }
-  return quarn_vadd_u32(r, quarn_uint32x2_from_private(sums_));
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
-quarn_vdotq_s32(quarn_int32x4_t r, quarn_int8x16_t a, quarn_int8x16_t b) {
-  quarn_int8x16_private a_ = quarn_int8x16_to_private(a), b_ = quarn_int8x16_to_private(b);
-  quarn_int32x4_private sums_;
-
-  QUARN_VECTORIZE
-  for (size_t i = 0; i < 4; i++) {
-    int32_t sum = 0;
-    for (size_t j = 0; j < 4; j++)
-      sum += QUARN_STATIC_CAST(int32_t, a_.values[4 * i + j]) * b_.values[4 * i + j];
-    sums_.values[i] = sum;
-  }
-  return quarn_vaddq_s32(r, quarn_int32x4_from_private(sums_));
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_t
-quarn_vdotq_u32(quarn_uint32x4_t r, quarn_uint8x16_t a, quarn_uint8x16_t b) {
-  quarn_uint8x16_private a_ = quarn_uint8x16_to_private(a), b_ = quarn_uint8x16_to_private(b);
-  quarn_uint32x4_private sums_;
-
-  QUARN_VECTORIZE
-  for (size_t i = 0; i < 4; i++) {
-    uint32_t sum = 0;
-    for (size_t j = 0; j < 4; j++)
-      sum += QUARN_STATIC_CAST(uint32_t, a_.values[4 * i + j]) * b_.values[4 * i + j];
-    sums_.values[i] = sum;
-  }
-  return quarn_vaddq_u32(r, quarn_uint32x4_from_private(sums_));
-}
+#undef QUARN_DEFINE_VDOT_
 
 #endif /* !defined(QUARN_ARM_NEON_DOT_H) */

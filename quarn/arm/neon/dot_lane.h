@@ -9,66 +9,24 @@
 
 #include <stddef.h>
 
-#include "add.h"
+#include "dot.h"
 
-QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
-quarn_vdot_lane_s32(quarn_int32x2_t r, quarn_int8x8_t a, quarn_int8x8_t b, int lane) {
-  quarn_int8x8_private a_ = quarn_int8x8_to_private(a), b_ = quarn_int8x8_to_private(b);
-  quarn_int32x2_private sums_;
-
-  QUARN_VECTORIZE
-  for (size_t i = 0; i < 2; i++) {
-    int32_t sum = 0;
-    for (size_t j = 0; j < 4; j++)
-      sum += QUARN_STATIC_CAST(int32_t, a_.values[4 * i + j]) * b_.values[4 * (lane & 1) + j];
-    sums_.values[i] = sum;
+/* The plain dot product with group `lane` of b repeated in every group. */
+#define QUARN_DEFINE_VDOT_LANE_(name, acc, src, n, groups, dot)                 \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##acc##_t                                     \
+  name(quarn_##acc##_t r, quarn_##src##_t a, quarn_##src##_t b, int lane) {     \
+    quarn_##src##_private b_ = quarn_##src##_to_private(b), group_;             \
+    QUARN_VECTORIZE                                                             \
+    for (size_t i = 0; i < 4 * (n); i++)                                        \
+      group_.values[i] = b_.values[4 * (lane & ((groups) - 1)) + (i & 3)];     \
+    return dot(r, a, quarn_##src##_from_private(group_));                       \
   }
-  return quarn_vadd_s32(r, quarn_int32x2_from_private(sums_));
-}
 
-QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_t
-quarn_vdot_lane_u32(quarn_uint32x2_t r, quarn_uint8x8_t a, quarn_uint8x8_t b, int lane) {
-  quarn_uint8x8_private a_ = quarn_uint8x8_to_private(a), b_ = quarn_uint8x8_to_private(b);
-  quarn_uint32x2_private sums_;
+QUARN_DEFINE_VDOT_LANE_(quarn_vdot_lane_s32, int32x2, int8x8, 2, 2, quarn_vdot_s32)
+QUARN_DEFINE_VDOT_LANE_(quarn_vdot_lane_u32, uint32x2, uint8x8, 2, 2, quarn_vdot_u32)
+QUARN_DEFINE_VDOT_LANE_(quarn_vdot_laneq_s32, int32x4, int8x16, 4, 4, quarn_vdotq_s32)
+QUARN_DEFINE_VDOT_LANE_(quarn_vdot_laneq_u32, uint32x4, uint8x16, 4, 4, quarn_vdotq_u32)
 
-  QUARN_VECTORIZE
-  for (size_t i = 0; i < 2; i++) {
-    uint32_t sum = 0;
-    for (size_t j = 0; j < 4; j++)
-      sum += QUARN_STATIC_CAST(uint32_t, a_.values[4 * i + j]) * b_.values[4 * (lane & 1) + j];
-    sums_.values[i] = sum;
-  }
-  return quarn_vadd_u32(r, quarn_uint32x2_from_private(sums_));
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
-quarn_vdot_laneq_s32(quarn_int32x4_t r, quarn_int8x16_t a, quarn_int8x16_t b, int lane) {
-  quarn_int8x16_private a_ = quarn_int8x16_to_private(a), b_ = quarn_int8x16_to_private(b);
-  quarn_int32x4_private sums_;
-
-  QUARN_VECTORIZE
-  for (size_t i = 0; i < 4; i++) {
-    int32_t sum = 0;
-    for (size_t j = 0; j < 4; j++)
-      sum += QUARN_STATIC_CAST(int32_t, a_.values[4 * i + j]) * b_.values[4 * (lane & 3) + j];
-    sums_.values[i] = sum;
-  }
-  return quarn_vaddq_s32(r, quarn_int32x4_from_private(sums_));
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_t
-quarn_vdot_laneq_u32(quarn_uint32x4_t r, quarn_uint8x16_t a, quarn_uint8x16_t b, int lane) {
-  quarn_uint8x16_private a_ = quarn_uint8x16_to_private(a), b_ = quarn_uint8x16_to_private(b);
-  quarn_uint32x4_private sums_;
-
-  QUARN_VECTORIZE
-  for (size_t i = 0; i < 4; i++) {
-    uint32_t sum = 0;
-    for (size_t j = 0; j < 4; j++)
-      sum += QUARN_STATIC_CAST(uint32_t, a_.values[4 * i + j]) * b_.values[4 * (lane & 3) + j];
-    sums_.values[i] = sum;
-  }
-  return quarn_vaddq_u32(r, quarn_uint32x4_from_private(sums_));
-}
+#undef QUARN_DEFINE_VDOT_LANE_
 
 #endif /* !defined(QUARN_ARM_NEON_DOT_LANE_H) */

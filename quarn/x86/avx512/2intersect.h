@@ -2,58 +2,80 @@
  * lane of b, bit j of k2 when lane j of b equals some lane of a.
  *
  * Lanes match on all their bits (signedness does not matter); mask bits
- * above the lane count are written as 0.  No host instruction takes part:
- * every pair of lanes is compared. */
+ * above the lanes are written as 0.  No host instruction of the same name
+ * takes part: every pair of lanes is compared, with packed equality
+ * compares where the host has them. */
 #if !defined(QUARN_X86_AVX512_2INTERSECT_H)
 #define QUARN_X86_AVX512_2INTERSECT_H
 
-#include "types.h"
+#include "mov_mask.h"
 
-/* One body for every width and lane size: all N * N pairs, the matches
- * ORed into both masks (order does not matter). */
-#define QUARN_2INTERSECT_BODY_(vec, view, mask_type)                                \
+/* Lanes of one 128-bit quarter of a equal to x, as a lane mask: one packed
+ * compare against the broadcast x and a sign gather. */
+QUARN_FUNCTION_ATTRIBUTES uint32_t
+quarn_x86_2intersect_quarter_epi32_(quarn__m128i_private a_, uint32_t x) {
+  quarn__m128i_private m_;
+  m_.i32 = (a_.u32 == x);
+  return quarn_mm_movepi32_mask(quarn__m128i_from_private(m_));
+}
+
+QUARN_FUNCTION_ATTRIBUTES uint32_t
+quarn_x86_2intersect_quarter_epi64_(quarn__m128i_private a_, uint64_t x) {
+  quarn__m128i_private m_;
+  m_.i64 = (a_.u64 == x);
+  return quarn_mm_movepi64_mask(quarn__m128i_from_private(m_));
+}
+
+/* One body for every width and lane size: each lane j of b against all of
+ * a, a 128-bit quarter at a time; the lanes of a it meets go into k1, and
+ * bit j of k2 is set when it meets any. */
+#define QUARN_2INTERSECT_BODY_(vec, view, bits, mask_type)                          \
   quarn__##vec##_private a_ = quarn__##vec##_to_private(a),                         \
                          b_ = quarn__##vec##_to_private(b);                         \
-  const size_t n = sizeof(a_.view) / sizeof(a_.view[0]);                            \
+  quarn__m128i_private q_[sizeof(a_) / 16];                                         \
+  const size_t n = sizeof(a_.view) / sizeof(a_.view[0]), per_quarter = 128 / bits;  \
   uint32_t k1_ = 0, k2_ = 0;                                                        \
-  for (size_t i = 0; i < n; i++) {                                                  \
-    for (size_t j = 0; j < n; j++) {                                                \
-      uint32_t m = (a_.view[i] == b_.view[j]);                                      \
-      k1_ |= m << i;                                                                \
-      k2_ |= m << j;                                                                \
+  memcpy(q_, &a_, sizeof(q_));                                                      \
+  for (size_t j = 0; j < n; j++) {                                                  \
+    uint32_t hits = 0;                                                              \
+    for (size_t q = 0; q < sizeof(q_) / sizeof(q_[0]); q++) {                       \
+      hits |= quarn_x86_2intersect_quarter_epi##bits##_(q_[q], b_.view[j])          \
+              << (q * per_quarter);                                                 \
     }                                                                               \
+    k1_ |= hits;                                                                    \
+    k2_ |= QUARN_STATIC_CAST(uint32_t, hits != 0) << j;                             \
   }                                                                                 \
   *k1 = QUARN_STATIC_CAST(mask_type, k1_);                                          \
   *k2 = QUARN_STATIC_CAST(mask_type, k2_)
 
 QUARN_FUNCTION_ATTRIBUTES void
 quarn_mm_2intersect_epi32(quarn__m128i a, quarn__m128i b, quarn__mmask8 *k1, quarn__mmask8 *k2) {
-  QUARN_2INTERSECT_BODY_(m128i, u32, quarn__mmask8);
+  QUARN_2INTERSECT_BODY_(m128i, u32, 32, quarn__mmask8);
 }
 
 QUARN_FUNCTION_ATTRIBUTES void
 quarn_mm_2intersect_epi64(quarn__m128i a, quarn__m128i b, quarn__mmask8 *k1, quarn__mmask8 *k2) {
-  QUARN_2INTERSECT_BODY_(m128i, u64, quarn__mmask8);
+  QUARN_2INTERSECT_BODY_(m128i, u64, 64, quarn__mmask8);
 }
 
 QUARN_FUNCTION_ATTRIBUTES void
 quarn_mm256_2intersect_epi32(quarn__m256i a, quarn__m256i b, quarn__mmask8 *k1, quarn__mmask8 *k2) {
-  QUARN_2INTERSECT_BODY_(m256i, u32, quarn__mmask8);
+  QUARN_2INTERSECT_BODY_(m256i, u32, 32, quarn__mmask8);
 }
 
 QUARN_FUNCTION_ATTRIBUTES void
 quarn_mm256_2intersect_epi64(quarn__m256i a, quarn__m256i b, quarn__mmask8 *k1, quarn__mmask8 *k2) {
-  QUARN_2INTERSECT_BODY_(m256i, u64, quarn__mmask8);
+  QUARN_2INTERSECT_BODY_(m256i, u64, 64, quarn__mmask8);
 }
 
 QUARN_FUNCTION_ATTRIBUTES void
 quarn_mm512_2intersect_epi32(quarn__m512i a, quarn__m512i b, quarn__mmask16 *k1, quarn__mmask16 *k2) {
-  QUARN_2INTERSECT_BODY_(m512i, u32, quarn__mmask16);
+  QUARN_2INTERSECT_BODY_(m512i, u32, 32, quarn__mmask16);
 }
 
 QUARN_FUNCTION_ATTRIBUTES void
 quarn_mm512_2intersect_epi64(quarn__m512i a, quarn__m512i b, quarn__mmask8 *k1, quarn__mmask8 *k2) {
-  QUARN_2INTERSECT_BODY_(m512i, u64, quarn__mmask8);
+  QUARN_2INTERSECT_BODY_(m512i, u64, 64, quarn__mmask8);
 }
 
 #undef QUARN_2INTERSECT_BODY_

@@ -1,0 +1,52 @@
+/* Saturating doubling multiply long: 2 * a * b at twice the lane width.
+ * The doubled product fits except for the lane minimum times itself,
+ * which gives the wide maximum; every other pair is exact. */
+#if !defined(QUARN_ARM_NEON_QDMULL_H)
+#define QUARN_ARM_NEON_QDMULL_H
+
+#include "types.h"
+
+QUARN_FUNCTION_ATTRIBUTES int32_t
+quarn_vqdmullh_s16(int16_t a, int16_t b) {
+  int32_t mul = QUARN_STATIC_CAST(int32_t, a) * QUARN_STATIC_CAST(int32_t, b);
+  /* |mul| reaches 2^30 only for -32768 * -32768; doubling it would overflow */
+  uint32_t mag = (mul < 0) ? UINT32_C(0) - QUARN_STATIC_CAST(uint32_t, mul) : QUARN_STATIC_CAST(uint32_t, mul);
+  if (mag & (UINT32_C(1) << 30))
+    return (mul < 0) ? INT32_MIN : INT32_MAX;
+  return mul * 2;
+}
+
+QUARN_FUNCTION_ATTRIBUTES int64_t
+quarn_vqdmulls_s32(int32_t a, int32_t b) {
+  int64_t mul = QUARN_STATIC_CAST(int64_t, a) * QUARN_STATIC_CAST(int64_t, b);
+  uint64_t mag = (mul < 0) ? UINT64_C(0) - QUARN_STATIC_CAST(uint64_t, mul) : QUARN_STATIC_CAST(uint64_t, mul);
+  if (mag & (UINT64_C(1) << 62))
+    return (mul < 0) ? INT64_MIN : INT64_MAX;
+  return mul * 2;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
+quarn_vqdmull_s16(quarn_int16x4_t a, quarn_int16x4_t b) {
+  quarn_int16x4_private a_ = quarn_int16x4_to_private(a), b_ = quarn_int16x4_to_private(b);
+  quarn_int32x4_private r_;
+
+  QUARN_VECTORIZE
+  for (int i = 0; i < 4; i++) {
+    r_.values[i] = quarn_vqdmullh_s16(a_.values[i], b_.values[i]);
+  }
+  return quarn_int32x4_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int64x2_t
+quarn_vqdmull_s32(quarn_int32x2_t a, quarn_int32x2_t b) {
+  quarn_int32x2_private a_ = quarn_int32x2_to_private(a), b_ = quarn_int32x2_to_private(b);
+  quarn_int64x2_private r_;
+
+  QUARN_VECTORIZE
+  for (int i = 0; i < 2; i++) {
+    r_.values[i] = quarn_vqdmulls_s32(a_.values[i], b_.values[i]);
+  }
+  return quarn_int64x2_from_private(r_);
+}
+
+#endif /* !defined(QUARN_ARM_NEON_QDMULL_H) */

@@ -1,29 +1,6 @@
 #include "quarn/x86/sse3.h"
 #include "test/x86/test-sse2.h"
 
-/* Expected 128-bit vectors, lanes highest first like the 512-bit set
- * functions; the library has no 128-bit set functions, so these build the
- * vectors through its unaligned loads. */
-static quarn__m128i
-test_x86_mm_set_epi8(int8_t e15, int8_t e14, int8_t e13, int8_t e12, int8_t e11, int8_t e10,
-                     int8_t e9, int8_t e8, int8_t e7, int8_t e6, int8_t e5, int8_t e4,
-                     int8_t e3, int8_t e2, int8_t e1, int8_t e0) {
-  const int8_t v[16] = { e0, e1, e2, e3, e4, e5, e6, e7, e8, e9, e10, e11, e12, e13, e14, e15 };
-  return quarn_mm_loadu_epi8(v);
-}
-
-static quarn__m128
-test_x86_mm_set_ps(quarn_float32 e3, quarn_float32 e2, quarn_float32 e1, quarn_float32 e0) {
-  const quarn_float32 v[4] = { e0, e1, e2, e3 };
-  return quarn_mm_loadu_ps(v);
-}
-
-static quarn__m128d
-test_x86_mm_set_pd(quarn_float64 e1, quarn_float64 e0) {
-  const quarn_float64 v[2] = { e0, e1 };
-  return quarn_mm_loadu_pd(v);
-}
-
 static int
 test_quarn_x_mm_deinterleaveeven_epi16(void) {
   static const struct {

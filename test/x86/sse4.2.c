@@ -6,29 +6,6 @@
 #define TEST_IMM8_BYTES 0x0C
 #define TEST_IMM8_WORDS 0x0D
 
-/* Vectors from lanes listed highest first; the library has no 128-bit set
- * functions, so these go through its unaligned loads. */
-static quarn__m128i
-test_x86_mm_set_epi8(int8_t e15, int8_t e14, int8_t e13, int8_t e12, int8_t e11, int8_t e10,
-                     int8_t e9, int8_t e8, int8_t e7, int8_t e6, int8_t e5, int8_t e4,
-                     int8_t e3, int8_t e2, int8_t e1, int8_t e0) {
-  const int8_t v[16] = { e0, e1, e2, e3, e4, e5, e6, e7, e8, e9, e10, e11, e12, e13, e14, e15 };
-  return quarn_mm_loadu_epi8(v);
-}
-
-static quarn__m128i
-test_x86_mm_set_epi16(int16_t e7, int16_t e6, int16_t e5, int16_t e4, int16_t e3, int16_t e2,
-                      int16_t e1, int16_t e0) {
-  const int16_t v[8] = { e0, e1, e2, e3, e4, e5, e6, e7 };
-  return quarn_mm_loadu_epi16(v);
-}
-
-static quarn__m128i
-test_x86_mm_set_epi64(int64_t e1, int64_t e0) {
-  const int64_t v[2] = { e0, e1 };
-  return quarn_mm_loadu_epi64(v);
-}
-
 static int
 test_quarn_mm_cmpestrs_8(void) {
   const struct {

@@ -36,4 +36,13 @@ QUARN_TEST_X86_DEFINE_CHECK_SLOP_(quarn_test_x86_assert_equal_f32x4_, quarn__m12
 #define quarn_test_x86_assert_equal_f32x4(a, b, slop) \
   QUARN_TEST_CHECK_SLOP_(quarn_test_x86_assert_equal_f32x4_, a, b, slop, #a, #b)
 
+/* Vectors from lanes listed highest first, like the published set
+ * functions, for expected values in tests; built through the library's
+ * unaligned loads. */
+QUARN_TEST_FUNC quarn__m128
+test_x86_mm_set_ps(quarn_float32 e3, quarn_float32 e2, quarn_float32 e1, quarn_float32 e0) {
+  const quarn_float32 v[4] = { e0, e1, e2, e3 };
+  return quarn_mm_loadu_ps(v);
+}
+
 #endif /* !defined(QUARN_TEST_X86_TEST_SSE_H) */

@@ -1,15 +1,6 @@
 #include "quarn/x86/avx512/lzcnt.h"
 #include "test/x86/avx512/test-avx512.h"
 
-/* Expected 128-bit vectors, lanes highest first; the library has set
- * functions at 512 bits only, so this builds the vector through its
- * unaligned load. */
-static quarn__m128i
-test_x86_mm_set_epi32(int32_t e3, int32_t e2, int32_t e1, int32_t e0) {
-  const int32_t v[4] = { e0, e1, e2, e3 };
-  return quarn_mm_loadu_epi32(v);
-}
-
 static int
 test_quarn_mm_lzcnt_epi32(void) {
   const struct {

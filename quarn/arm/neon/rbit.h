@@ -1,0 +1,80 @@
+/* Reverse the bits of every byte (1 gives 128, 0x55 gives 0xAA).  The
+ * native forms swap bit pairs, pairs of pairs and nibbles with 16-bit
+ * shifts; the masks drop the bits those shifts carry across a byte.  The
+ * signed forms reinterpret their bytes as unsigned and run those. */
+#if !defined(QUARN_ARM_NEON_RBIT_H)
+#define QUARN_ARM_NEON_RBIT_H
+
+#include "types.h"
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
+quarn_vrbit_u8(quarn_uint8x8_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  __m128i v = _mm_movpi64_epi64(a), mask;
+  mask = _mm_set1_epi8(0x55);
+  v = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(v, 1), mask), _mm_andnot_si128(mask, _mm_slli_epi16(v, 1)));
+  mask = _mm_set1_epi8(0x33);
+  v = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(v, 2), mask), _mm_andnot_si128(mask, _mm_slli_epi16(v, 2)));
+  mask = _mm_set1_epi8(0x0F);
+  v = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(v, 4), mask), _mm_andnot_si128(mask, _mm_slli_epi16(v, 4)));
+  return _mm_movepi64_pi64(v);
+#else
+  quarn_uint8x8_private a_ = quarn_uint8x8_to_private(a), r_;
+
+  QUARN_VECTORIZE
+  for (int i = 0; i < 8; i++) {
+    uint8_t b = QUARN_STATIC_CAST(uint8_t, (a_.values[i] << 4) | (a_.values[i] >> 4));
+    b = QUARN_STATIC_CAST(uint8_t, ((b & 0xCC) >> 2) | ((b & 0x33) << 2));
+    r_.values[i] = QUARN_STATIC_CAST(uint8_t, ((b & 0xAA) >> 1) | ((b & 0x55) << 1));
+  }
+  return quarn_uint8x8_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t
+quarn_vrbitq_u8(quarn_uint8x16_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  __m128i v = a, mask;
+  mask = _mm_set1_epi8(0x55);
+  v = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(v, 1), mask), _mm_andnot_si128(mask, _mm_slli_epi16(v, 1)));
+  mask = _mm_set1_epi8(0x33);
+  v = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(v, 2), mask), _mm_andnot_si128(mask, _mm_slli_epi16(v, 2)));
+  mask = _mm_set1_epi8(0x0F);
+  v = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(v, 4), mask), _mm_andnot_si128(mask, _mm_slli_epi16(v, 4)));
+  return v;
+#else
+  quarn_uint8x16_private a_ = quarn_uint8x16_to_private(a), r_;
+
+  QUARN_VECTORIZE
+  for (int i = 0; i < 16; i++) {
+    uint8_t b = QUARN_STATIC_CAST(uint8_t, (a_.values[i] << 4) | (a_.values[i] >> 4));
+    b = QUARN_STATIC_CAST(uint8_t, ((b & 0xCC) >> 2) | ((b & 0x33) << 2));
+    r_.values[i] = QUARN_STATIC_CAST(uint8_t, ((b & 0xAA) >> 1) | ((b & 0x55) << 1));
+  }
+  return quarn_uint8x16_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
+quarn_vrbit_s8(quarn_int8x8_t a) {
+  quarn_int8x8_private a_ = quarn_int8x8_to_private(a), r_;
+  quarn_uint8x8_private u_;
+
+  memcpy(&u_, &a_, sizeof(u_));
+  u_ = quarn_uint8x8_to_private(quarn_vrbit_u8(quarn_uint8x8_from_private(u_)));
+  memcpy(&r_, &u_, sizeof(r_));
+  return quarn_int8x8_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int8x16_t
+quarn_vrbitq_s8(quarn_int8x16_t a) {
+  quarn_int8x16_private a_ = quarn_int8x16_to_private(a), r_;
+  quarn_uint8x16_private u_;
+
+  memcpy(&u_, &a_, sizeof(u_));
+  u_ = quarn_uint8x16_to_private(quarn_vrbitq_u8(quarn_uint8x16_from_private(u_)));
+  memcpy(&r_, &u_, sizeof(r_));
+  return quarn_int8x16_from_private(r_);
+}
+
+#endif /* !defined(QUARN_ARM_NEON_RBIT_H) */

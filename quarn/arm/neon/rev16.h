@@ -1,0 +1,42 @@
+/* Reverse the bytes inside every 16-bit group: lane i takes lane i XOR 1.
+ * Unsigned and float forms reinterpret their lanes as the signed vector of
+ * the same shape (no lane converted) and run the signed form. */
+#if !defined(QUARN_ARM_NEON_REV16_H)
+#define QUARN_ARM_NEON_REV16_H
+
+#include "types.h"
+
+#define QUARN_DEFINE_VREV16_(name, T, N, X)                                   \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
+  name(quarn_##T##_t a) {                                                      \
+    quarn_##T##_private a_ = quarn_##T##_to_private(a), r_;                    \
+    QUARN_VECTORIZE                                                            \
+    for (int i = 0; i < N; i++) {                                              \
+      r_.values[i] = a_.values[i ^ X];                                         \
+    }                                                                          \
+    return quarn_##T##_from_private(r_);                                       \
+  }
+
+QUARN_DEFINE_VREV16_(quarn_vrev16_s8, int8x8, 8, 1)
+QUARN_DEFINE_VREV16_(quarn_vrev16q_s8, int8x16, 16, 1)
+
+#undef QUARN_DEFINE_VREV16_
+
+/* the same bits as the signed vector, through the private views */
+#define QUARN_DEFINE_VREV16_VIA_(name, T, S, signed_form)                     \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
+  name(quarn_##T##_t a) {                                                      \
+    quarn_##T##_private a_ = quarn_##T##_to_private(a), r_;                    \
+    quarn_##S##_private s_;                                                    \
+    memcpy(&s_, &a_, sizeof(s_));                                              \
+    s_ = quarn_##S##_to_private(signed_form(quarn_##S##_from_private(s_)));    \
+    memcpy(&r_, &s_, sizeof(r_));                                              \
+    return quarn_##T##_from_private(r_);                                       \
+  }
+
+QUARN_DEFINE_VREV16_VIA_(quarn_vrev16_u8, uint8x8, int8x8, quarn_vrev16_s8)
+QUARN_DEFINE_VREV16_VIA_(quarn_vrev16q_u8, uint8x16, int8x16, quarn_vrev16q_s8)
+
+#undef QUARN_DEFINE_VREV16_VIA_
+
+#endif /* !defined(QUARN_ARM_NEON_REV16_H) */

@@ -1,0 +1,62 @@
+/* Reverse the lanes inside every 32-bit group: lane i takes lane i XOR 3
+ * (bytes) or i XOR 1 (16-bit lanes).
+ * Unsigned and float forms reinterpret their lanes as the signed vector of
+ * the same shape (no lane converted) and run the signed form. */
+#if !defined(QUARN_ARM_NEON_REV32_H)
+#define QUARN_ARM_NEON_REV32_H
+
+#include "types.h"
+
+#define QUARN_DEFINE_VREV32_(name, T, N, X)                                   \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
+  name(quarn_##T##_t a) {                                                      \
+    quarn_##T##_private a_ = quarn_##T##_to_private(a), r_;                    \
+    QUARN_VECTORIZE                                                            \
+    for (int i = 0; i < N; i++) {                                              \
+      r_.values[i] = a_.values[i ^ X];                                         \
+    }                                                                          \
+    return quarn_##T##_from_private(r_);                                       \
+  }
+
+QUARN_DEFINE_VREV32_(quarn_vrev32_s8, int8x8, 8, 3)
+QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t
+quarn_vrev32_s16(quarn_int16x4_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  /* lanes 1, 0, 3, 2 of the low quarter-words */
+  return _mm_movepi64_pi64(_mm_shufflelo_epi16(_mm_movpi64_epi64(a), 0xB1));
+#else
+  quarn_int16x4_private a_ = quarn_int16x4_to_private(a), r_;
+
+  QUARN_VECTORIZE
+  for (int i = 0; i < 4; i++) {
+    r_.values[i] = a_.values[i ^ 1];
+  }
+  return quarn_int16x4_from_private(r_);
+#endif
+}
+
+QUARN_DEFINE_VREV32_(quarn_vrev32q_s8, int8x16, 16, 3)
+QUARN_DEFINE_VREV32_(quarn_vrev32q_s16, int16x8, 8, 1)
+
+#undef QUARN_DEFINE_VREV32_
+
+/* the same bits as the signed vector, through the private views */
+#define QUARN_DEFINE_VREV32_VIA_(name, T, S, signed_form)                     \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
+  name(quarn_##T##_t a) {                                                      \
+    quarn_##T##_private a_ = quarn_##T##_to_private(a), r_;                    \
+    quarn_##S##_private s_;                                                    \
+    memcpy(&s_, &a_, sizeof(s_));                                              \
+    s_ = quarn_##S##_to_private(signed_form(quarn_##S##_from_private(s_)));    \
+    memcpy(&r_, &s_, sizeof(r_));                                              \
+    return quarn_##T##_from_private(r_);                                       \
+  }
+
+QUARN_DEFINE_VREV32_VIA_(quarn_vrev32_u8, uint8x8, int8x8, quarn_vrev32_s8)
+QUARN_DEFINE_VREV32_VIA_(quarn_vrev32_u16, uint16x4, int16x4, quarn_vrev32_s16)
+QUARN_DEFINE_VREV32_VIA_(quarn_vrev32q_u8, uint8x16, int8x16, quarn_vrev32q_s8)
+QUARN_DEFINE_VREV32_VIA_(quarn_vrev32q_u16, uint16x8, int16x8, quarn_vrev32q_s16)
+
+#undef QUARN_DEFINE_VREV32_VIA_
+
+#endif /* !defined(QUARN_ARM_NEON_REV32_H) */

@@ -1,0 +1,53 @@
+/* Reverse the lanes inside every 64-bit group: lane i takes lane i XOR 7
+ * (bytes), i XOR 3 (16-bit lanes) or i XOR 1 (32-bit lanes).
+ * Unsigned and float forms reinterpret their lanes as the signed vector of
+ * the same shape (no lane converted) and run the signed form. */
+#if !defined(QUARN_ARM_NEON_REV64_H)
+#define QUARN_ARM_NEON_REV64_H
+
+#include "types.h"
+
+#define QUARN_DEFINE_VREV64_(name, T, N, X)                                   \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
+  name(quarn_##T##_t a) {                                                      \
+    quarn_##T##_private a_ = quarn_##T##_to_private(a), r_;                    \
+    QUARN_VECTORIZE                                                            \
+    for (int i = 0; i < N; i++) {                                              \
+      r_.values[i] = a_.values[i ^ X];                                         \
+    }                                                                          \
+    return quarn_##T##_from_private(r_);                                       \
+  }
+
+QUARN_DEFINE_VREV64_(quarn_vrev64_s8, int8x8, 8, 7)
+QUARN_DEFINE_VREV64_(quarn_vrev64_s16, int16x4, 4, 3)
+QUARN_DEFINE_VREV64_(quarn_vrev64_s32, int32x2, 2, 1)
+QUARN_DEFINE_VREV64_(quarn_vrev64q_s8, int8x16, 16, 7)
+QUARN_DEFINE_VREV64_(quarn_vrev64q_s16, int16x8, 8, 3)
+QUARN_DEFINE_VREV64_(quarn_vrev64q_s32, int32x4, 4, 1)
+
+#undef QUARN_DEFINE_VREV64_
+
+/* the same bits as the signed vector, through the private views */
+#define QUARN_DEFINE_VREV64_VIA_(name, T, S, signed_form)                     \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
+  name(quarn_##T##_t a) {                                                      \
+    quarn_##T##_private a_ = quarn_##T##_to_private(a), r_;                    \
+    quarn_##S##_private s_;                                                    \
+    memcpy(&s_, &a_, sizeof(s_));                                              \
+    s_ = quarn_##S##_to_private(signed_form(quarn_##S##_from_private(s_)));    \
+    memcpy(&r_, &s_, sizeof(r_));                                              \
+    return quarn_##T##_from_private(r_);                                       \
+  }
+
+QUARN_DEFINE_VREV64_VIA_(quarn_vrev64_u8, uint8x8, int8x8, quarn_vrev64_s8)
+QUARN_DEFINE_VREV64_VIA_(quarn_vrev64_u16, uint16x4, int16x4, quarn_vrev64_s16)
+QUARN_DEFINE_VREV64_VIA_(quarn_vrev64_u32, uint32x2, int32x2, quarn_vrev64_s32)
+QUARN_DEFINE_VREV64_VIA_(quarn_vrev64_f32, float32x2, int32x2, quarn_vrev64_s32)
+QUARN_DEFINE_VREV64_VIA_(quarn_vrev64q_u8, uint8x16, int8x16, quarn_vrev64q_s8)
+QUARN_DEFINE_VREV64_VIA_(quarn_vrev64q_u16, uint16x8, int16x8, quarn_vrev64q_s16)
+QUARN_DEFINE_VREV64_VIA_(quarn_vrev64q_u32, uint32x4, int32x4, quarn_vrev64q_s32)
+QUARN_DEFINE_VREV64_VIA_(quarn_vrev64q_f32, float32x4, int32x4, quarn_vrev64q_s32)
+
+#undef QUARN_DEFINE_VREV64_VIA_
+
+#endif /* !defined(QUARN_ARM_NEON_REV64_H) */

@@ -6,19 +6,17 @@
 
 #include "types.h"
 
-#define QUARN_DEFINE_VREV16_(name, T, N, X)                                   \
+/* one shuffle of the lanes; the index list is the row's lane order */
+#define QUARN_DEFINE_VREV16_(name, T, ...)                                    \
   QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
   name(quarn_##T##_t a) {                                                      \
     quarn_##T##_private a_ = quarn_##T##_to_private(a), r_;                    \
-    QUARN_VECTORIZE                                                            \
-    for (int i = 0; i < N; i++) {                                              \
-      r_.values[i] = a_.values[i ^ X];                                         \
-    }                                                                          \
+    r_.values = __builtin_shufflevector(a_.values, a_.values, __VA_ARGS__);    \
     return quarn_##T##_from_private(r_);                                       \
   }
 
-QUARN_DEFINE_VREV16_(quarn_vrev16_s8, int8x8, 8, 1)
-QUARN_DEFINE_VREV16_(quarn_vrev16q_s8, int8x16, 16, 1)
+QUARN_DEFINE_VREV16_(quarn_vrev16_s8, int8x8, 1, 0, 3, 2, 5, 4, 7, 6)
+QUARN_DEFINE_VREV16_(quarn_vrev16q_s8, int8x16, 1, 0, 3, 2, 5, 4, 7, 6, 9, 8, 11, 10, 13, 12, 15, 14)
 
 #undef QUARN_DEFINE_VREV16_
 

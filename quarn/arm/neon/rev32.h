@@ -7,18 +7,16 @@
 
 #include "types.h"
 
-#define QUARN_DEFINE_VREV32_(name, T, N, X)                                   \
+/* one shuffle of the lanes; the index list is the row's lane order */
+#define QUARN_DEFINE_VREV32_(name, T, ...)                                    \
   QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
   name(quarn_##T##_t a) {                                                      \
     quarn_##T##_private a_ = quarn_##T##_to_private(a), r_;                    \
-    QUARN_VECTORIZE                                                            \
-    for (int i = 0; i < N; i++) {                                              \
-      r_.values[i] = a_.values[i ^ X];                                         \
-    }                                                                          \
+    r_.values = __builtin_shufflevector(a_.values, a_.values, __VA_ARGS__);    \
     return quarn_##T##_from_private(r_);                                       \
   }
 
-QUARN_DEFINE_VREV32_(quarn_vrev32_s8, int8x8, 8, 3)
+QUARN_DEFINE_VREV32_(quarn_vrev32_s8, int8x8, 3, 2, 1, 0, 7, 6, 5, 4)
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t
 quarn_vrev32_s16(quarn_int16x4_t a) {
 #if defined(QUARN_NATIVE_SSE2)
@@ -27,16 +25,13 @@ quarn_vrev32_s16(quarn_int16x4_t a) {
 #else
   quarn_int16x4_private a_ = quarn_int16x4_to_private(a), r_;
 
-  QUARN_VECTORIZE
-  for (int i = 0; i < 4; i++) {
-    r_.values[i] = a_.values[i ^ 1];
-  }
+  r_.values = __builtin_shufflevector(a_.values, a_.values, 1, 0, 3, 2);
   return quarn_int16x4_from_private(r_);
 #endif
 }
 
-QUARN_DEFINE_VREV32_(quarn_vrev32q_s8, int8x16, 16, 3)
-QUARN_DEFINE_VREV32_(quarn_vrev32q_s16, int16x8, 8, 1)
+QUARN_DEFINE_VREV32_(quarn_vrev32q_s8, int8x16, 3, 2, 1, 0, 7, 6, 5, 4, 11, 10, 9, 8, 15, 14, 13, 12)
+QUARN_DEFINE_VREV32_(quarn_vrev32q_s16, int16x8, 1, 0, 3, 2, 5, 4, 7, 6)
 
 #undef QUARN_DEFINE_VREV32_
 

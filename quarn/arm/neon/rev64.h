@@ -7,23 +7,21 @@
 
 #include "types.h"
 
-#define QUARN_DEFINE_VREV64_(name, T, N, X)                                   \
+/* one shuffle of the lanes; the index list is the row's lane order */
+#define QUARN_DEFINE_VREV64_(name, T, ...)                                    \
   QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
   name(quarn_##T##_t a) {                                                      \
     quarn_##T##_private a_ = quarn_##T##_to_private(a), r_;                    \
-    QUARN_VECTORIZE                                                            \
-    for (int i = 0; i < N; i++) {                                              \
-      r_.values[i] = a_.values[i ^ X];                                         \
-    }                                                                          \
+    r_.values = __builtin_shufflevector(a_.values, a_.values, __VA_ARGS__);    \
     return quarn_##T##_from_private(r_);                                       \
   }
 
-QUARN_DEFINE_VREV64_(quarn_vrev64_s8, int8x8, 8, 7)
-QUARN_DEFINE_VREV64_(quarn_vrev64_s16, int16x4, 4, 3)
-QUARN_DEFINE_VREV64_(quarn_vrev64_s32, int32x2, 2, 1)
-QUARN_DEFINE_VREV64_(quarn_vrev64q_s8, int8x16, 16, 7)
-QUARN_DEFINE_VREV64_(quarn_vrev64q_s16, int16x8, 8, 3)
-QUARN_DEFINE_VREV64_(quarn_vrev64q_s32, int32x4, 4, 1)
+QUARN_DEFINE_VREV64_(quarn_vrev64_s8, int8x8, 7, 6, 5, 4, 3, 2, 1, 0)
+QUARN_DEFINE_VREV64_(quarn_vrev64_s16, int16x4, 3, 2, 1, 0)
+QUARN_DEFINE_VREV64_(quarn_vrev64_s32, int32x2, 1, 0)
+QUARN_DEFINE_VREV64_(quarn_vrev64q_s8, int8x16, 7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8)
+QUARN_DEFINE_VREV64_(quarn_vrev64q_s16, int16x8, 3, 2, 1, 0, 7, 6, 5, 4)
+QUARN_DEFINE_VREV64_(quarn_vrev64q_s32, int32x4, 1, 0, 3, 2)
 
 #undef QUARN_DEFINE_VREV64_
 

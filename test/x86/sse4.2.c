@@ -515,6 +515,18 @@ test_quarn_mm_crc32_u8(void) {
     uint32_t r;
   } test_vec[] = {
   /* tools/gen/gen.sh x86 sse4.2 mm_crc32_u8 --seed 1 --rows 8 */
+    { 3488119326U,
+      233,
+      661382116 },
+    { 0,
+      97,
+      2477592673U },
+    { 2477592673U,
+      98,
+      331570916 },
+    { 331570916,
+      99,
+      1445960909 },
     { 0,
       0,
       0 },
@@ -527,18 +539,6 @@ test_quarn_mm_crc32_u8(void) {
     { UINT32_MAX,
       117,
       3924552895U },
-    { 897465768,
-      150,
-      2628683947U },
-    { 22433633,
-      254,
-      3434780284U },
-    { 1269456320,
-      138,
-      718446553 },
-    { 1867274152,
-      59,
-      2174174132U },
   };
 
   for (size_t i = 0; i < QUARN_TEST_ARRAY_LEN(test_vec); i++) {
@@ -556,6 +556,9 @@ test_quarn_mm_crc32_u16(void) {
     uint32_t r;
   } test_vec[] = {
   /* tools/gen/gen.sh x86 sse4.2 mm_crc32_u16 --seed 1 --rows 8 */
+    { 728173782,
+      58051,
+      765801584 },
     { 0,
       0,
       0 },
@@ -577,9 +580,6 @@ test_quarn_mm_crc32_u16(void) {
     { 1269456320,
       41610,
       3896192425U },
-    { 1867274152,
-      19003,
-      1603749649 },
   };
 
   for (size_t i = 0; i < QUARN_TEST_ARRAY_LEN(test_vec); i++) {
@@ -597,6 +597,9 @@ test_quarn_mm_crc32_u32(void) {
     uint32_t r;
   } test_vec[] = {
   /* tools/gen/gen.sh x86 sse4.2 mm_crc32_u32 --seed 1 --rows 8 */
+    { 2436525653U,
+      2335302948U,
+      3283443050U },
     { 0,
       0,
       0 },
@@ -618,9 +621,6 @@ test_quarn_mm_crc32_u32(void) {
     { 1269456320,
       2430050954U,
       1186959404 },
-    { 1867274152,
-      2776189499U,
-      528703940 },
   };
 
   for (size_t i = 0; i < QUARN_TEST_ARRAY_LEN(test_vec); i++) {
@@ -638,6 +638,9 @@ test_quarn_mm_crc32_u64(void) {
     uint64_t r;
   } test_vec[] = {
   /* tools/gen/gen.sh x86 sse4.2 mm_crc32_u64 --seed 1 --rows 8 */
+    { UINT64_C(10964460371209988374),
+      UINT64_C(14849487482734297659),
+      UINT64_C(2530609228) },
     { UINT64_C(0),
       UINT64_C(0),
       UINT64_C(0) },
@@ -659,9 +662,6 @@ test_quarn_mm_crc32_u64(void) {
     { UINT64_C(8392123148533390784),
       UINT64_C(9778231605760336522),
       UINT64_C(4122832068) },
-    { UINT64_C(8042142155559163816),
-      UINT64_C(3081251696030599739),
-      UINT64_C(3173350393) },
   };
 
   for (size_t i = 0; i < QUARN_TEST_ARRAY_LEN(test_vec); i++) {

@@ -6,7 +6,8 @@
  *   - 64-bit lanes as INT64_C(...) / UINT64_C(...), type limits by name
  *     (INT8_MIN, UINT16_MAX ...), so -128 never appears as 0x80;
  *   - floats as the shortest decimal that reads back to the same bits
- *     (never a hexadecimal float), NaN and infinities as NAN / INFINITY;
+ *     (never a hexadecimal float), NaN and infinities as NAN, -NAN,
+ *     INFINITY, -INFINITY;
  *   - masks in hex with the exact-width macro (UINT16_C(0x00ff)).
  * tools/gen/selftest/literals.c reads every form back, as C and C++, on
  * each host.
@@ -304,7 +305,9 @@ GEN_FUNC void
 gen_format_float_(char *buf, double x, int is_f32) {
   const char *suffix = is_f32 ? "f" : "";
   if (isnan(x)) {
-    strcpy(buf, "NAN"); /* sign and payload are free in every comparison */
+    /* the payload is free in every comparison; the sign is kept so that an
+     * input row holds the NaN it was generated from */
+    strcpy(buf, signbit(x) ? "-NAN" : "NAN");
     return;
   }
   if (isinf(x)) {

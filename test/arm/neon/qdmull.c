@@ -54,9 +54,9 @@ test_quarn_vqdmull_s32(void) {
     int64_t r[2];
   } test_vec[] = {
   /* tools/gen/gen.sh neon qdmull vqdmull_s32 --seed 1 --rows 8 */
-    { { 0, -1 },
-      { 0, -1 },
-      { INT64_C(0), INT64_C(2) } },
+    { { INT32_MIN, INT32_MAX },
+      { INT32_MIN, INT32_MAX },
+      { INT64_MAX, INT64_C(9223372028264841218) } },
     { { 1, INT32_MIN },
       { INT32_MIN, INT32_MAX },
       { INT64_C(-4294967296), INT64_C(-9223372032559808512) } },

@@ -54,9 +54,9 @@ test_quarn_vqrdmulh_s32(void) {
     int32_t r[2];
   } test_vec[] = {
   /* tools/gen/gen.sh neon qrdmulh vqrdmulh_s32 --seed 1 --rows 8 */
-    { { 0, -1 },
-      { 0, -1 },
-      { 0, 0 } },
+    { { INT32_MIN, INT32_MAX },
+      { INT32_MIN, INT32_MAX },
+      { INT32_MAX, 2147483646 } },
     { { 1, INT32_MIN },
       { INT32_MIN, INT32_MAX },
       { -1, -2147483647 } },

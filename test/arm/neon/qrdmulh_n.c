@@ -53,9 +53,9 @@ test_quarn_vqrdmulh_n_s32(void) {
     int32_t r[2];
   } test_vec[] = {
   /* tools/gen/gen.sh neon qrdmulh_n vqrdmulh_n_s32 --seed 1 --rows 8 */
-    { { 0, -1 },
+    { { INT32_MIN, INT32_MAX },
       INT32_MIN,
-      { 0, 1 } },
+      { INT32_MAX, -2147483647 } },
     { { 1, INT32_MIN },
       -2147483647,
       { -1, INT32_MAX } },

@@ -49,8 +49,8 @@ test_quarn_vrndp_f64(void) {
     /* tools/gen/gen.sh neon rndp vrndp_f64 --seed 1 --rows 8 */
     { { NAN },
       { NAN } },
-    { { NAN },
-      { NAN } },
+    { { -NAN },
+      { -NAN } },
     { { -1.5 },
       { -1.0 } },
     { { 1.5 },
@@ -92,8 +92,8 @@ test_quarn_vrndpq_f32(void) {
     quarn_float32 r[4];
   } test_vec[] = {
     /* tools/gen/gen.sh neon rndp vrndpq_f32 --seed 1 --rows 8 */
-    { { NAN, NAN, NAN, NAN },
-      { NAN, NAN, NAN, NAN } },
+    { { NAN, -NAN, NAN, -NAN },
+      { NAN, -NAN, NAN, -NAN } },
     { { -1.5f, 1.5f, -2.5f, 2.5f },
       { -1.0f, 2.0f, -2.0f, 3.0f } },
     { { -944.36f, 25.98f, -670.81f, 346.21f },
@@ -129,8 +129,8 @@ test_quarn_vrndpq_f64(void) {
     quarn_float64 r[2];
   } test_vec[] = {
     /* tools/gen/gen.sh neon rndp vrndpq_f64 --seed 1 --rows 8 */
-    { { NAN, NAN },
-      { NAN, NAN } },
+    { { NAN, -NAN },
+      { NAN, -NAN } },
     { { -1.5, 1.5 },
       { -1.0, 2.0 } },
     { { -2.5, 2.5 },

@@ -21,8 +21,8 @@ typedef struct {
 
 #define LW_EDGE_ROWS 2
 #define LW_NAN_ROWS 1
-/* the first edge row gives every input the same lanes (the minimum meets
- * itself) */
+/* the first edge row gives every input the same lanes, the minimum (entry
+ * 3 of a signed kind's edge list) among them, so the minimum meets itself */
 #define LW_SAME_FIRST 2
 
 /* Sets the quiet bit of every NaN lane. */
@@ -96,8 +96,11 @@ lw_rows(size_t rows, const lw_field *in, size_t nin, lw_field out, int flags,
       } else if (edge_row < (n <= 2 ? 2 * LW_EDGE_ROWS : LW_EDGE_ROWS)) {
         /* a scalar starts at the edge list's fourth entry: the minimum of
          * a signed kind */
-        size_t step = ((flags & LW_SAME_FIRST) && edge_row == 0) ? 0 : f;
-        gen_fill_edges(in[f].kind, buf[f], n, in[f].lanes ? edge_row * n + step : edge_row + 3 + step);
+        int same = (flags & LW_SAME_FIRST) && edge_row == 0;
+        size_t step = same ? 0 : f, start = edge_row * n + step;
+        /* a vector too short to reach the minimum starts at it */
+        if (same && n < 4) start = 3;
+        gen_fill_edges(in[f].kind, buf[f], n, in[f].lanes ? start : edge_row + 3 + step);
       } else {
         gen_fill(in[f].kind, buf[f], n);
       }

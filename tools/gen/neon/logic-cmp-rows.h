@@ -5,8 +5,9 @@
  * the family itself come first (worked examples, whose expected lanes the
  * instruction computes like any other); then two edge rows whose lanes walk
  * the kind's edge list (the second operand offset against the first), then
- * random rows (gen_fill).  Arrays are printed with `shown` lanes, lanes past
- * the vector printed as 0. */
+ * random rows (gen_fill), the first of them carrying quiet NaNs when the
+ * lanes are floats.  Arrays are printed with `shown` lanes, lanes past the
+ * vector printed as 0. */
 #if !defined(QUARN_TOOLS_GEN_NEON_LOGIC_CMP_ROWS_H)
 #define QUARN_TOOLS_GEN_NEON_LOGIC_CMP_ROWS_H
 
@@ -14,6 +15,44 @@
 
 /* An operation on lane buffers: r = op(a, b) (b unused for one operand). */
 typedef void (*lcr_op)(const void *a, const void *b, void *r);
+
+/* Float compares: the first random rows carry quiet NaNs, lane after lane,
+ * so that a compare answering true on a NaN fails.  Two operands: a NaN in
+ * a alone, a negative one in b alone, the same NaN in both (equal bits are
+ * still unordered).  One operand: a positive and a negative NaN. */
+GEN_FUNC void
+lcr_set_f_(gen_kind k, void *lanes, size_t i, double v) {
+  float f = (float) v; /* NaN keeps its sign through the conversion */
+  if (k == GEN_F32) memcpy((char *) lanes + 4 * i, &f, 4);
+  else memcpy((char *) lanes + 8 * i, &v, 8);
+}
+
+GEN_FUNC int
+lcr_is_nan_(gen_kind k, const void *lanes, size_t i) {
+  float f;
+  double d;
+  if (k == GEN_F32) {
+    memcpy(&f, (const char *) lanes + 4 * i, 4);
+    return isnan(f);
+  }
+  memcpy(&d, (const char *) lanes + 8 * i, 8);
+  return isnan(d);
+}
+
+/* Puts NaN case c (0, 1, 2) into lane i of a and b. */
+GEN_FUNC void
+lcr_nan_lane_(gen_kind k, int operands, size_t c, void *a, void *b, size_t i) {
+  if (operands < 2) {
+    lcr_set_f_(k, a, i, c == 0 ? NAN : -NAN);
+    return;
+  }
+  if (c != 1) lcr_set_f_(k, a, i, NAN);
+  if (c == 1) lcr_set_f_(k, b, i, -NAN);
+  if (c == 2) lcr_set_f_(k, b, i, NAN);
+  /* the other operand of a one-sided case is a number */
+  if (c == 0 && lcr_is_nan_(k, b, i)) lcr_set_f_(k, b, i, 1.0);
+  if (c == 1 && lcr_is_nan_(k, a, i)) lcr_set_f_(k, a, i, 1.0);
+}
 
 /* A fixed first row: lane arrays for a and b, `lanes` long. */
 typedef struct {
@@ -48,6 +87,11 @@ lcr_rows(size_t rows, int operands, gen_kind in, gen_kind out, size_t n, size_t 
       if (flags & LCR_EQUAL_LANES)
         for (size_t i = gen_below(3); i < n; i += 3)
           memcpy((char *) b + i * in_size, (char *) a + i * in_size, in_size);
+      if (in == GEN_F32 || in == GEN_F64) {
+        size_t cases = operands > 1 ? 3 : 2, first = (row - fixed_count - 2) * n;
+        for (size_t i = 0; i < n && first + i < cases; i++)
+          lcr_nan_lane_(in, operands, first + i, a, b, i);
+      }
     }
     if (operands < 2) memset(b, 0, sizeof(b));
     gen_opaque(a);

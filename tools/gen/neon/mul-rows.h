@@ -3,7 +3,8 @@
  * mlsl_n, dot, dot_lane, and the roundings).
  *
  * A row holds the inputs in order (vectors of N lanes or one scalar each)
- * and then the result.  Rows 0 and 1 take every lane from the edge list of
+ * and then the result.  Rows given by value come first (mul_rows_fixed);
+ * then two edge rows take every lane from the edge list of
  * the input's kind, each input starting at a different entry, so limits
  * meet each other; the other rows are random: gen_fill for integers, two
  * decimals in [-1000, 1000] for floats (NaN and infinities come from the
@@ -37,17 +38,25 @@ mul_fill(gen_kind k, void *dst, size_t n) {
   }
 }
 
-/* Runs `op(in, out)` on `rows` rows and prints them. */
+/* A row given by value: the lanes of every input, in order. */
+typedef struct {
+  const void *in[MUL_MAX_IN];
+} mul_fixed;
+
+/* Runs `op(in, out)` on `rows` rows and prints them; the `nfixed` rows of
+ * `fixed` come first, ahead of the edge rows. */
 GEN_FUNC void
-mul_rows(size_t rows, const mul_field *in, size_t nin, mul_field out,
-         void (*op)(void *const *in, void *out)) {
+mul_rows_fixed(size_t rows, const mul_field *in, size_t nin, mul_field out,
+               const mul_fixed *fixed, size_t nfixed, void (*op)(void *const *in, void *out)) {
   for (size_t row = 0; row < rows; row++) {
     uint64_t buf[MUL_MAX_IN][2], res[2]; /* 16 bytes each */
     void *ptr[MUL_MAX_IN];
     for (size_t f = 0; f < nin; f++) {
       ptr[f] = buf[f];
-      if (row < MUL_EDGE_ROWS)
-        gen_fill_edges(in[f].kind, buf[f], in[f].lanes, row * in[f].lanes + 3 * f);
+      if (row < nfixed)
+        memcpy(buf[f], fixed[row].in[f], in[f].lanes * gen_kind_size(in[f].kind));
+      else if (row - nfixed < MUL_EDGE_ROWS)
+        gen_fill_edges(in[f].kind, buf[f], in[f].lanes, (row - nfixed) * in[f].lanes + 3 * f);
       else
         mul_fill(in[f].kind, buf[f], in[f].lanes);
     }
@@ -62,6 +71,12 @@ mul_rows(size_t rows, const mul_field *in, size_t nin, mul_field out,
     gen_field(out.kind, res, out.lanes);
     gen_row_end();
   }
+}
+
+GEN_FUNC void
+mul_rows(size_t rows, const mul_field *in, size_t nin, mul_field out,
+         void (*op)(void *const *in, void *out)) {
+  mul_rows_fixed(rows, in, nin, out, NULL, 0, op);
 }
 
 #endif /* !defined(QUARN_TOOLS_GEN_NEON_MUL_ROWS_H) */

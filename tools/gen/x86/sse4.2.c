@@ -9,9 +9,10 @@
  * random lengths 0..16.  Zero-terminated strings: row 0 has no zero element,
  * row k+1 a zero element at k alone (run with --rows 17 or --rows 9); the
  * 16-bit rows hold zero bytes inside nonzero elements.  The operand a flag
- * does not read holds random elements, zeros included.  CRC: zero and
- * all-ones edge rows, then random values (the 64-bit form with random high
- * bits in prevcrc, which it ignores). */
+ * does not read holds random elements, zeros included.  CRC: worked values
+ * and the bytes of "abc" chained from 0 first, then zero and all-ones edge
+ * rows, then random values (the 64-bit form with random high bits in
+ * prevcrc, which it ignores). */
 #include <immintrin.h>
 
 #include "tools/gen/gen.h"
@@ -161,14 +162,41 @@ rows_cmpgt_epi64(size_t rows) {
 
 /* ---- CRC-32C ------------------------------------------------------------- */
 
+/* Rows given by value, ahead of the edge rows: a worked value of each
+ * width, and for bytes the string "abc" fed one byte at a time from 0 (a
+ * chained row takes the previous row's result as its crc; the last one
+ * gives 0x562F9CCD). */
+typedef struct {
+  uint64_t crc, v;
+  int chained;
+} crc_input;
+
+static const crc_input fixed_u8[] = {
+  { 3488119326u, 233, 0 }, { 0, 'a', 0 }, { 0, 'b', 1 }, { 0, 'c', 1 }
+};
+static const crc_input fixed_u16[] = { { 728173782, 58051, 0 } };
+static const crc_input fixed_u32[] = { { 2436525653u, 2335302948u, 0 } };
+static const crc_input fixed_u64[] = {
+  { UINT64_C(10964460371209988374), UINT64_C(14849487482734297659), 0 }
+};
+
 static void
-rows_crc32(size_t rows, int bits) {
+rows_crc32(size_t rows, int bits, const crc_input *fixed, size_t nfixed) {
+  uint64_t prev = 0;
   for (size_t row = 0; row < rows; row++) {
-    uint64_t crc = gen_u64(), v = gen_u64();
-    if (row == 0) crc = v = 0;
-    if (row == 1) crc = v = UINT64_MAX;
-    if (row == 2) crc = 0;
-    if (row == 3) crc = UINT32_MAX;
+    uint64_t crc, v;
+    if (row < nfixed) {
+      crc = fixed[row].chained ? prev : fixed[row].crc;
+      v = fixed[row].v;
+    } else {
+      size_t k = row - nfixed;
+      crc = gen_u64();
+      v = gen_u64();
+      if (k == 0) crc = v = 0;
+      if (k == 1) crc = v = UINT64_MAX;
+      if (k == 2) crc = 0;
+      if (k == 3) crc = UINT32_MAX;
+    }
     if (bits < 64) crc &= UINT32_MAX;
     if (bits < 64) v &= (UINT64_C(1) << bits) - 1;
     volatile uint64_t vcrc = crc, vv = v;
@@ -179,6 +207,7 @@ rows_crc32(size_t rows, int bits) {
       case 32: r = _mm_crc32_u32((uint32_t) vcrc, (uint32_t) vv); break;
       default: r = _mm_crc32_u64(vcrc, vv); break;
     }
+    prev = r;
     uint8_t v8 = (uint8_t) v;
     uint16_t v16 = (uint16_t) v;
     uint32_t crc32 = (uint32_t) crc, v32 = (uint32_t) v, r32 = (uint32_t) r;
@@ -198,10 +227,15 @@ rows_crc32(size_t rows, int bits) {
   }
 }
 
-static void rows_crc32_u8(size_t rows) { rows_crc32(rows, 8); }
-static void rows_crc32_u16(size_t rows) { rows_crc32(rows, 16); }
-static void rows_crc32_u32(size_t rows) { rows_crc32(rows, 32); }
-static void rows_crc32_u64(size_t rows) { rows_crc32(rows, 64); }
+#define CRC_ROWS_(bits)                                                           \
+  static void rows_crc32_u##bits(size_t rows) {                                 \
+    rows_crc32(rows, bits, fixed_u##bits, GEN_ARRAY_LEN(fixed_u##bits));        \
+  }
+CRC_ROWS_(8)
+CRC_ROWS_(16)
+CRC_ROWS_(32)
+CRC_ROWS_(64)
+#undef CRC_ROWS_
 
 static const gen_test tests[] = {
   { "mm_cmpestrs_8", rows_cmpestrs_8, "sse4.2" },

@@ -34,24 +34,16 @@ quarn_vtbx4_u8(quarn_uint8x8_t a, quarn_uint8x8x4_t b, quarn_uint8x8_t c) {
   return quarn_vtbx_u8_(t_, 4, a, c);
 }
 
-/* Signed forms: the same bytes looked up as unsigned ones. */
-#define QUARN_DEFINE_VTBX_S8_(name, unsigned_name, S, U)     \
-  QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t                  \
-  name(quarn_int8x8_t a, S b, quarn_int8x8_t c) {           \
-    U b_u;                                                  \
-    quarn_uint8x8_t a_u, c_u, r_u;                          \
-    quarn_int8x8_t r;                                       \
-    memcpy(&a_u, &a, sizeof(a_u));                          \
-    memcpy(&b_u, &b, sizeof(b_u));                          \
-    memcpy(&c_u, &c, sizeof(c_u));                          \
-    r_u = unsigned_name(a_u, b_u, c_u);                     \
-    memcpy(&r, &r_u, sizeof(r));                            \
-    return r;                                               \
+/* Signed forms: the lookup of tbl.h on the same bytes. */
+#define QUARN_DEFINE_VTBX_S8_(name, S, k, vectors)                  \
+  QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t                         \
+  name(quarn_int8x8_t a, S b, quarn_int8x8_t c) {                  \
+    return quarn_vtbx_s8_(vectors, k, a, c);                       \
   }
-QUARN_DEFINE_VTBX_S8_(quarn_vtbx1_s8, quarn_vtbx1_u8, quarn_int8x8_t, quarn_uint8x8_t)
-QUARN_DEFINE_VTBX_S8_(quarn_vtbx2_s8, quarn_vtbx2_u8, quarn_int8x8x2_t, quarn_uint8x8x2_t)
-QUARN_DEFINE_VTBX_S8_(quarn_vtbx3_s8, quarn_vtbx3_u8, quarn_int8x8x3_t, quarn_uint8x8x3_t)
-QUARN_DEFINE_VTBX_S8_(quarn_vtbx4_s8, quarn_vtbx4_u8, quarn_int8x8x4_t, quarn_uint8x8x4_t)
+QUARN_DEFINE_VTBX_S8_(quarn_vtbx1_s8, quarn_int8x8_t, 1, &b)
+QUARN_DEFINE_VTBX_S8_(quarn_vtbx2_s8, quarn_int8x8x2_t, 2, b.val)
+QUARN_DEFINE_VTBX_S8_(quarn_vtbx3_s8, quarn_int8x8x3_t, 3, b.val)
+QUARN_DEFINE_VTBX_S8_(quarn_vtbx4_s8, quarn_int8x8x4_t, 4, b.val)
 #undef QUARN_DEFINE_VTBX_S8_
 
 #endif /* !defined(QUARN_ARM_NEON_TBX_H) */

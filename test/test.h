@@ -1,11 +1,11 @@
-/* Test harness shared by every test program: the test table, the diagnostic
- * print, the tolerant floating-point equality and the assertion helpers with
- * their checking macros.
+/* The harness every test program includes: the test table type, the
+ * diagnostic print, float comparison within a tolerance, and the assertion
+ * helpers with their checking macros.
  *
- * A helper compares the actual value (first operand) with the expected one,
- * prints one line to stderr at the first difference and returns 1; the
- * checking macro of the same name without the trailing underscore adds the
- * source position and operand texts and makes the test return 1. */
+ * Helpers (names ending in `_`) take the actual value first, the expected
+ * one second, print one line to stderr at the first mismatch and return 1.
+ * The macro spelt without the `_` passes in file, line and both operand
+ * texts, and on a mismatch returns 1 from the calling test. */
 #if !defined(QUARN_TEST_H)
 #define QUARN_TEST_H
 

@@ -1,7 +1,6 @@
-/* Byte table lookups in a table of 1 to 4 vectors of 16 bytes, with 8 or
- * 16 index bytes (always unsigned): result lane i is table byte idx[i], or
- * 0 when idx[i] is past the table's end (16, 32, 48 or 64 bytes).  No
- * lookup ever reads outside the table. */
+/* vqtbl: look up bytes in 1 to 4 sixteen-byte vectors laid end to end,
+ * for 8 or 16 unsigned index bytes.  An index at or past the end (16, 32,
+ * 48 or 64) gives 0, and no read leaves the table. */
 #if !defined(QUARN_ARM_NEON_QTBL_H)
 #define QUARN_ARM_NEON_QTBL_H
 

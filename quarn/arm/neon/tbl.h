@@ -1,8 +1,7 @@
-/* Byte table lookups in a table of 1 to 4 vectors of 8 bytes: result lane i
- * is table byte b[i], read as an unsigned byte, or 0 when b[i] is past the
- * table's end (8, 16, 24 or 32 bytes).  A negative index of the signed
- * forms reads as 128 .. 255 and so is always past the end; no lookup ever
- * reads outside the table. */
+/* vtbl: look up bytes in 1 to 4 eight-byte vectors laid end to end.  An
+ * index at or past the end (8, 16, 24 or 32) gives 0; signed indexes are
+ * bytes too, so a negative one (128 .. 255) is always out.  Every read is
+ * bounds-checked: no index reaches memory outside the table. */
 #if !defined(QUARN_ARM_NEON_TBL_H)
 #define QUARN_ARM_NEON_TBL_H
 

@@ -1,8 +1,6 @@
-/* Byte table lookups with a fallback: result lane i is table byte c[i] of
- * a table of 1 to 4 vectors of 8 bytes, read as an unsigned byte, or lane i
- * of `a` when c[i] is past the table's end (8, 16, 24 or 32 bytes).  A
- * negative index of the signed forms reads as 128 .. 255 and so always
- * keeps the fallback lane. */
+/* vtbx: the lookups of tbl.h, except that an index at or past the table's
+ * end (8, 16, 24 or 32) leaves the lane of `a` in place instead of 0; a
+ * negative signed index is a byte of 128 or more, so it always does. */
 #if !defined(QUARN_ARM_NEON_TBX_H)
 #define QUARN_ARM_NEON_TBX_H
 

@@ -1,10 +1,10 @@
-/* Masked moves: lane i is a[i] where bit i of k is set, else src[i]
- * (mask_mov) or 0 (maskz_mov).
+/* Masked moves: each lane comes from a where its bit of k is 1; otherwise
+ * from src (mask_mov) or zero (maskz_mov).
  *
- * Mask bits at or above the lane count are ignored.  Lanes move as bits, so
- * float lanes keep NaN payloads and -0.0.  Every mask_ and maskz_ form of
- * the library ends here: the plain result is computed on all lanes, then
- * blended by the lane mask that movm expands from k. */
+ * Bits of k beyond the lane count play no part.  Lanes are copied as bits,
+ * so -0.0 and NaN payloads in float lanes survive.  All of the library's
+ * mask_ and maskz_ forms come down to these: they compute the plain result
+ * in every lane and blend it here with the lane mask movm builds from k. */
 #if !defined(QUARN_X86_AVX512_MOV_H)
 #define QUARN_X86_AVX512_MOV_H
 

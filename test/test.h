@@ -48,10 +48,10 @@ quarn_test_debug_printf_(const char *format, ...) {
   fflush(stderr);
 }
 
-/* Absolute tolerance; where it vanishes in rounding the bound widens to the
- * neighbouring value, so large values still get one step either way.  NaN
- * equals only NaN; an infinite actual value equals anything that compares
- * neither below nor above it. */
+/* Absolute tolerance; where rounding swallows it, the bound grows to the
+ * next representable value, so large values still get one step each way.
+ * A NaN matches only a NaN; an infinite actual value matches anything that
+ * is neither below nor above it. */
 #define QUARN_TEST_DEFINE_EQUAL_(sfx, T, next)                    \
   QUARN_TEST_FUNC int                                             \
   quarn_test_equal_##sfx(T a, T b, T slop) {                      \

@@ -49,8 +49,8 @@ QUARN_DEFINE_MASKZ_MOV_(quarn_mm512_maskz_mov_epi32, m512i, quarn__mmask16, quar
 QUARN_DEFINE_MASKZ_MOV_(quarn_mm512_maskz_mov_epi64, m512i, quarn__mmask8, quarn_mm512_movm_epi64)
 #undef QUARN_DEFINE_MASKZ_MOV_
 
-/* The float forms blend the same bits as the integer forms of their lane
- * size; nothing is converted. */
+/* Float forms: the blend of the integer form of the same lane size on the
+ * same bits; nothing is converted. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m512
 quarn_mm512_mask_mov_ps(quarn__m512 src, quarn__mmask16 k, quarn__m512 a) {
   quarn__m512_private src_ = quarn__m512_to_private(src), a_ = quarn__m512_to_private(a), r_;

@@ -144,63 +144,32 @@ TEST_VST1_LANE_(quarn_vst1q_lane_f64, quarn_float64_t, float64x2, 2, quarn_vld1q
 
 /* Group g of b (bytes 4g .. 4g + 3) holds g + 1 in every byte and a is all
  * ones, so every lane of the result is 4 * (g + 1) for the group named. */
-static int
-test_quarn_vdot_lane_s32(void) {
-  static const int8_t b[8] = { 1, 1, 1, 1, 2, 2, 2, 2 };
-  for (size_t i = 0; i < N_LANE_NUMBERS_; i++) {
-    int named;
-    const int number = lane_number(i, 2, &named);
-    int32_t r[2];
-    quarn_vst1_s32(r, quarn_vdot_lane_s32(quarn_vdup_n_s32(0), quarn_vdup_n_s8(1), quarn_vld1_s8(b), number));
-    const int32_t want[2] = { 4 * (named + 1), 4 * (named + 1) };
-    quarn_assert_equal_vi32(2, r, want);
+#define TEST_VDOT_LANE_(fn, R, E, N, groups, dup_r, dup_a, load, store, assert_lanes) \
+  static int                                                                       \
+  test_##fn(void) {                                                                \
+    E b[4 * (groups)];                                                             \
+    for (size_t j = 0; j < 4 * (groups); j++)                                      \
+      b[j] = QUARN_STATIC_CAST(E, j / 4 + 1);                                      \
+    for (size_t i = 0; i < N_LANE_NUMBERS_; i++) {                                 \
+      int named;                                                                   \
+      const int number = lane_number(i, groups, &named);                           \
+      R r[N], want[N];                                                             \
+      store(r, fn(dup_r(0), dup_a(1), load(b), number));                           \
+      for (size_t k = 0; k < N; k++)                                               \
+        want[k] = QUARN_STATIC_CAST(R, 4 * (named + 1));                           \
+      assert_lanes(N, r, want);                                                    \
+    }                                                                              \
+    return 0;                                                                      \
   }
-  return 0;
-}
-
-static int
-test_quarn_vdot_lane_u32(void) {
-  static const uint8_t b[8] = { 1, 1, 1, 1, 2, 2, 2, 2 };
-  for (size_t i = 0; i < N_LANE_NUMBERS_; i++) {
-    int named;
-    const int number = lane_number(i, 2, &named);
-    uint32_t r[2];
-    quarn_vst1_u32(r, quarn_vdot_lane_u32(quarn_vdup_n_u32(0), quarn_vdup_n_u8(1), quarn_vld1_u8(b), number));
-    const uint32_t want[2] = { 4u * QUARN_STATIC_CAST(uint32_t, named + 1), 4u * QUARN_STATIC_CAST(uint32_t, named + 1) };
-    quarn_assert_equal_vu32(2, r, want);
-  }
-  return 0;
-}
-
-static int
-test_quarn_vdot_laneq_s32(void) {
-  static const int8_t b[16] = { 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4 };
-  for (size_t i = 0; i < N_LANE_NUMBERS_; i++) {
-    int named;
-    const int number = lane_number(i, 4, &named);
-    int32_t r[4];
-    quarn_vst1q_s32(r, quarn_vdot_laneq_s32(quarn_vdupq_n_s32(0), quarn_vdupq_n_s8(1), quarn_vld1q_s8(b), number));
-    const int32_t w = 4 * (named + 1);
-    const int32_t want[4] = { w, w, w, w };
-    quarn_assert_equal_vi32(4, r, want);
-  }
-  return 0;
-}
-
-static int
-test_quarn_vdot_laneq_u32(void) {
-  static const uint8_t b[16] = { 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4 };
-  for (size_t i = 0; i < N_LANE_NUMBERS_; i++) {
-    int named;
-    const int number = lane_number(i, 4, &named);
-    uint32_t r[4];
-    quarn_vst1q_u32(r, quarn_vdot_laneq_u32(quarn_vdupq_n_u32(0), quarn_vdupq_n_u8(1), quarn_vld1q_u8(b), number));
-    const uint32_t w = 4u * QUARN_STATIC_CAST(uint32_t, named + 1);
-    const uint32_t want[4] = { w, w, w, w };
-    quarn_assert_equal_vu32(4, r, want);
-  }
-  return 0;
-}
+TEST_VDOT_LANE_(quarn_vdot_lane_s32, int32_t, int8_t, 2, 2, quarn_vdup_n_s32, quarn_vdup_n_s8,
+                quarn_vld1_s8, quarn_vst1_s32, quarn_assert_equal_vi32)
+TEST_VDOT_LANE_(quarn_vdot_lane_u32, uint32_t, uint8_t, 2, 2, quarn_vdup_n_u32, quarn_vdup_n_u8,
+                quarn_vld1_u8, quarn_vst1_u32, quarn_assert_equal_vu32)
+TEST_VDOT_LANE_(quarn_vdot_laneq_s32, int32_t, int8_t, 4, 4, quarn_vdupq_n_s32, quarn_vdupq_n_s8,
+                quarn_vld1q_s8, quarn_vst1q_s32, quarn_assert_equal_vi32)
+TEST_VDOT_LANE_(quarn_vdot_laneq_u32, uint32_t, uint8_t, 4, 4, quarn_vdupq_n_u32, quarn_vdupq_n_u8,
+                quarn_vld1q_u8, quarn_vst1q_u32, quarn_assert_equal_vu32)
+#undef TEST_VDOT_LANE_
 
 static const test_suite_entry test_suite_tests[] = {
   { test_quarn_vget_lane_s8, "vget_lane_s8" },

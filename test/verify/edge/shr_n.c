@@ -29,30 +29,29 @@ count_at(size_t i, int width) {
   return box;
 }
 
-/* On a difference: the first lane that differs and the count.  Every
- * count runs even after a failure, so the sanitizer sees them all. */
-#define CHECK_(helper, len, r, want, n)                                      \
-  do {                                                                       \
-    if (helper((len), (r), (want), __FILE__, __LINE__, #r, #want)) {         \
-      quarn_test_debug_printf_("  with count n = %d\n", (n));                \
-      failed = 1;                                                            \
-    }                                                                        \
-  } while (0)
+/* Runs fn on a for every count: rows before FIRST_HIGH_ must give by_1,
+ * the rest by_w.  On a difference it names the first lane that differs and
+ * the count, and carries on, so the sanitizer sees every count. */
+#define CHECK_COUNTS_(fn, E, N, width, load, store, helper)                       \
+  int failed = 0;                                                                 \
+  for (size_t i = 0; i < N_COUNTS_; i++) {                                        \
+    const int n = count_at(i, width);                                             \
+    E r[N];                                                                       \
+    store(r, fn(load(a), n));                                                     \
+    if (helper(N, r, i < FIRST_HIGH_ ? by_1 : by_w, __FILE__, __LINE__, "r",     \
+               i < FIRST_HIGH_ ? "by_1" : "by_w")) {                             \
+      quarn_test_debug_printf_("  " #fn "(a, %d)\n", n);                          \
+      failed = 1;                                                                 \
+    }                                                                             \
+  }                                                                               \
+  return failed
 
 static int
 test_quarn_vshr_n_s64(void) {
   static const int64_t a[1] = { -3 };
   static const int64_t by_1[1] = { -2 };
-  static const int64_t by_64[1] = { -1 };
-  int failed = 0;
-  for (size_t i = 0; i < N_COUNTS_; i++) {
-    const int n = count_at(i, 64);
-    int64_t r[1];
-    quarn_vst1_s64(r, quarn_vshr_n_s64(quarn_vld1_s64(a), n));
-    const int64_t *want = i < FIRST_HIGH_ ? by_1 : by_64;
-    CHECK_(quarn_assert_equal_vi64_, 1, r, want, n);
-  }
-  return failed;
+  static const int64_t by_w[1] = { -1 };
+  CHECK_COUNTS_(quarn_vshr_n_s64, int64_t, 1, 64, quarn_vld1_s64, quarn_vst1_s64, quarn_assert_equal_vi64_);
 }
 
 static int
@@ -61,114 +60,60 @@ test_quarn_vshrq_n_s8(void) {
                                 -2, 2, 100, -100, 15, -16, 126, -127 };
   static const int8_t by_1[16] = { -64, -1, 0, 0, 63, 32, -33, 18,
                                    -1, 1, 50, -50, 7, -8, 63, -64 };
-  static const int8_t by_8[16] = { -1, -1, 0, 0, 0, 0, -1, 0,
+  static const int8_t by_w[16] = { -1, -1, 0, 0, 0, 0, -1, 0,
                                    -1, 0, 0, -1, 0, -1, 0, -1 };
-  int failed = 0;
-  for (size_t i = 0; i < N_COUNTS_; i++) {
-    const int n = count_at(i, 8);
-    int8_t r[16];
-    quarn_vst1q_s8(r, quarn_vshrq_n_s8(quarn_vld1q_s8(a), n));
-    const int8_t *want = i < FIRST_HIGH_ ? by_1 : by_8;
-    CHECK_(quarn_assert_equal_vi8_, 16, r, want, n);
-  }
-  return failed;
+  CHECK_COUNTS_(quarn_vshrq_n_s8, int8_t, 16, 8, quarn_vld1q_s8, quarn_vst1q_s8, quarn_assert_equal_vi8_);
 }
 
 static int
 test_quarn_vshrq_n_s16(void) {
   static const int16_t a[8] = { INT16_MIN, -1, 0, 1, INT16_MAX, 16384, -16385, 12345 };
   static const int16_t by_1[8] = { -16384, -1, 0, 0, 16383, 8192, -8193, 6172 };
-  static const int16_t by_16[8] = { -1, -1, 0, 0, 0, 0, -1, 0 };
-  int failed = 0;
-  for (size_t i = 0; i < N_COUNTS_; i++) {
-    const int n = count_at(i, 16);
-    int16_t r[8];
-    quarn_vst1q_s16(r, quarn_vshrq_n_s16(quarn_vld1q_s16(a), n));
-    const int16_t *want = i < FIRST_HIGH_ ? by_1 : by_16;
-    CHECK_(quarn_assert_equal_vi16_, 8, r, want, n);
-  }
-  return failed;
+  static const int16_t by_w[8] = { -1, -1, 0, 0, 0, 0, -1, 0 };
+  CHECK_COUNTS_(quarn_vshrq_n_s16, int16_t, 8, 16, quarn_vld1q_s16, quarn_vst1q_s16, quarn_assert_equal_vi16_);
 }
 
 static int
 test_quarn_vshrq_n_s32(void) {
   static const int32_t a[4] = { INT32_MIN, -1, INT32_MAX, -1073741825 };
   static const int32_t by_1[4] = { -1073741824, -1, 1073741823, -536870913 };
-  static const int32_t by_32[4] = { -1, -1, 0, -1 };
-  int failed = 0;
-  for (size_t i = 0; i < N_COUNTS_; i++) {
-    const int n = count_at(i, 32);
-    int32_t r[4];
-    quarn_vst1q_s32(r, quarn_vshrq_n_s32(quarn_vld1q_s32(a), n));
-    const int32_t *want = i < FIRST_HIGH_ ? by_1 : by_32;
-    CHECK_(quarn_assert_equal_vi32_, 4, r, want, n);
-  }
-  return failed;
+  static const int32_t by_w[4] = { -1, -1, 0, -1 };
+  CHECK_COUNTS_(quarn_vshrq_n_s32, int32_t, 4, 32, quarn_vld1q_s32, quarn_vst1q_s32, quarn_assert_equal_vi32_);
 }
 
 static int
 test_quarn_vshrq_n_s64(void) {
   static const int64_t a[2] = { INT64_MIN, INT64_MAX };
   static const int64_t by_1[2] = { INT64_C(-4611686018427387904), INT64_C(4611686018427387903) };
-  static const int64_t by_64[2] = { -1, 0 };
-  int failed = 0;
-  for (size_t i = 0; i < N_COUNTS_; i++) {
-    const int n = count_at(i, 64);
-    int64_t r[2];
-    quarn_vst1q_s64(r, quarn_vshrq_n_s64(quarn_vld1q_s64(a), n));
-    const int64_t *want = i < FIRST_HIGH_ ? by_1 : by_64;
-    CHECK_(quarn_assert_equal_vi64_, 2, r, want, n);
-  }
-  return failed;
+  static const int64_t by_w[2] = { -1, 0 };
+  CHECK_COUNTS_(quarn_vshrq_n_s64, int64_t, 2, 64, quarn_vld1q_s64, quarn_vst1q_s64, quarn_assert_equal_vi64_);
 }
 
 static int
 test_quarn_vshrq_n_u16(void) {
   static const uint16_t a[8] = { UINT16_MAX, 32768, 1, 0, 4660, 3, 32767, 2 };
   static const uint16_t by_1[8] = { 32767, 16384, 0, 0, 2330, 1, 16383, 1 };
-  static const uint16_t by_16[8] = { 0, 0, 0, 0, 0, 0, 0, 0 };
-  int failed = 0;
-  for (size_t i = 0; i < N_COUNTS_; i++) {
-    const int n = count_at(i, 16);
-    uint16_t r[8];
-    quarn_vst1q_u16(r, quarn_vshrq_n_u16(quarn_vld1q_u16(a), n));
-    const uint16_t *want = i < FIRST_HIGH_ ? by_1 : by_16;
-    CHECK_(quarn_assert_equal_vu16_, 8, r, want, n);
-  }
-  return failed;
+  static const uint16_t by_w[8] = { 0, 0, 0, 0, 0, 0, 0, 0 };
+  CHECK_COUNTS_(quarn_vshrq_n_u16, uint16_t, 8, 16, quarn_vld1q_u16, quarn_vst1q_u16, quarn_assert_equal_vu16_);
 }
 
 static int
 test_quarn_vshrq_n_u32(void) {
   static const uint32_t a[4] = { UINT32_MAX, 2147483648U, 1, 3 };
   static const uint32_t by_1[4] = { 2147483647, 1073741824, 0, 1 };
-  static const uint32_t by_32[4] = { 0, 0, 0, 0 };
-  int failed = 0;
-  for (size_t i = 0; i < N_COUNTS_; i++) {
-    const int n = count_at(i, 32);
-    uint32_t r[4];
-    quarn_vst1q_u32(r, quarn_vshrq_n_u32(quarn_vld1q_u32(a), n));
-    const uint32_t *want = i < FIRST_HIGH_ ? by_1 : by_32;
-    CHECK_(quarn_assert_equal_vu32_, 4, r, want, n);
-  }
-  return failed;
+  static const uint32_t by_w[4] = { 0, 0, 0, 0 };
+  CHECK_COUNTS_(quarn_vshrq_n_u32, uint32_t, 4, 32, quarn_vld1q_u32, quarn_vst1q_u32, quarn_assert_equal_vu32_);
 }
 
 static int
 test_quarn_vshrq_n_u64(void) {
   static const uint64_t a[2] = { UINT64_MAX, 3 };
   static const uint64_t by_1[2] = { UINT64_C(9223372036854775807), 1 };
-  static const uint64_t by_64[2] = { 0, 0 };
-  int failed = 0;
-  for (size_t i = 0; i < N_COUNTS_; i++) {
-    const int n = count_at(i, 64);
-    uint64_t r[2];
-    quarn_vst1q_u64(r, quarn_vshrq_n_u64(quarn_vld1q_u64(a), n));
-    const uint64_t *want = i < FIRST_HIGH_ ? by_1 : by_64;
-    CHECK_(quarn_assert_equal_vu64_, 2, r, want, n);
-  }
-  return failed;
+  static const uint64_t by_w[2] = { 0, 0 };
+  CHECK_COUNTS_(quarn_vshrq_n_u64, uint64_t, 2, 64, quarn_vld1q_u64, quarn_vst1q_u64, quarn_assert_equal_vu64_);
 }
+
+#undef CHECK_COUNTS_
 
 static const test_suite_entry test_suite_tests[] = {
   { test_quarn_vshr_n_s64, "vshr_n_s64" },

@@ -20,14 +20,17 @@
 
 #define GUARD_ 0x5a
 
-/* Lane number i for a vector of n lanes, and the lane it names. */
+/* Lane number i for a vector of n lanes, and the lane it names; read
+ * through a volatile object so that the call really receives it. */
 #define N_LANE_NUMBERS_ 6
 static int
 lane_number(size_t i, int n, int *named) {
+  static volatile int box;
   const int numbers[N_LANE_NUMBERS_] = { 0, n - 1, -1, n, INT_MAX, INT_MIN };
   const int names[N_LANE_NUMBERS_] = { 0, n - 1, n - 1, 0, n - 1, 0 };
   *named = names[i];
-  return numbers[i];
+  box = numbers[i];
+  return box;
 }
 
 /* The bytes at buf + off, and only those, must be lane `named` of the

@@ -15,7 +15,7 @@
 #  error "quarn needs a compiler with GCC-style vector extensions (GCC or Clang)"
 #endif
 
-/* Scalar types: the lanes of every floating-point vector. */
+/* Lane types of the float vectors. */
 typedef float quarn_float32;
 typedef double quarn_float64;
 

@@ -1,11 +1,11 @@
-/* Test harness shared by every test program: the test table, the diagnostic
- * print, the tolerant floating-point equality and the assertion helpers with
- * their checking macros.
+/* The harness every test program includes: the test table type, the
+ * diagnostic print, float comparison within a tolerance, and the assertion
+ * helpers with their checking macros.
  *
- * A helper compares the actual value (first operand) with the expected one,
- * prints one line to stderr at the first difference and returns 1; the
- * checking macro of the same name without the trailing underscore adds the
- * source position and operand texts and makes the test return 1. */
+ * Helpers (names ending in `_`) take the actual value first, the expected
+ * one second, print one line to stderr at the first mismatch and return 1.
+ * The macro spelt without the `_` passes in file, line and both operand
+ * texts, and on a mismatch returns 1 from the calling test. */
 #if !defined(QUARN_TEST_H)
 #define QUARN_TEST_H
 
@@ -48,10 +48,10 @@ quarn_test_debug_printf_(const char *format, ...) {
   fflush(stderr);
 }
 
-/* Absolute tolerance; where it vanishes in rounding the bound widens to the
- * neighbouring value, so large values still get one step either way.  NaN
- * equals only NaN; an infinite actual value equals anything that compares
- * neither below nor above it. */
+/* Absolute tolerance; where rounding swallows it, the bound grows to the
+ * next representable value, so large values still get one step each way.
+ * A NaN matches only a NaN; an infinite actual value matches anything that
+ * is neither below nor above it. */
 #define QUARN_TEST_DEFINE_EQUAL_(sfx, T, next)                    \
   QUARN_TEST_FUNC int                                             \
   quarn_test_equal_##sfx(T a, T b, T slop) {                      \

@@ -110,7 +110,7 @@ quarn_mm_crc32_u8(uint32_t prevcrc, uint8_t v) {
   return crc;
 }
 
-/* The wider forms take the bytes of v from the least significant up. */
+/* Wider forms: v byte by byte, low byte first, as the instruction feeds it. */
 QUARN_FUNCTION_ATTRIBUTES uint32_t
 quarn_mm_crc32_u16(uint32_t prevcrc, uint16_t v) {
   return quarn_mm_crc32_u8(quarn_mm_crc32_u8(prevcrc, QUARN_STATIC_CAST(uint8_t, v)),

@@ -1,14 +1,14 @@
-/* The typed NEON checks, recorded in neon_checks.stdout and .stderr.  Each
- * check stores both vectors and reports only the first differing lane, in
- * the lane numbering of the library (lane 0 at the lowest address, also
- * with host vector types in native builds), as its own lane type, with the
- * operand texts as written.  The lane arrays below count 1, 2, 3 ... from
- * the lowest address; "changed" differs from them in two lanes (3 and 5
- * with 8 or more lanes, 1 and 3 with 32-bit lanes, 0 and 1 with 64-bit
- * ones), so each check names the first of the two only.  Float checks
- * pass within the tolerance 0.1 (1.0 against 1.05, so the 32-bit float
- * checks fail at lane 1), for NaN against NaN and for
- * infinity against infinity, and fail beyond the tolerance. */
+/* The NEON vector checks, with their output kept in neon_checks.stdout and
+ * .stderr.  A check writes out both vectors and names just the first lane
+ * that differs, numbered as quarn numbers lanes (memory order, lane 0
+ * first, native host vector types included), printed as its lane type and
+ * with the operand texts as the caller wrote them.  The arrays below hold
+ * 1, 2, 3 ... in memory order; "changed" departs from them in two lanes (3
+ * and 5 with 8 or more lanes, 1 and 3 with 32-bit lanes, 0 and 1 with
+ * 64-bit ones), and each check reports only the first.  Float checks
+ * accept a difference within 0.1 (1.0 against 1.05, which makes the 32-bit
+ * float checks fail at lane 1), NaN against NaN and infinity against
+ * infinity, and fail past that. */
 #include "test/arm/neon/test-neon.h"
 #include "quarn/arm/neon/ld1.h"
 

@@ -1,9 +1,9 @@
-/* The typed x86 checks, recorded in x86_checks.stderr: each check stores
- * both vectors and reports the first differing lane as its own lane type,
- * with the operand texts as written.  Two 512-bit values that differ only
- * in byte 5 fail at byte lane 5, 16-bit lane 2 and 32-bit lane 1; a byte
- * 0x80 against 0x7F prints as -128/127 signed and 128/127 unsigned; float
- * checks pass within the tolerance and for NaN against NaN. */
+/* The x86 vector checks, with their output kept in x86_checks.stderr: a
+ * check writes out both vectors and names the first lane that differs, as
+ * its lane type, with the operand texts as the caller wrote them.  512-bit
+ * values apart only in byte 5 fail at byte lane 5, 16-bit lane 2 and 32-bit
+ * lane 1; byte 0x80 facing 0x7F shows as -128/127 signed, 128/127 unsigned;
+ * float checks accept the tolerance and NaN against NaN. */
 #include "test/x86/avx512/test-avx512.h"
 #include "quarn/x86/avx512/loadu.h"
 #include "quarn/x86/avx512/setzero.h"

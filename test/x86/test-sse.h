@@ -1,9 +1,9 @@
-/* Typed checks of 128-bit float vectors, and the macros that define the
- * typed checks of every x86 test header.
+/* Checks on 128-bit float vectors, and the macros that define the typed
+ * checks of every x86 test header.
  *
- * A typed check stores both vectors with the library's unaligned store and
- * compares the lane arrays with the helper of the lane type, so a failure
- * names the lane and value as that type sees them. */
+ * A typed check writes both vectors out with quarn's unaligned store and
+ * compares the lane arrays with the test.h helper for that lane type, so a
+ * failure shows the lane and its value as that type reads them. */
 #if !defined(QUARN_TEST_X86_TEST_SSE_H)
 #define QUARN_TEST_X86_TEST_SSE_H
 

@@ -1,8 +1,8 @@
-/* Lane-wise addition.  Integer lanes wrap modulo 2 to the lane width
- * (INT8_MAX + 1 is INT8_MIN), computed on unsigned views so no signed
- * overflow happens; nothing saturates.  Float lanes are IEEE sums (round to
- * nearest even, NaN propagates).  On SSE2 hosts the signed 64-bit forms add
- * in XMM registers, so no MMX state is left behind. */
+/* Lane-wise addition.  Integer lanes wrap (INT8_MAX + 1 is INT8_MIN): the
+ * sum is taken on unsigned views, so no signed overflow occurs, and nothing
+ * saturates.  Float lanes are plain IEEE sums, round-to-nearest-even with
+ * NaNs carried through.  On SSE2 hosts the signed 64-bit forms add in XMM
+ * registers, so no MMX state is left behind. */
 #if !defined(QUARN_ARM_NEON_ADD_H)
 #define QUARN_ARM_NEON_ADD_H
 

@@ -1,8 +1,8 @@
-/* Sum of the lanes in the lane type.  Integer sums wrap modulo 2 to the
- * lane width (accumulated in unsigned types, so nothing overflows).  Float
- * sums start from +0 and add the lanes strictly in lane order, one rounding
- * per addition, so four negative zeros sum to +0 and the result does not
- * depend on how a vector unit would pair the lanes. */
+/* Across-vector sum, in the lane type.  Integer sums wrap (summed in
+ * unsigned types, so nothing overflows on the way).  Float sums start at +0
+ * and add lane by lane in order, rounding after each add: four -0.0 lanes
+ * give +0, and the result is the same whatever pairing a vector unit would
+ * choose. */
 #if !defined(QUARN_ARM_NEON_ADDV_H)
 #define QUARN_ARM_NEON_ADDV_H
 

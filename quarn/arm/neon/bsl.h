@@ -1,7 +1,6 @@
-/* Bitwise select: each result bit is the bit of b where the mask a has a 1
- * and the bit of c where it has a 0, so a mask that is not all ones or all
- * zeros in a lane selects bit by bit.  r = c ^ ((b ^ c) & a), three logic
- * instructions on SSE2 hosts. */
+/* Bitwise select: r takes b's bit where a has a 1 and c's where a has a 0.
+ * It works per bit, not per lane, so a partial mask mixes b and c inside a
+ * lane.  Written c ^ ((b ^ c) & a): three logic operations on SSE2. */
 #if !defined(QUARN_ARM_NEON_BSL_H)
 #define QUARN_ARM_NEON_BSL_H
 

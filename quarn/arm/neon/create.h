@@ -1,6 +1,6 @@
-/* Builds a 64-bit vector from the bits of a uint64_t: lane i holds the bits
- * from i times the lane width upward (lane 0 the least significant ones).
- * The bits are copied, never converted, so float lanes keep NaN payloads. */
+/* vcreate: the bits of a uint64_t reused as a 64-bit vector, the least
+ * significant ones in lane 0.  A byte copy, not a conversion, so NaN
+ * payloads in float lanes pass untouched. */
 #if !defined(QUARN_ARM_NEON_CREATE_H)
 #define QUARN_ARM_NEON_CREATE_H
 

@@ -1,7 +1,7 @@
-/* Halving add: bits 1 to width of the exact sum, i.e. floor((a + b) / 2);
- * nothing overflows or saturates (127 and 127 give 127, UINT32_MAX and 1
- * give 2^31).  The 64-bit forms widen, shift and narrow; the q forms sum
- * each lane pair in a type of twice the width. */
+/* Halving add: (a + b) >> 1 as if computed without limit, i.e. the sum
+ * halved and rounded down; it never overflows or saturates (127 + 127
+ * gives 127, UINT32_MAX + 1 gives 2^31).  The 64-bit forms widen, shift and
+ * narrow; the q forms add each pair in lanes twice as wide. */
 #if !defined(QUARN_ARM_NEON_HADD_H)
 #define QUARN_ARM_NEON_HADD_H
 

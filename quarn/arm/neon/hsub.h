@@ -1,8 +1,9 @@
-/* Halving subtract: bits 1 to width of the exact difference, i.e.
- * floor((a - b) / 2) for signed lanes (-31 and 58 give -45); for unsigned
- * lanes with a < b those bits of the negative difference (99 and 111 give
- * 250).  Nothing overflows or saturates.  The 64-bit forms widen, shift and
- * narrow; the q forms subtract each lane pair in a type of twice the width. */
+/* Halving subtract: (a - b) >> 1 as if computed without limit.  Signed
+ * lanes get the difference halved and rounded down (-31 and 58 give -45);
+ * unsigned lanes with a < b keep the same low bits of the negative
+ * difference (99 and 111 give 250).  Never overflows or saturates.  The
+ * 64-bit forms widen, shift and narrow; the q forms subtract each pair in
+ * lanes twice as wide. */
 #if !defined(QUARN_ARM_NEON_HSUB_H)
 #define QUARN_ARM_NEON_HSUB_H
 

@@ -1,10 +1,9 @@
-/* The largest lane.  The lanes are visited in lane order and a lane
- * replaces the running value only when it is strictly larger, so of
- * equal lanes (+0 and -0 included) the earlier one is returned.  Any NaN
- * lane makes the result NaN (the last NaN lane).  Integer lanes start from
- * the type's smallest value, which lets compilers use the host's vector
- * maximum; float lanes start from lane 0, which gives the same result as
- * starting from negative infinity. */
+/* The largest lane, by a scan in lane order that replaces the running value
+ * only with a strictly larger lane: of tied lanes (+0 against -0 as well)
+ * the first wins, and a NaN anywhere wins over numbers (the last NaN seen).
+ * Integer scans start at the type's minimum, so compilers can use the host's
+ * vector max; float scans start at lane 0, which is the same as starting at
+ * -infinity. */
 #if !defined(QUARN_ARM_NEON_MAXV_H)
 #define QUARN_ARM_NEON_MAXV_H
 

@@ -1,8 +1,8 @@
-/* Minimum in which a number beats a NaN: a NaN against a number gives the
- * number, whichever operand holds it; two NaNs give a NaN.  Every NaN counts
- * as quiet.  Equal operands (+0 against -0 too) give `a` in the portable
- * code, `b` in the native q forms (the host's minimum returns its second
- * operand when the operands compare equal). */
+/* vminnm: the IEEE minNum rule, under which a NaN loses to a number in
+ * either operand and only two NaNs give NaN; signalling NaNs are treated as
+ * quiet.  Ties (+0 against -0 too) return `a` on the portable path but `b`
+ * in the native q forms, since the host's min returns its second operand
+ * when the two compare equal. */
 #if !defined(QUARN_ARM_NEON_MINNM_H)
 #define QUARN_ARM_NEON_MINNM_H
 

@@ -1,5 +1,5 @@
-/* Widening multiply-accumulate: a + b x c with b and c widened; the product
- * is exact, the sum wraps to the wide lane width. */
+/* Widening multiply-accumulate, a + b * c: b and c are widened first, so no
+ * product can overflow; only the add into a wraps, at the wide width. */
 #if !defined(QUARN_ARM_NEON_MLAL_H)
 #define QUARN_ARM_NEON_MLAL_H
 

@@ -1,5 +1,5 @@
-/* Widening multiply-accumulate of the upper halves of b and c: the product
- * is exact, the sum wraps to the wide lane width. */
+/* vmlal_high: the widening multiply-accumulate of mlal.h, fed from the high
+ * halves of b and c. */
 #if !defined(QUARN_ARM_NEON_MLAL_HIGH_H)
 #define QUARN_ARM_NEON_MLAL_HIGH_H
 

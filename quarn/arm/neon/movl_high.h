@@ -1,6 +1,6 @@
-/* Widening moves of the upper half: lanes N .. 2N-1 of a 128-bit vector
- * extended to twice their width (sign extension for signed lanes, zero
- * extension for unsigned ones); the lower half is never read. */
+/* vmovl_high: the high half of a 128-bit vector widened to twice the lane
+ * width, sign-extended for signed lanes and zero-extended for unsigned
+ * ones.  The low half is never read. */
 #if !defined(QUARN_ARM_NEON_MOVL_HIGH_H)
 #define QUARN_ARM_NEON_MOVL_HIGH_H
 

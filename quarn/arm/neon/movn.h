@@ -1,6 +1,6 @@
-/* Narrowing moves: every lane of a 128-bit vector cut to its lower half of
- * bits (the value modulo 2 to the narrow width; a signed result is that
- * bit pattern read as signed).  Nothing saturates. */
+/* Narrowing moves truncate each lane to its low half of bits, the signed
+ * forms reading the kept bits as signed.  No saturation here (that is
+ * vqmovn). */
 #if !defined(QUARN_ARM_NEON_MOVN_H)
 #define QUARN_ARM_NEON_MOVN_H
 

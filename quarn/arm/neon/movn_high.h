@@ -1,6 +1,6 @@
-/* Narrowing moves into the upper half: the low half of the bits of every
- * lane of `a` (no saturation) placed above the 64-bit vector `r`, whose
- * lanes pass unchanged. */
+/* vmovn_high: r's lanes stay as the low half of the result, and each lane
+ * of `a`, truncated to its low half of bits (no saturation), fills the high
+ * half. */
 #if !defined(QUARN_ARM_NEON_MOVN_HIGH_H)
 #define QUARN_ARM_NEON_MOVN_HIGH_H
 

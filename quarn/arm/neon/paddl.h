@@ -1,6 +1,6 @@
-/* Pairwise add long: result lane i is the sum of input lanes 2i and 2i+1,
- * each sign- (signed) or zero-extended (unsigned) to twice the width, where
- * the sum is exact (-128 + -128 is -256, 255 + 255 is 510). */
+/* Pairwise add long: result lane i sums the pair 2i, 2i+1, both sign- or
+ * zero-extended to twice the width first, so the sum is exact (-128 + -128
+ * is -256, 255 + 255 is 510). */
 #if !defined(QUARN_ARM_NEON_PADDL_H)
 #define QUARN_ARM_NEON_PADDL_H
 
@@ -49,12 +49,12 @@ quarn_vpaddl_u32(quarn_uint32x2_t a) {
   return quarn_vadd_u64(quarn_vget_low_u64(w), quarn_vget_high_u64(w));
 }
 
-/* 128-bit forms: each lane of twice the width holds an even lane in its low
- * half and the odd one in its high half.  The odd lane is that lane shifted
- * right by half its width; the even one is the lane shifted left by half
- * its width (on an unsigned view, so no signed overflow) and back right
- * again (arithmetic for signed lanes), or for unsigned lanes the low half
- * masked off. */
+/* 128-bit forms: a pair of lanes read as one lane of twice the width has
+ * the odd lane on top and the even lane below.  A right shift by half the
+ * width gives the odd lane; the even lane is a left shift by half the
+ * width (on the unsigned view, so nothing overflows) and a shift back
+ * (arithmetic for signed lanes), or a mask of the low half for unsigned
+ * lanes. */
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x8_t
 quarn_vpaddlq_s8(quarn_int8x16_t a) {
   quarn_int16x8_private w_, even_;

@@ -1,6 +1,6 @@
-/* Saturating doubling multiply long: 2 * a * b at twice the lane width.
- * The doubled product fits except for the lane minimum times itself,
- * which gives the wide maximum; every other pair is exact. */
+/* vqdmull: twice the product a * b, in lanes of double width.  That always
+ * fits except when both lanes are the minimum, which saturates to the wide
+ * maximum; every other pair is exact. */
 #if !defined(QUARN_ARM_NEON_QDMULL_H)
 #define QUARN_ARM_NEON_QDMULL_H
 

@@ -1,7 +1,6 @@
-/* Byte table lookups in a table of 1 to 4 vectors of 16 bytes, with 8 or
- * 16 index bytes (always unsigned): result lane i is table byte idx[i], or
- * 0 when idx[i] is past the table's end (16, 32, 48 or 64 bytes).  No
- * lookup ever reads outside the table. */
+/* vqtbl: look up bytes in 1 to 4 sixteen-byte vectors laid end to end,
+ * for 8 or 16 unsigned index bytes.  An index at or past the end (16, 32,
+ * 48 or 64) gives 0, and no read leaves the table. */
 #if !defined(QUARN_ARM_NEON_QTBL_H)
 #define QUARN_ARM_NEON_QTBL_H
 
@@ -83,26 +82,34 @@ quarn_vqtbl4q_u8(quarn_uint8x16x4_t t, quarn_uint8x16_t idx) {
   return quarn_vqtblq_u8_(t_, 4, idx);
 }
 
-/* Signed tables: the same bytes looked up as unsigned ones. */
-#define QUARN_DEFINE_VQTBL_S8_(name, unsigned_name, S, U, R, RU)  \
-  QUARN_FUNCTION_ATTRIBUTES R                                    \
-  name(S t, RU idx) {                                            \
-    U t_u;                                                       \
-    RU r_u;                                                      \
-    R r;                                                         \
-    memcpy(&t_u, &t, sizeof(t_u));                               \
-    r_u = unsigned_name(t_u, idx);                               \
-    memcpy(&r, &r_u, sizeof(r));                                 \
-    return r;                                                    \
+/* Signed tables: the same bytes looked up as unsigned ones, the table
+ * copied one vector at a time (a whole-structure copy trips GCC 12 for
+ * AArch64, see tbl.h). */
+QUARN_FUNCTION_ATTRIBUTES void
+quarn_vqtbl_s8_table_(quarn_uint8x16_private *t_, const quarn_int8x16_t *v, unsigned k) {
+  for (unsigned i = 0; i < k; i++)
+    memcpy(&t_[i], &v[i], sizeof(t_[i]));
+}
+
+#define QUARN_DEFINE_VQTBL_S8_(name, lookup, S, k, vectors, R, RU)  \
+  QUARN_FUNCTION_ATTRIBUTES R                                      \
+  name(S t, RU idx) {                                              \
+    quarn_uint8x16_private t_[k];                                  \
+    RU r_u;                                                        \
+    R r;                                                           \
+    quarn_vqtbl_s8_table_(t_, vectors, k);                         \
+    r_u = lookup(t_, k, idx);                                      \
+    memcpy(&r, &r_u, sizeof(r));                                   \
+    return r;                                                      \
   }
-QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl1_s8, quarn_vqtbl1_u8, quarn_int8x16_t, quarn_uint8x16_t, quarn_int8x8_t, quarn_uint8x8_t)
-QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl2_s8, quarn_vqtbl2_u8, quarn_int8x16x2_t, quarn_uint8x16x2_t, quarn_int8x8_t, quarn_uint8x8_t)
-QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl3_s8, quarn_vqtbl3_u8, quarn_int8x16x3_t, quarn_uint8x16x3_t, quarn_int8x8_t, quarn_uint8x8_t)
-QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl4_s8, quarn_vqtbl4_u8, quarn_int8x16x4_t, quarn_uint8x16x4_t, quarn_int8x8_t, quarn_uint8x8_t)
-QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl1q_s8, quarn_vqtbl1q_u8, quarn_int8x16_t, quarn_uint8x16_t, quarn_int8x16_t, quarn_uint8x16_t)
-QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl2q_s8, quarn_vqtbl2q_u8, quarn_int8x16x2_t, quarn_uint8x16x2_t, quarn_int8x16_t, quarn_uint8x16_t)
-QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl3q_s8, quarn_vqtbl3q_u8, quarn_int8x16x3_t, quarn_uint8x16x3_t, quarn_int8x16_t, quarn_uint8x16_t)
-QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl4q_s8, quarn_vqtbl4q_u8, quarn_int8x16x4_t, quarn_uint8x16x4_t, quarn_int8x16_t, quarn_uint8x16_t)
+QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl1_s8, quarn_vqtbl_u8_, quarn_int8x16_t, 1, &t, quarn_int8x8_t, quarn_uint8x8_t)
+QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl2_s8, quarn_vqtbl_u8_, quarn_int8x16x2_t, 2, t.val, quarn_int8x8_t, quarn_uint8x8_t)
+QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl3_s8, quarn_vqtbl_u8_, quarn_int8x16x3_t, 3, t.val, quarn_int8x8_t, quarn_uint8x8_t)
+QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl4_s8, quarn_vqtbl_u8_, quarn_int8x16x4_t, 4, t.val, quarn_int8x8_t, quarn_uint8x8_t)
+QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl1q_s8, quarn_vqtblq_u8_, quarn_int8x16_t, 1, &t, quarn_int8x16_t, quarn_uint8x16_t)
+QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl2q_s8, quarn_vqtblq_u8_, quarn_int8x16x2_t, 2, t.val, quarn_int8x16_t, quarn_uint8x16_t)
+QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl3q_s8, quarn_vqtblq_u8_, quarn_int8x16x3_t, 3, t.val, quarn_int8x16_t, quarn_uint8x16_t)
+QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl4q_s8, quarn_vqtblq_u8_, quarn_int8x16x4_t, 4, t.val, quarn_int8x16_t, quarn_uint8x16_t)
 #undef QUARN_DEFINE_VQTBL_S8_
 
 #endif /* !defined(QUARN_ARM_NEON_QTBL_H) */

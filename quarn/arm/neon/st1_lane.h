@@ -1,6 +1,6 @@
-/* Single-lane stores: *ptr = lane `lane` of val, exactly one element written,
- * bit for bit.  lane must name a lane of val (0 .. N-1); it is masked to the
- * lane count so that no index can ever fall outside the vector. */
+/* One lane to memory.  Its bytes are copied, so ptr may have any alignment
+ * (as with vst1) and NaN payloads survive; only those bytes are written.
+ * lane is taken modulo the lane count, keeping a bad one inside val. */
 #if !defined(QUARN_ARM_NEON_ST1_LANE_H)
 #define QUARN_ARM_NEON_ST1_LANE_H
 
@@ -10,7 +10,8 @@
   QUARN_FUNCTION_ATTRIBUTES void                             \
   name(E *ptr, quarn_##T##_t val, int lane) {                \
     quarn_##T##_private val_ = quarn_##T##_to_private(val);  \
-    *ptr = val_.values[lane & (N - 1)];                      \
+    E lane_ = val_.values[lane & (N - 1)];                   \
+    memcpy(ptr, &lane_, sizeof(lane_));                      \
   }
 QUARN_DEFINE_VST1_LANE_(quarn_vst1_lane_s8, int8_t, int8x8, 8)
 QUARN_DEFINE_VST1_LANE_(quarn_vst1_lane_s16, int16_t, int16x4, 4)

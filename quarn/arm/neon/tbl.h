@@ -1,8 +1,7 @@
-/* Byte table lookups in a table of 1 to 4 vectors of 8 bytes: result lane i
- * is table byte b[i], read as an unsigned byte, or 0 when b[i] is past the
- * table's end (8, 16, 24 or 32 bytes).  A negative index of the signed
- * forms reads as 128 .. 255 and so is always past the end; no lookup ever
- * reads outside the table. */
+/* vtbl: look up bytes in 1 to 4 eight-byte vectors laid end to end.  An
+ * index at or past the end (8, 16, 24 or 32) gives 0; signed indexes are
+ * bytes too, so a negative one (128 .. 255) is always out.  Every read is
+ * bounds-checked: no index reaches memory outside the table. */
 #if !defined(QUARN_ARM_NEON_TBL_H)
 #define QUARN_ARM_NEON_TBL_H
 
@@ -55,23 +54,40 @@ quarn_vtbl4_u8(quarn_uint8x8x4_t a, quarn_uint8x8_t b) {
   return quarn_vtbx_u8_(t_, 4, quarn_vtbl_zero_u8_(), b);
 }
 
-/* Signed forms: the same bytes looked up as unsigned ones. */
-#define QUARN_DEFINE_VTBL_S8_(name, unsigned_name, S, U)     \
-  QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t                  \
-  name(S a, quarn_int8x8_t b) {                             \
-    U a_u;                                                  \
-    quarn_uint8x8_t b_u, r_u;                               \
-    quarn_int8x8_t r;                                       \
-    memcpy(&a_u, &a, sizeof(a_u));                          \
-    memcpy(&b_u, &b, sizeof(b_u));                          \
-    r_u = unsigned_name(a_u, b_u);                          \
-    memcpy(&r, &r_u, sizeof(r));                            \
-    return r;                                               \
+/* Signed forms: the same bytes looked up as unsigned ones.  The table is
+ * copied one vector at a time: a copy of a whole two-vector structure makes
+ * GCC 12 for AArch64 stop with an internal error in reload. */
+QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
+quarn_vtbx_s8_(const quarn_int8x8_t *v, unsigned k, quarn_int8x8_t a, quarn_int8x8_t idx) {
+  quarn_uint8x8_private t_[4];
+  quarn_uint8x8_t a_u, idx_u, r_u;
+  quarn_int8x8_t r;
+
+  for (unsigned i = 0; i < k; i++)
+    memcpy(&t_[i], &v[i], sizeof(t_[i]));
+  memcpy(&a_u, &a, sizeof(a_u));
+  memcpy(&idx_u, &idx, sizeof(idx_u));
+  r_u = quarn_vtbx_u8_(t_, k, a_u, idx_u);
+  memcpy(&r, &r_u, sizeof(r));
+  return r;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
+quarn_vtbl_zero_s8_(void) {
+  quarn_int8x8_t z;
+  memset(&z, 0, sizeof(z));
+  return z;
+}
+
+#define QUARN_DEFINE_VTBL_S8_(name, S, k, vectors)                    \
+  QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t                           \
+  name(S a, quarn_int8x8_t b) {                                      \
+    return quarn_vtbx_s8_(vectors, k, quarn_vtbl_zero_s8_(), b);     \
   }
-QUARN_DEFINE_VTBL_S8_(quarn_vtbl1_s8, quarn_vtbl1_u8, quarn_int8x8_t, quarn_uint8x8_t)
-QUARN_DEFINE_VTBL_S8_(quarn_vtbl2_s8, quarn_vtbl2_u8, quarn_int8x8x2_t, quarn_uint8x8x2_t)
-QUARN_DEFINE_VTBL_S8_(quarn_vtbl3_s8, quarn_vtbl3_u8, quarn_int8x8x3_t, quarn_uint8x8x3_t)
-QUARN_DEFINE_VTBL_S8_(quarn_vtbl4_s8, quarn_vtbl4_u8, quarn_int8x8x4_t, quarn_uint8x8x4_t)
+QUARN_DEFINE_VTBL_S8_(quarn_vtbl1_s8, quarn_int8x8_t, 1, &a)
+QUARN_DEFINE_VTBL_S8_(quarn_vtbl2_s8, quarn_int8x8x2_t, 2, a.val)
+QUARN_DEFINE_VTBL_S8_(quarn_vtbl3_s8, quarn_int8x8x3_t, 3, a.val)
+QUARN_DEFINE_VTBL_S8_(quarn_vtbl4_s8, quarn_int8x8x4_t, 4, a.val)
 #undef QUARN_DEFINE_VTBL_S8_
 
 #endif /* !defined(QUARN_ARM_NEON_TBL_H) */

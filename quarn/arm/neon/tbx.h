@@ -1,8 +1,6 @@
-/* Byte table lookups with a fallback: result lane i is table byte c[i] of
- * a table of 1 to 4 vectors of 8 bytes, read as an unsigned byte, or lane i
- * of `a` when c[i] is past the table's end (8, 16, 24 or 32 bytes).  A
- * negative index of the signed forms reads as 128 .. 255 and so always
- * keeps the fallback lane. */
+/* vtbx: the lookups of tbl.h, except that an index at or past the table's
+ * end (8, 16, 24 or 32) leaves the lane of `a` in place instead of 0; a
+ * negative signed index is a byte of 128 or more, so it always does. */
 #if !defined(QUARN_ARM_NEON_TBX_H)
 #define QUARN_ARM_NEON_TBX_H
 
@@ -34,24 +32,16 @@ quarn_vtbx4_u8(quarn_uint8x8_t a, quarn_uint8x8x4_t b, quarn_uint8x8_t c) {
   return quarn_vtbx_u8_(t_, 4, a, c);
 }
 
-/* Signed forms: the same bytes looked up as unsigned ones. */
-#define QUARN_DEFINE_VTBX_S8_(name, unsigned_name, S, U)     \
-  QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t                  \
-  name(quarn_int8x8_t a, S b, quarn_int8x8_t c) {           \
-    U b_u;                                                  \
-    quarn_uint8x8_t a_u, c_u, r_u;                          \
-    quarn_int8x8_t r;                                       \
-    memcpy(&a_u, &a, sizeof(a_u));                          \
-    memcpy(&b_u, &b, sizeof(b_u));                          \
-    memcpy(&c_u, &c, sizeof(c_u));                          \
-    r_u = unsigned_name(a_u, b_u, c_u);                     \
-    memcpy(&r, &r_u, sizeof(r));                            \
-    return r;                                               \
+/* Signed forms: the lookup of tbl.h on the same bytes. */
+#define QUARN_DEFINE_VTBX_S8_(name, S, k, vectors)                  \
+  QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t                         \
+  name(quarn_int8x8_t a, S b, quarn_int8x8_t c) {                  \
+    return quarn_vtbx_s8_(vectors, k, a, c);                       \
   }
-QUARN_DEFINE_VTBX_S8_(quarn_vtbx1_s8, quarn_vtbx1_u8, quarn_int8x8_t, quarn_uint8x8_t)
-QUARN_DEFINE_VTBX_S8_(quarn_vtbx2_s8, quarn_vtbx2_u8, quarn_int8x8x2_t, quarn_uint8x8x2_t)
-QUARN_DEFINE_VTBX_S8_(quarn_vtbx3_s8, quarn_vtbx3_u8, quarn_int8x8x3_t, quarn_uint8x8x3_t)
-QUARN_DEFINE_VTBX_S8_(quarn_vtbx4_s8, quarn_vtbx4_u8, quarn_int8x8x4_t, quarn_uint8x8x4_t)
+QUARN_DEFINE_VTBX_S8_(quarn_vtbx1_s8, quarn_int8x8_t, 1, &b)
+QUARN_DEFINE_VTBX_S8_(quarn_vtbx2_s8, quarn_int8x8x2_t, 2, b.val)
+QUARN_DEFINE_VTBX_S8_(quarn_vtbx3_s8, quarn_int8x8x3_t, 3, b.val)
+QUARN_DEFINE_VTBX_S8_(quarn_vtbx4_s8, quarn_int8x8x4_t, 4, b.val)
 #undef QUARN_DEFINE_VTBX_S8_
 
 #endif /* !defined(QUARN_ARM_NEON_TBX_H) */

@@ -1,7 +1,7 @@
-/* Bit tests: all ones in each lane where a AND b has any bit set, else 0;
- * the sign of the lane type plays no part.  On SSE2 hosts the lanes of
- * a AND b are compared with zero and the mask complemented; 64-bit lanes
- * have no SSE2 compare and use the portable code. */
+/* vtst: a lane becomes all ones when a & b is nonzero in it, else 0; the
+ * signed and unsigned forms do the same bit work.  SSE2 cannot test for
+ * "any bit set", so the native path compares a & b with zero and inverts;
+ * with no 64-bit compare on SSE2, 64-bit lanes stay portable. */
 #if !defined(QUARN_ARM_NEON_TST_H)
 #define QUARN_ARM_NEON_TST_H
 

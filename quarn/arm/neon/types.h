@@ -1,21 +1,19 @@
 /* NEON vector types.
  *
- * Lane 0 of every vector is the element at the lowest address when it is
- * stored; lane i lies i lane sizes above it.  Each type has a private view,
- * a structure whose one member `values` is a compiler vector of the lanes,
- * and library code computes only on that view.  Portable builds use the view
- * itself as the public type; native builds (SSE2 host) use the host's
- * vector of the same size (__m64 for every 64-bit type, __m128i, __m128,
- * __m128d), so those are opaque and reached through loads, stores and lane
- * accessors only; they exist exactly when QUARN_NATIVE_SSE2 is on.  The
- * conversions are byte copies that compile to moves.
+ * Lanes are numbered in memory order: lane 0 is stored first and lane i
+ * sits i lane sizes after it.  Library code works only on a type's private
+ * view, a struct around one compiler vector `values`.  Portable builds use
+ * that struct as the public type too; with QUARN_NATIVE_SSE2 the public
+ * types are the host's own vectors (__m64 for all 64-bit types, __m128i,
+ * __m128, __m128d), opaque to users, who reach their lanes through loads,
+ * stores and vget_lane.  Between the two there are only byte copies, which
+ * compile to register moves.
  *
- * The library moves 64-bit values through memory and SSE2 registers, never
- * through MMX ones, so its inlined code leaves the x87 unit usable.  On
- * 32-bit x86, though, the ABI passes a 64-bit vector to (and returns it
- * from) a function that is not inlined in an MMX register: the receiving
- * side must store it and run _mm_empty() before any x87 code, libm calls
- * included. */
+ * Inlined library code never leaves a 64-bit value in an MMX register, so
+ * the x87 unit stays usable.  An out-of-line call is different on 32-bit
+ * x86: the ABI passes and returns __m64 in MMX registers, so such a callee
+ * has to store the vector and run _mm_empty() before any x87 code (libm
+ * included). */
 #if !defined(QUARN_ARM_NEON_TYPES_H)
 #define QUARN_ARM_NEON_TYPES_H
 
@@ -174,8 +172,8 @@ typedef struct quarn_uint8x16x4_t {
   quarn_uint8x16_t val[4];
 } quarn_uint8x16x4_t;
 
-/* The conversions between each public type and its private view: byte
- * copies, exact for every bit pattern. */
+/* Public type to private view and back: byte copies, so every bit pattern
+ * survives. */
 #define QUARN_DEFINE_TO_PRIVATE_(name, T)        \
   QUARN_FUNCTION_ATTRIBUTES quarn_##T##_private  \
   name(quarn_##T##_t value) {                    \

@@ -47,7 +47,7 @@ quarn_vuzp2q_f32(quarn_float32x4_t a, quarn_float32x4_t b) {
 QUARN_FUNCTION_ATTRIBUTES quarn_float64x2_t
 quarn_vuzp2q_f64(quarn_float64x2_t a, quarn_float64x2_t b) {
 #if defined(QUARN_NATIVE_SSE2)
-  /* lanes 1 and 3 of a, then lanes 1 and 3 of b */
+  /* lane 1 of a, then lane 1 of b */
   return _mm_unpackhi_pd(a, b);
 #else
   quarn_float64x2_private a_ = quarn_float64x2_to_private(a), b_ = quarn_float64x2_to_private(b), r_;
@@ -83,7 +83,7 @@ quarn_vuzp2q_s32(quarn_int32x4_t a, quarn_int32x4_t b) {
 QUARN_FUNCTION_ATTRIBUTES quarn_int64x2_t
 quarn_vuzp2q_s64(quarn_int64x2_t a, quarn_int64x2_t b) {
 #if defined(QUARN_NATIVE_SSE2)
-  /* lanes 1 and 3 of a, then lanes 1 and 3 of b */
+  /* lane 1 of a, then lane 1 of b */
   return _mm_unpackhi_epi64(a, b);
 #else
   quarn_int64x2_private a_ = quarn_int64x2_to_private(a), b_ = quarn_int64x2_to_private(b), r_;
@@ -119,7 +119,7 @@ quarn_vuzp2q_u32(quarn_uint32x4_t a, quarn_uint32x4_t b) {
 QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_t
 quarn_vuzp2q_u64(quarn_uint64x2_t a, quarn_uint64x2_t b) {
 #if defined(QUARN_NATIVE_SSE2)
-  /* lanes 1 and 3 of a, then lanes 1 and 3 of b */
+  /* lane 1 of a, then lane 1 of b */
   return _mm_unpackhi_epi64(a, b);
 #else
   quarn_uint64x2_private a_ = quarn_uint64x2_to_private(a), b_ = quarn_uint64x2_to_private(b), r_;

@@ -1,8 +1,8 @@
-/* Mask shifts by a constant count: bits shifted past the mask's width are
- * lost and zeros enter; a count of the width or more gives 0.
+/* Mask shifts by a constant count: bits pushed past the mask's width drop
+ * out and zeros come in; a count of the width or more gives 0.
  *
- * The shift is done in a type at least as wide as the mask and only for
- * counts below the width, so no count is ever undefined. */
+ * The shift runs in a type no narrower than the mask and only for counts
+ * below the width, so no count is ever undefined. */
 #if !defined(QUARN_X86_AVX512_KSHIFT_H)
 #define QUARN_X86_AVX512_KSHIFT_H
 

@@ -8,9 +8,9 @@
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_lzcnt_epi32(quarn__m128i a) {
 #if defined(QUARN_NATIVE_SSE2)
-  /* The count from the float exponent.  Clearing each bit that has a set
-   * bit 8 places above keeps the top bit and stops the conversion rounding
-   * up to the next power of two (2^25 - 1 would read as 2^25). */
+  /* The count from the float exponent.  Clearing every bit whose bit 8
+   * positions up is set keeps the top bit and stops the conversion from
+   * rounding up to a power of two (2^25 - 1 would read as 2^25). */
   __m128i x = _mm_andnot_si128(_mm_srli_epi32(a, 8), a);
   /* biased exponent; a negative lane brings its sign into bit 8 (e > 255) */
   __m128i e = _mm_srli_epi32(_mm_castps_si128(_mm_cvtepi32_ps(x)), 23);

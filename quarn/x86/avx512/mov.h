@@ -1,10 +1,10 @@
-/* Masked moves: lane i is a[i] where bit i of k is set, else src[i]
- * (mask_mov) or 0 (maskz_mov).
+/* Masked moves: each lane comes from a where its bit of k is 1; otherwise
+ * from src (mask_mov) or zero (maskz_mov).
  *
- * Mask bits at or above the lane count are ignored.  Lanes move as bits, so
- * float lanes keep NaN payloads and -0.0.  Every mask_ and maskz_ form of
- * the library ends here: the plain result is computed on all lanes, then
- * blended by the lane mask that movm expands from k. */
+ * Bits of k beyond the lane count play no part.  Lanes are copied as bits,
+ * so -0.0 and NaN payloads in float lanes survive.  All of the library's
+ * mask_ and maskz_ forms come down to these: they compute the plain result
+ * in every lane and blend it here with the lane mask movm builds from k. */
 #if !defined(QUARN_X86_AVX512_MOV_H)
 #define QUARN_X86_AVX512_MOV_H
 
@@ -49,8 +49,8 @@ QUARN_DEFINE_MASKZ_MOV_(quarn_mm512_maskz_mov_epi32, m512i, quarn__mmask16, quar
 QUARN_DEFINE_MASKZ_MOV_(quarn_mm512_maskz_mov_epi64, m512i, quarn__mmask8, quarn_mm512_movm_epi64)
 #undef QUARN_DEFINE_MASKZ_MOV_
 
-/* The float forms blend the same bits as the integer forms of their lane
- * size; nothing is converted. */
+/* Float forms: the blend of the integer form of the same lane size on the
+ * same bits; nothing is converted. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m512
 quarn_mm512_mask_mov_ps(quarn__m512 src, quarn__mmask16 k, quarn__m512 a) {
   quarn__m512_private src_ = quarn__m512_to_private(src), a_ = quarn__m512_to_private(a), r_;

@@ -1,9 +1,10 @@
-/* Masks to lanes: lane i is all ones where bit i of k is set, else 0.
+/* Masks to lanes: a lane is all ones when its bit of k is 1, else 0.
  *
- * Mask bits at or above the lane count are ignored.  The 128-bit forms test
- * each lane's bit against a constant vector of single bits; the wider forms
- * are the 128-bit forms on their halves, in every build (compilers turn a
- * lane compare wider than the target's registers into a scalar loop). */
+ * Bits of k beyond the lane count play no part.  The 128-bit forms check
+ * each lane's bit of k against a constant with one bit per lane; wider
+ * forms are the 128-bit form on each half in every build, because compilers
+ * turn a lane compare wider than the target's registers into a scalar
+ * loop. */
 #if !defined(QUARN_X86_AVX512_MOVM_H)
 #define QUARN_X86_AVX512_MOVM_H
 

@@ -1,5 +1,6 @@
-/* High 16 bits of the signed 32-bit product of 16-bit lanes; the product
- * always fits, so nothing saturates (-32768 * -32768 gives 16384). */
+/* mulhi_epi16: the upper 16 bits of each signed 16 x 16 product.  The full
+ * product fits in 32 bits, so nothing saturates: -32768 squared gives
+ * 16384. */
 #if !defined(QUARN_X86_AVX512_MULHI_H)
 #define QUARN_X86_AVX512_MULHI_H
 

@@ -1,6 +1,6 @@
-/* Low half of the product of 16- and 32-bit lanes, wrapping (the sign of
- * the operands does not change the low half).  Masked forms blend 32-bit
- * lanes. */
+/* mullo: the low half of each lane product, wrapping.  The low bits do not
+ * depend on signedness, so one unsigned multiply serves.  Masked forms
+ * blend 32-bit lanes. */
 #if !defined(QUARN_X86_AVX512_MULLO_H)
 #define QUARN_X86_AVX512_MULLO_H
 

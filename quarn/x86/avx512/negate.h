@@ -1,5 +1,6 @@
-/* Negation by the sign bit: each lane's bits XOR the sign bit, so +0.0 and
- * -0.0 swap, infinities change sign and NaNs keep their payload. */
+/* Float negation as a bit flip: just the sign bit changes, so zeros and
+ * infinities trade signs and NaN payloads survive.  No arithmetic, so no
+ * rounding. */
 #if !defined(QUARN_X86_AVX512_NEGATE_H)
 #define QUARN_X86_AVX512_NEGATE_H
 

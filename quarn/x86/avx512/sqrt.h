@@ -1,9 +1,9 @@
-/* Square root per lane, correctly rounded in the lane's precision:
- * sqrt(-0.0) is -0.0, sqrt(+inf) is +inf, and a negative non-zero lane or
- * a NaN gives a NaN.  The mask_ forms keep src where the mask bit is clear,
- * whatever a holds there.  With native paths on, the SSE/SSE2 square root
- * per 128-bit quarter (the same IEEE result, without the scalar loop and
- * the library's errno fallback on negative lanes). */
+/* Per-lane square root, correctly rounded: -0.0 stays -0.0, +inf stays
+ * +inf, and a NaN or any negative lane other than -0.0 yields NaN.  mask_
+ * forms take src where the mask bit is 0, whatever a holds there.  Native
+ * builds run the SSE/SSE2 square root on each 128-bit quarter: IEEE makes
+ * it the same result, minus the scalar loop and libm's errno path for
+ * negative lanes. */
 #if !defined(QUARN_X86_AVX512_SQRT_H)
 #define QUARN_X86_AVX512_SQRT_H
 

@@ -10,7 +10,7 @@ QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_sra_epi16(quarn__m512i a, quarn__m128i count) {
   quarn__m512i_private a_ = quarn__m512i_to_private(a), r_;
 #if defined(QUARN_NATIVE_SSE2)
-  /* the SSE2 shift fills with the sign for any count above 15 */
+  /* psraw saturates the count: anything over 15 acts as 15 */
   for (int i = 0; i < 4; i++) {
     r_.m128i[i] = _mm_sra_epi16(a_.m128i[i], count);
   }

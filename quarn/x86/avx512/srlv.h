@@ -1,8 +1,9 @@
-/* Logical right shift of each lane by its own count, read unsigned: a
- * count of the lane width or more gives a zero lane (a 16-bit count of -1
- * is 65535).  The count is masked before the shift and the lane cleared
- * after, so no shift reaches the width.  The 32- and 64-bit 128-bit forms
- * are in the AVX2 layer; the mask_ and maskz_ forms blend by k. */
+/* Per-lane logical right shift, each lane by the count in the same lane of
+ * the second operand, read unsigned: counts at or past the lane width zero
+ * the lane (a 16-bit count of -1 means 65535).  The count is masked before
+ * the shift and the lane cleared after, so no C shift reaches the width.
+ * The 128-bit 32/64-bit forms live in the AVX2 layer; mask_ and maskz_
+ * forms blend by k. */
 #if !defined(QUARN_X86_AVX512_SRLV_H)
 #define QUARN_X86_AVX512_SRLV_H
 

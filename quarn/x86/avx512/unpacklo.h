@@ -1,6 +1,6 @@
-/* Low-half interleave within each 128-bit lane: a[0], b[0], a[1], b[1] ...
- * from the low 8 bytes (or four 16-bit lanes) of each 128-bit lane of a and
- * b; the high halves are ignored. */
+/* unpacklo: per 128-bit block, the low halves of a and b interleaved, a
+ * first (a[0], b[0], a[1], b[1], ...); the high halves play no part.  It
+ * never crosses a block, like the instruction. */
 #if !defined(QUARN_X86_AVX512_UNPACKLO_H)
 #define QUARN_X86_AVX512_UNPACKLO_H
 

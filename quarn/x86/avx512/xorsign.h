@@ -1,6 +1,6 @@
-/* Xorsign: dest with its sign flipped wherever src has its sign bit set
- * (negative values, -0.0, negative NaNs); the magnitude of dest with the
- * sign of dest * src.  Bits only: nothing rounds. */
+/* xorsign: dest's sign bit XORed with src's, i.e. |dest| carrying the sign
+ * of dest * src.  A set sign bit in src flips dest whatever src is (-0.0
+ * and NaNs included).  Only bits move, so nothing rounds. */
 #if !defined(QUARN_X86_AVX512_XORSIGN_H)
 #define QUARN_X86_AVX512_XORSIGN_H
 

@@ -1,4 +1,4 @@
-/* Indexed 8-bit dot products: group i of a against group `lane` of b. */
+/* Indexed dot products: each group of a meets the one group of b picked by `lane`. */
 #include "quarn/arm/neon/ld1.h"
 #include "quarn/arm/neon/dot_lane.h"
 #include "test/arm/neon/test-neon.h"

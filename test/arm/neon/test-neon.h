@@ -1,10 +1,9 @@
-/* Typed NEON vector checks: each stores the actual and the expected
- * vector into lane arrays with the library's own store (so the stores are
- * exercised too) and compares them with the lane-array helper of the lane
- * type.  The checking macro of the same name without the trailing
- * underscore adds the source position and both operand texts and ends the
- * calling test with 1 on a difference; floating-point macros take the
- * tolerance as their third operand. */
+/* Checks on NEON vectors: both vectors are written out with quarn's own
+ * stores (which the checks thereby exercise too) and the two lane arrays
+ * compared by the test.h helper for that lane type.  As in test.h, the
+ * macro spelt without the trailing `_` adds file, line and operand texts
+ * and returns 1 from the calling test on a mismatch; float macros take the
+ * tolerance third. */
 #if !defined(QUARN_TEST_ARM_NEON_TEST_NEON_H)
 #define QUARN_TEST_ARM_NEON_TEST_NEON_H
 

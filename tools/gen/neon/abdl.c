@@ -1,5 +1,5 @@
-/* Rows of the long absolute difference vabdl_<t>: a, b (N narrow lanes),
- * r (N wide lanes), each printed with 8 elements, those past N being 0.
+/* Rows of vabdl_<t>: a and b in narrow lanes, the result r in wide lanes,
+ * each printed as 8 elements with zeros past the lane count.
  * The two edge rows put the lane type's edge values side by side (INT32_MIN
  * against INT32_MAX ...); the rest are random.
  *

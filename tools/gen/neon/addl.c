@@ -1,5 +1,5 @@
-/* Rows of the long additions vaddl_<t>: a, b (N narrow lanes), r (N wide
- * lanes). Edge rows pair the limits lane by lane to show the exact sums.
+/* Rows of vaddl_<t>: a and b in narrow lanes, the result r in wide lanes.
+ * Edge rows pair the limits lane by lane to show the exact sums.
  *
  *   tools/gen/gen.sh neon addl [test ...] [--seed N] [--rows N] */
 #include <arm_neon.h>

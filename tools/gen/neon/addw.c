@@ -1,6 +1,6 @@
-/* Rows of the wide additions vaddw_<t>: a (N wide lanes), b (N narrow
- * lanes), r (N wide lanes). Edge rows pair the limits lane by lane to show
- * the wrap of the wide lane (INT32_MAX + 1, 0 - 1).
+/* Rows of vaddw_<t>: a and the result r in wide lanes, b in narrow lanes.
+ * The edge rows line up the limits lane by lane so the wide lane wraps
+ * (INT32_MAX + 1, 0 - 1).
  *
  *   tools/gen/gen.sh neon addw [test ...] [--seed N] [--rows N] */
 #include <arm_neon.h>

@@ -1,5 +1,5 @@
-/* Rows of the wide additions vaddw_high_<t>: a (N wide lanes), b (2N narrow
- * lanes; the lower half is random and must not matter), r (N wide lanes).
+/* Rows of vaddw_high_<t>: a and the result r in wide lanes, b a whole
+ * 128-bit vector whose random low half must not matter.
  * Edge rows pair the limits lane by lane to show the wrap of the wide lane
  * (INT32_MAX + 1, 0 - 1).
  *

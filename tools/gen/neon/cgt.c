@@ -7,7 +7,7 @@
 
 #include "tools/gen/neon/logic-cmp-rows.h"
 
-/* unsigned lanes with the top bit set are large numbers */
+/* bytes of 128 and up must compare as large, not as negative */
 static const uint8_t ex_a[8] = { 61, 241, 132, 244, 0, 255, 128, 127 };
 static const uint8_t ex_b[8] = { 61, 241, 132, 186, 255, 0, 127, 128 };
 static const lcr_fixed example[] = { { ex_a, ex_b, 8 } };

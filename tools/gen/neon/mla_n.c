@@ -1,5 +1,5 @@
-/* Rows of the multiply-by-scalar-and-add forms vmla_n_<t> / vmlaq_n_<t>:
- * a, b (N lanes), c (scalar), r (N lanes).  Edge rows show the wrap of the
+/* Rows of vmla_n_<t> / vmlaq_n_<t>: a, b and the result r in lanes of one
+ * type, c a scalar of that type.  Edge rows show the wrap of the
  * product and of the sum in integer lanes.
  *
  *   tools/gen/gen.sh neon mla_n [test ...] [--seed N] [--rows N] */

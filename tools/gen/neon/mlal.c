@@ -1,5 +1,5 @@
-/* Rows of the widening multiply-accumulates vmlal_<t>: a (N wide lanes), b, c
- * (N narrow lanes), r (N wide lanes).  Edge rows wrap the wide sum.
+/* Rows of vmlal_<t>: the accumulator a and the result r in wide lanes, b
+ * and c in narrow lanes; the edge rows make the wide sum wrap.
  *
  *   tools/gen/gen.sh neon mlal [test ...] [--seed N] [--rows N] */
 #include <arm_neon.h>

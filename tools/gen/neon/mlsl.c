@@ -1,5 +1,5 @@
-/* Rows of the widening multiply-subtracts vmlsl_<t>: a (N wide lanes), b, c
- * (N narrow lanes), r (N wide lanes).  Edge rows wrap the wide difference.
+/* Rows of vmlsl_<t>: the accumulator a and the result r in wide lanes, b
+ * and c in narrow lanes; the edge rows make the wide difference wrap.
  *
  *   tools/gen/gen.sh neon mlsl [test ...] [--seed N] [--rows N] */
 #include <arm_neon.h>

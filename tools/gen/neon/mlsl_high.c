@@ -1,5 +1,5 @@
-/* Rows of the upper-half widening multiply-subtracts vmlsl_high_<t>: a (N wide
- * lanes), b, c (2N narrow lanes), r (N wide lanes).
+/* Rows of vmlsl_high_<t>: the accumulator a and the result r in wide
+ * lanes, b and c as whole 128-bit vectors of which the high halves count.
  *
  *   tools/gen/gen.sh neon mlsl_high [test ...] [--seed N] [--rows N] */
 #include <arm_neon.h>

@@ -1,5 +1,5 @@
-/* Rows of the widening multiply-subtracts by a scalar vmlsl_n_<t>: a (N wide
- * lanes), b (N narrow lanes), c (narrow scalar), r (N wide lanes).
+/* Rows of vmlsl_n_<t>: the accumulator a and the result r in wide lanes,
+ * b in narrow lanes, the scalar c narrow.
  *
  *   tools/gen/gen.sh neon mlsl_n [test ...] [--seed N] [--rows N] */
 #include <arm_neon.h>

@@ -1,5 +1,5 @@
-/* Rows of the widening moves vmovl_<t>: a (N narrow lanes), r (N wide
- * lanes).  The edge rows hold the top-bit and all-ones patterns that tell
+/* Rows of vmovl_<t>: a in narrow lanes, the result r in wide lanes.  The
+ * edge rows hold the top-bit and all-ones patterns that tell
  * sign extension from zero extension.
  *
  *   tools/gen/gen.sh neon movl [test ...] [--seed N] [--rows N] */

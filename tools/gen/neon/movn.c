@@ -1,5 +1,5 @@
-/* Rows of the narrowing moves vmovn_<t>: a (N wide lanes), r (N narrow
- * lanes).  The edge rows hold wide values whose low half reads differently
+/* Rows of vmovn_<t>: a in wide lanes, the result r in narrow lanes.  The
+ * edge rows hold wide values whose low half reads differently
  * (255, 384, 2^32 + 5, the type limits): nothing may saturate.
  *
  *   tools/gen/gen.sh neon movn [test ...] [--seed N] [--rows N] */

@@ -1,5 +1,5 @@
-/* Rows of the widening multiplies vmull_<t>: a, b (N narrow lanes), r (N wide
- * lanes).  Edge rows multiply the limits (INT8_MIN x INT8_MIN, UINT32_MAX x
+/* Rows of vmull_<t>: a and b in narrow lanes, the result r in wide lanes.
+ * Edge rows multiply the limits (INT8_MIN x INT8_MIN, UINT32_MAX x
  * UINT32_MAX).
  *
  *   tools/gen/gen.sh neon mull [test ...] [--seed N] [--rows N] */

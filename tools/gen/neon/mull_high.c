@@ -1,5 +1,5 @@
-/* Rows of the upper-half widening multiplies vmull_high_<t>: a, b (2N narrow
- * lanes, whole 128-bit inputs), r (N wide lanes).
+/* Rows of vmull_high_<t>: a and b as whole 128-bit vectors of which the
+ * high halves count, the result r in wide lanes.
  *
  *   tools/gen/gen.sh neon mull_high [test ...] [--seed N] [--rows N] */
 #include <arm_neon.h>

@@ -1,5 +1,5 @@
-/* Rows of the widening multiplies by a scalar vmull_n_<t>: a (N narrow lanes),
- * b (narrow scalar), r (N wide lanes).
+/* Rows of vmull_n_<t>: a in narrow lanes, the scalar b narrow, the result
+ * r in wide lanes.
  *
  *   tools/gen/gen.sh neon mull_n [test ...] [--seed N] [--rows N] */
 #include <arm_neon.h>

@@ -1,5 +1,5 @@
-/* Rows of the pairwise add long and accumulate vpadal_<t>: a (N/2 wide
- * lanes), b (N narrow lanes), r (N/2 wide lanes).  The two edge rows put
+/* Rows of vpadal_<t>: the accumulator a and the result r in wide lanes
+ * (half as many), b in narrow lanes.  The two edge rows put
  * the wide type's edge values in the accumulator (INT16_MAX and the like,
  * so the sum wraps) beside pairs of narrow edge values; the rest are
  * random.

@@ -1,5 +1,5 @@
-/* Rows of the saturating narrows vqmovn_<t>: a (N wide lanes), r (N narrow
- * lanes); the edge rows hold values at and past the narrow limits.
+/* Rows of vqmovn_<t>: a in wide lanes, the result r in narrow lanes; the
+ * edge rows hold values at and past the narrow limits.
  *
  *   tools/gen/gen.sh neon qmovn [test ...] [--seed N] [--rows N] */
 #include <arm_neon.h>

@@ -1,5 +1,5 @@
-/* Rows of the long subtractions vsubl_<t>: a, b (N narrow lanes), r (N wide
- * lanes). Edge rows pair the limits lane by lane to show the differences,
+/* Rows of vsubl_<t>: a and b in narrow lanes, the result r in wide lanes.
+ * Edge rows pair the limits lane by lane to show the differences,
  * wrapping for unsigned lanes.
  *
  *   tools/gen/gen.sh neon subl [test ...] [--seed N] [--rows N] */

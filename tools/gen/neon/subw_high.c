@@ -1,7 +1,7 @@
-/* Rows of the wide subtractions vsubw_high_<t>: a (N wide lanes), b (2N
- * narrow lanes; the lower half is random and must not matter), r (N wide
- * lanes). Edge rows pair the limits lane by lane to show the wrap of the
- * wide lane (INT32_MAX + 1, 0 - 1).
+/* Rows of vsubw_high_<t>: a and the result r in wide lanes, b a whole
+ * 128-bit vector whose random low half must not matter.  Edge rows pair
+ * the limits lane by lane to show the wrap of the wide lane (INT32_MAX + 1,
+ * 0 - 1).
  *
  *   tools/gen/gen.sh neon subw_high [test ...] [--seed N] [--rows N] */
 #include <arm_neon.h>

@@ -1,15 +1,15 @@
 /* Rows of the floating-point compare tests: the predicate forms
  * (mm512_cmp_ps_mask, row i under predicate i; mm512_cmp_pd_mask under
- * predicates 18, 30, 21, 31, 6, 17, 28, 29) and the fixed-predicate
- * shorthands cmpeq/cmplt, whose rows go into the cmpeq and cmplt tests.
+ * predicates 18, 30, 21, 31, 6, 17, 28 and 29) and the cmpeq/cmplt
+ * shorthands, whose rows feed the cmpeq and cmplt tests.
  *
  *   tools/gen/gen.sh x86 cmp [test ...] [--seed N] [--rows N]
  *
- * Lanes are two-decimal values in [-1000, 1000].  The predicate rows also
- * hold equal lanes, -0.0 against 0.0 and NaNs (in a, in b, in both), so
- * that every predicate's ordered, equal and unordered outcomes show.  The
- * single-precision cmpeq rows have equal lanes; the double-precision cmpeq
- * rows have none (their masks are 0); the cmplt rows have equal lanes. */
+ * Lanes are two-decimal values in [-1000, 1000].  The predicate rows add
+ * equal lanes, -0.0 facing 0.0 and NaNs (in a, in b, in both), so each
+ * predicate meets ordered, equal and unordered inputs.  Equal lanes appear
+ * in the float cmpeq rows and in the cmplt rows; the double cmpeq rows have
+ * none, so their masks are 0. */
 #include <immintrin.h>
 #include <math.h>
 

@@ -1,6 +1,6 @@
 /* Rows shared by the fused multiply-add generators (fmadd, fmsub, fnmadd,
  * fnmsub): a, b, c and the instruction's r as lane arrays; inputs are
- * values with two decimals.  Row 0 of each test is a documented case. */
+ * values with two decimals.  Row 0 of each test is a hand-picked case. */
 #if !defined(QUARN_TOOLS_GEN_X86_FMA_ROWS_H)
 #define QUARN_TOOLS_GEN_X86_FMA_ROWS_H
 

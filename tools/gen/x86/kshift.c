@@ -3,7 +3,7 @@
  *
  *   tools/gen/gen.sh x86 kshift [test ...] [--seed N] [--rows N]
  *
- * Edge rows first (the documented rows, a count of exactly the width, the
+ * Edge rows first (the hand-picked rows, a count of exactly the width, the
  * width minus one and 0), then random masks with random counts below 256
  * (the count is an 8-bit immediate), half of them below the width. */
 #include <immintrin.h>
@@ -36,17 +36,17 @@ typedef struct {
 } input;
 
 static void
-rows_of(uint64_t (*shift)(uint64_t, unsigned), unsigned bits, const input *documented,
-        size_t ndocumented, size_t rows) {
+rows_of(uint64_t (*shift)(uint64_t, unsigned), unsigned bits, const input *picked,
+        size_t npicked, size_t rows) {
   const uint64_t all = bits == 64 ? UINT64_MAX : (UINT64_C(1) << bits) - 1;
   const unsigned edge_counts[] = { bits, bits - 1, 0 };
   for (size_t row = 0; row < rows; row++) {
     input in[1];
-    if (row < ndocumented) {
-      in[0] = documented[row];
-    } else if (row - ndocumented < GEN_ARRAY_LEN(edge_counts)) {
+    if (row < npicked) {
+      in[0] = picked[row];
+    } else if (row - npicked < GEN_ARRAY_LEN(edge_counts)) {
       in[0].a = gen_u64() & all;
-      in[0].count = edge_counts[row - ndocumented];
+      in[0].count = edge_counts[row - npicked];
     } else {
       in[0].a = gen_u64() & all;
       in[0].count = (unsigned) (gen_below(2) ? gen_below(bits) : gen_below(256));
@@ -61,7 +61,7 @@ rows_of(uint64_t (*shift)(uint64_t, unsigned), unsigned bits, const input *docum
   }
 }
 
-/* Documented rows, ahead of the edge rows. */
+/* Hand-picked rows, ahead of the edge rows. */
 static const input doc_li16[] = { { 32998, 98 }, { 11635, 226 }, { 47873, 0 }, { 36232, 11 },
                                   { 31681, 10 } };
 static const input doc_li64[] = { { UINT64_C(17573762057435916769), 121 } };

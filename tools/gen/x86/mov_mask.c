@@ -5,7 +5,7 @@
  *
  * Edge rows first (zero, all -1, a lone negative lane at the top lane and
  * at the first lane of the upper half, the lane type's edge values), then
- * random lanes.  mm_movepi8_mask keeps its documented first row. */
+ * random lanes.  mm_movepi8_mask starts with a hand-picked row. */
 #include <immintrin.h>
 
 #include "tools/gen/gen.h"
@@ -70,9 +70,9 @@ rows_of(int id, size_t rows) {
     unsigned char a[64] = { 0 };
     size_t edge = (id == P8) ? row : row + 1; /* P8 has one extra edge row */
     if (id == P8 && row == 0) {
-      static const int8_t documented[16] = { 83, -56, 2, -120, -72, -102, 37, 73,
+      static const int8_t picked[16] = { 83, -56, 2, -120, -72, -102, 37, 73,
                                              -17, -44, 52, -102, -118, 122, -126, 106 };
-      memcpy(a, documented, sizeof(documented));
+      memcpy(a, picked, sizeof(picked));
     } else if (edge == 1) {
       /* all zero */
     } else if (edge == 2) {

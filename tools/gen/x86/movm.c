@@ -4,8 +4,8 @@
  *   tools/gen/gen.sh x86 movm [test ...] [--seed N] [--rows N]
  *
  * Edge rows first (no bit, every bit of the mask type, the top lane's bit
- * alone, the first bit of the upper half alone; for mm_movm_epi8 its
- * documented first row, for mm_movm_epi32 and mm_movm_epi64 bits only above
+ * alone, the first bit of the upper half alone; for mm_movm_epi8 a
+ * hand-picked first row, for mm_movm_epi32 and mm_movm_epi64 bits only above
  * the lanes),
  * then random masks over the whole mask type, so bits above the lane count
  * are set too.  The expected vectors are printed as set calls, highest lane

@@ -3,7 +3,7 @@
  *
  * Row 0 takes its lanes from the kind's edge list, row 1 from the same
  * list further on; later rows are random lanes with edges mixed in.  A
- * documented lane value (a row's lane 0) is placed by the caller. */
+ * hand-picked lane value (a row's lane 0) is placed by the caller. */
 #if !defined(QUARN_TOOLS_GEN_X86_SHIFT_ROWS_H)
 #define QUARN_TOOLS_GEN_X86_SHIFT_ROWS_H
 
@@ -83,7 +83,7 @@ shift_rows_imm_wide(size_t rows, unsigned width, const unsigned *doc, size_t ndo
 }
 
 /* Rows of 16-bit lanes a, per-lane counts b and the result; row 0 lane 0
- * may be set to a documented pair (doc_a by doc_b) when doc_b >= 0. */
+ * may be set to a hand-picked pair (doc_a by doc_b) when doc_b >= 0. */
 GEN_FUNC void
 shift_rows_lanes16(size_t rows, shift_lanes_fn f, int16_t doc_a, int doc_b) {
   for (size_t row = 0; row < rows; row++) {

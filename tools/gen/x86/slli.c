@@ -4,7 +4,7 @@
  *
  * mm512_slli_epi16 rows hold the results of counts 0, 3, 7, 13 and 24.
  * The 32- and 64-bit rows carry their own count: 1 and the width minus 1
- * on the edge-lane rows, then the documented counts far past the width
+ * on the edge-lane rows, then two fixed counts far past the width
  * (172, 32791) and the width itself, then counts from gen_count.  The
  * instruction takes the count at run time here, as the library does. */
 #include "tools/gen/x86/shift-rows.h"

@@ -2,7 +2,7 @@
  *
  *   tools/gen/gen.sh x86 sra [test ...] [--seed N] [--rows N]
  *
- * The count's high 64 bits hold an unrelated value.  Documented rows
+ * The count's high 64 bits hold an unrelated value.  Hand-picked rows
  * first: -20629 by 13 (gives -3), the counts {13, 2} and {7, 10}, then
  * 15, 16 and a count with bits above the low 32, then gen_count. */
 #include "tools/gen/x86/shift-rows.h"

@@ -5,7 +5,7 @@
  * The deinterleaves are the library's own (no instruction): their rows
  * come from the scalar model below.  Everything else runs the instruction.
  * Inputs are finite values with two decimals (integers: any lane value);
- * row 0 of some tests is a documented case (the first 16-bit deinterleave,
+ * row 0 of some tests is a hand-picked case (the first 16-bit deinterleave,
  * the double deinterleaves, the hsub_ps order of operands).  Vector fields
  * are printed as the test's own 128-bit set helpers, highest lane first. */
 #include <immintrin.h>

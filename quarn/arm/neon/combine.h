@@ -1,6 +1,7 @@
 /* Joins two 64-bit vectors: low gives lanes 0 .. N-1, high lanes N .. 2N-1,
- * bit for bit.  (A lane loop: gcc turns it into one unpack even when the
- * halves are host __m64 values, where byte copies go through the stack.) */
+ * bit for bit.  (Integer halves in a lane loop: gcc turns it into one
+ * unpack even when the halves are host __m64 values, where byte copies go
+ * through the stack.) */
 #if !defined(QUARN_ARM_NEON_COMBINE_H)
 #define QUARN_ARM_NEON_COMBINE_H
 
@@ -27,8 +28,26 @@ QUARN_DEFINE_VCOMBINE_(quarn_vcombine_u8, uint8x8, uint8x16, 8)
 QUARN_DEFINE_VCOMBINE_(quarn_vcombine_u16, uint16x4, uint16x8, 4)
 QUARN_DEFINE_VCOMBINE_(quarn_vcombine_u32, uint32x2, uint32x4, 2)
 QUARN_DEFINE_VCOMBINE_(quarn_vcombine_u64, uint64x1, uint64x2, 1)
-QUARN_DEFINE_VCOMBINE_(quarn_vcombine_f32, float32x2, float32x4, 2)
-QUARN_DEFINE_VCOMBINE_(quarn_vcombine_f64, float64x1, float64x2, 1)
 #undef QUARN_DEFINE_VCOMBINE_
+
+/* Float halves move as bytes: a lane copy may go through an x87 register,
+ * which quiets a signalling NaN. */
+QUARN_FUNCTION_ATTRIBUTES quarn_float32x4_t
+quarn_vcombine_f32(quarn_float32x2_t low, quarn_float32x2_t high) {
+  quarn_float32x2_private low_ = quarn_float32x2_to_private(low), high_ = quarn_float32x2_to_private(high);
+  quarn_float32x4_private r_;
+  memcpy(&r_, &low_, sizeof(low_));
+  memcpy(QUARN_REINTERPRET_CAST(char *, &r_) + sizeof(low_), &high_, sizeof(high_));
+  return quarn_float32x4_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_float64x2_t
+quarn_vcombine_f64(quarn_float64x1_t low, quarn_float64x1_t high) {
+  quarn_float64x1_private low_ = quarn_float64x1_to_private(low), high_ = quarn_float64x1_to_private(high);
+  quarn_float64x2_private r_;
+  memcpy(&r_, &low_, sizeof(low_));
+  memcpy(QUARN_REINTERPRET_CAST(char *, &r_) + sizeof(low_), &high_, sizeof(high_));
+  return quarn_float64x2_from_private(r_);
+}
 
 #endif /* !defined(QUARN_ARM_NEON_COMBINE_H) */

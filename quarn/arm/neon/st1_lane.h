@@ -10,7 +10,7 @@
   QUARN_FUNCTION_ATTRIBUTES void                             \
   name(E *ptr, quarn_##T##_t val, int lane) {                \
     quarn_##T##_private val_ = quarn_##T##_to_private(val);  \
-    *ptr = val_.values[lane & (N - 1)];                      \
+    memcpy(ptr, QUARN_REINTERPRET_CAST(const char *, &val_) + (lane & (N - 1)) * sizeof(*ptr), sizeof(*ptr)); \
   }
 QUARN_DEFINE_VST1_LANE_(quarn_vst1_lane_s8, int8_t, int8x8, 8)
 QUARN_DEFINE_VST1_LANE_(quarn_vst1_lane_s16, int16_t, int16x4, 4)

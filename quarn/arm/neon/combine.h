@@ -32,22 +32,18 @@ QUARN_DEFINE_VCOMBINE_(quarn_vcombine_u64, uint64x1, uint64x2, 1)
 
 /* Float halves move as bytes: a lane copy may go through an x87 register,
  * which quiets a signalling NaN. */
-QUARN_FUNCTION_ATTRIBUTES quarn_float32x4_t
-quarn_vcombine_f32(quarn_float32x2_t low, quarn_float32x2_t high) {
-  quarn_float32x2_private low_ = quarn_float32x2_to_private(low), high_ = quarn_float32x2_to_private(high);
-  quarn_float32x4_private r_;
-  memcpy(&r_, &low_, sizeof(low_));
-  memcpy(QUARN_REINTERPRET_CAST(char *, &r_) + sizeof(low_), &high_, sizeof(high_));
-  return quarn_float32x4_from_private(r_);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_float64x2_t
-quarn_vcombine_f64(quarn_float64x1_t low, quarn_float64x1_t high) {
-  quarn_float64x1_private low_ = quarn_float64x1_to_private(low), high_ = quarn_float64x1_to_private(high);
-  quarn_float64x2_private r_;
-  memcpy(&r_, &low_, sizeof(low_));
-  memcpy(QUARN_REINTERPRET_CAST(char *, &r_) + sizeof(low_), &high_, sizeof(high_));
-  return quarn_float64x2_from_private(r_);
-}
+#define QUARN_DEFINE_VCOMBINE_BYTES_(name, D, Q)                                  \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##Q##_t                                         \
+  name(quarn_##D##_t low, quarn_##D##_t high) {                                   \
+    quarn_##D##_private low_ = quarn_##D##_to_private(low);                       \
+    quarn_##D##_private high_ = quarn_##D##_to_private(high);                     \
+    quarn_##Q##_private r_;                                                       \
+    memcpy(&r_, &low_, sizeof(low_));                                             \
+    memcpy(QUARN_REINTERPRET_CAST(char *, &r_) + sizeof(low_), &high_, sizeof(high_)); \
+    return quarn_##Q##_from_private(r_);                                          \
+  }
+QUARN_DEFINE_VCOMBINE_BYTES_(quarn_vcombine_f32, float32x2, float32x4)
+QUARN_DEFINE_VCOMBINE_BYTES_(quarn_vcombine_f64, float64x1, float64x2)
+#undef QUARN_DEFINE_VCOMBINE_BYTES_
 
 #endif /* !defined(QUARN_ARM_NEON_COMBINE_H) */

@@ -70,6 +70,17 @@ typedef double quarn_float64;
 #  define QUARN_VECTORIZE
 #endif
 
+/* Hosts that keep float and double values in a wider format (x87 without
+ * SSE: FLT_EVAL_METHOD 2) round a value to its type only when it is stored,
+ * in C++ not even at an assignment.  QUARN_ROUND_TO_TYPE(v) sends the
+ * variable v through memory there, so a chain of operations rounds after
+ * each step as on every other host; elsewhere it is nothing. */
+#if defined(__FLT_EVAL_METHOD__) && (__FLT_EVAL_METHOD__ != 0)
+#  define QUARN_ROUND_TO_TYPE(v) __asm__("" : "+m"(v))
+#else
+#  define QUARN_ROUND_TO_TYPE(v) ((void) 0)
+#endif
+
 /* Casts.  The C++ spellings keep C++ builds free of old-style cast
  * warnings. */
 #if defined(__cplusplus)

@@ -51,7 +51,8 @@ quarn_test_debug_printf_(const char *format, ...) {
 /* Absolute tolerance; where rounding swallows it, the bound grows to the
  * next representable value, so large values still get one step each way.
  * A NaN matches only a NaN; an infinite actual value matches anything that
- * is neither below nor above it. */
+ * is neither below nor above it.  The bounds are rounded to T first, as they
+ * are on hosts without excess precision. */
 #define QUARN_TEST_DEFINE_EQUAL_(sfx, T, next)                    \
   QUARN_TEST_FUNC int                                             \
   quarn_test_equal_##sfx(T a, T b, T slop) {                      \
@@ -61,6 +62,8 @@ quarn_test_debug_printf_(const char *format, ...) {
       return !((b < a) || (b > a));                               \
     } else {                                                      \
       T lo = a - slop, hi = a + slop;                             \
+      QUARN_ROUND_TO_TYPE(lo);                                    \
+      QUARN_ROUND_TO_TYPE(hi);                                    \
       if (lo == a) lo = next(a, -INFINITY);                       \
       if (hi == a) hi = next(a, INFINITY);                        \
       return (lo <= b) && (b <= hi);                              \

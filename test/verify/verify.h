@@ -354,15 +354,26 @@ verify_one(const verify_case *c, size_t random_inputs, uint64_t seed, FILE *reco
   tot->accepted += accepted;
 }
 
+/* The reason of a "NAME:REASON" skip when NAME is `name`, else NULL. */
+static const char *
+verify_skip_reason(const char *skip, const char *name) {
+  size_t len = (size_t) (strchr(skip, ':') - skip);
+  return strlen(name) == len && !strncmp(skip, name, len) ? skip + len + 1 : NULL;
+}
+
 /* Usage: <check> [--inputs N] [--seed N] [--only NAME] [--record FILE]
- *                [--replay FILE]
- * `label` names the family and the build ("x86/loadu native-c"). */
+ *                [--replay FILE] [--skip NAME:REASON]...
+ * `label` names the family and the build ("x86/loadu native-c").  --skip
+ * lists a function this build cannot give exactly as SKIP with the reason,
+ * for a host whose difference is stated (a build picks them by name). */
 static int
 verify_main(int argc, char **argv, const char *label, const verify_case *cases,
             size_t count) {
   size_t random_inputs = 4000;
   uint64_t seed = 1;
   const char *only = NULL, *record_path = NULL, *replay_path = NULL;
+  const char *skips[16];
+  size_t nskips = 0;
   FILE *record = NULL, *replay = NULL;
   verify_totals tot = { 0, 0, 0, 0, 0 };
 
@@ -372,9 +383,11 @@ verify_main(int argc, char **argv, const char *label, const verify_case *cases,
     else if (i + 1 < argc && !strcmp(argv[i], "--only")) only = argv[++i];
     else if (i + 1 < argc && !strcmp(argv[i], "--record")) record_path = argv[++i];
     else if (i + 1 < argc && !strcmp(argv[i], "--replay")) replay_path = argv[++i];
+    else if (i + 1 < argc && !strcmp(argv[i], "--skip") && strchr(argv[i + 1], ':') &&
+             nskips < sizeof(skips) / sizeof(skips[0])) skips[nskips++] = argv[++i];
     else {
       fprintf(stderr, "usage: %s [--inputs N] [--seed N] [--only NAME] "
-                      "[--record FILE] [--replay FILE]\n", argv[0]);
+                      "[--record FILE] [--replay FILE] [--skip NAME:REASON]...\n", argv[0]);
       return 2;
     }
   }
@@ -387,9 +400,25 @@ verify_main(int argc, char **argv, const char *label, const verify_case *cases,
     return VERIFY_SKIP_STATUS;
   }
 
+  /* a skip that names no function here is a typo: it would hide nothing */
+  for (size_t k = 0; k < nskips; k++) {
+    size_t i = 0;
+    while (i < count && !verify_skip_reason(skips[k], cases[i].name)) i++;
+    if (i == count) {
+      fprintf(stderr, "verify: --skip %s names no function of %s\n", skips[k], label);
+      return 2;
+    }
+  }
   if (!record) fprintf(VERIFY_REPORT, "verify %s\n", label);
   for (size_t i = 0; i < count; i++) {
     if (only && strcmp(only, cases[i].name)) continue;
+    const char *skip = NULL;
+    for (size_t k = 0; k < nskips && !skip; k++) skip = verify_skip_reason(skips[k], cases[i].name);
+    if (skip && !record) {
+      fprintf(VERIFY_REPORT, "  SKIP %s: skipped by name in this build: %s\n", cases[i].name, skip);
+      tot.skipped++;
+      continue;
+    }
     if (record && !cases[i].ref) {
       fprintf(stderr, "verify: %s has no instruction to record here\n", cases[i].name);
       return 2;

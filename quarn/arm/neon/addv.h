@@ -27,6 +27,7 @@
     E r = 0;                                                \
     for (int i = 0; i < N; i++) {                           \
       r += a_.values[i];                                    \
+      QUARN_ROUND_TO_TYPE(r);                               \
     }                                                       \
     return r;                                               \
   }

@@ -6,12 +6,12 @@
 
 #include "types.h"
 
-#define QUARN_DEFINE_VST1_LANE_(name, E, T, N)               \
-  QUARN_FUNCTION_ATTRIBUTES void                             \
-  name(E *ptr, quarn_##T##_t val, int lane) {                \
-    quarn_##T##_private val_ = quarn_##T##_to_private(val);  \
-    E lane_ = val_.values[lane & (N - 1)];                   \
-    memcpy(ptr, &lane_, sizeof(lane_));                      \
+#define QUARN_DEFINE_VST1_LANE_(name, E, T, N)                           \
+  QUARN_FUNCTION_ATTRIBUTES void                                         \
+  name(E *ptr, quarn_##T##_t val, int lane) {                            \
+    quarn_##T##_private val_ = quarn_##T##_to_private(val);              \
+    const char *bytes_ = QUARN_REINTERPRET_CAST(const char *, &val_);   \
+    memcpy(ptr, bytes_ + (lane & (N - 1)) * sizeof(*ptr), sizeof(*ptr)); \
   }
 QUARN_DEFINE_VST1_LANE_(quarn_vst1_lane_s8, int8_t, int8x8, 8)
 QUARN_DEFINE_VST1_LANE_(quarn_vst1_lane_s16, int16_t, int16x4, 4)

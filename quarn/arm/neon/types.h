@@ -26,8 +26,9 @@
 typedef quarn_float32 quarn_float32_t;
 typedef quarn_float64 quarn_float64_t;
 
-/* The private views: the lanes as one compiler vector, aligned to its size. */
-#define QUARN_NEON_LANES_(size) __attribute__((__vector_size__(size)))
+/* The private views: the lanes as one compiler vector, aligned to its size
+ * (said outright: 32-bit x86 without MMX would align an 8-byte member to 4). */
+#define QUARN_NEON_LANES_(size) __attribute__((__vector_size__(size), __aligned__(size)))
 typedef struct quarn_int8x8_private {
   int8_t values QUARN_NEON_LANES_(8);
 } quarn_int8x8_private;

@@ -9,18 +9,13 @@
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_mulhi_epi16(quarn__m512i a, quarn__m512i b) {
   quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
-  /* plain lane arrays: clang vectorises these loops, not one over vector lanes */
-  int16_t a16[32], b16[32];
-  uint16_t r16[32];
-  memcpy(a16, &a_, sizeof(a16));
-  memcpy(b16, &b_, sizeof(b16));
-  QUARN_VECTORIZE
-  for (int i = 0; i < 32; i++) {
-    int32_t p = QUARN_STATIC_CAST(int32_t, a16[i]) * b16[i];
-    /* unsigned: the shift of a negative product stays defined */
-    r16[i] = QUARN_STATIC_CAST(uint16_t, QUARN_STATIC_CAST(uint32_t, p) >> 16);
-  }
-  memcpy(&r_, r16, sizeof(r_));
+  /* widen, multiply (|p| <= 2^30 fits), keep the high half, which fits 16
+   * bits, so the narrowing is exact; one whole-vector expression, which
+   * clang turns into pmulhw */
+  typedef int32_t quarn_i32x32_ QUARN_VECTOR(128);
+  quarn_i32x32_ p = __builtin_convertvector(a_.i16, quarn_i32x32_) *
+                    __builtin_convertvector(b_.i16, quarn_i32x32_);
+  r_.i16 = __builtin_convertvector(p >> 16, __typeof__(r_.i16));
   return quarn__m512i_from_private(r_);
 }
 

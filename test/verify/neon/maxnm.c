@@ -18,8 +18,10 @@ static void ref_vmaxnmq_f64(VERIFY_ARGS) { vst1q_f64(out->f64, vmaxnmq_f64(vld1q
  * instruction orders -0 below +0, and every NaN counts as quiet, where the
  * instruction returns NaN for a signalling one.  Accepted only when every
  * differing lane is such a case. */
-static int nm_is_snan32(float x) { uint32_t b; memcpy(&b, &x, 4); return x != x && !(b & UINT32_C(0x00400000)); }
-static int nm_is_snan64(double x) { uint64_t b; memcpy(&b, &x, 8); return x != x && !(b & UINT64_C(0x0008000000000000)); }
+/* read as bits, before any float compare of the same lane: an x87 load
+ * quiets a signalling NaN, and gcc may reuse the loaded value here */
+static int nm_is_snan32(const float *x) { uint32_t b; memcpy(&b, x, 4); return (b & UINT32_C(0x7FC00000)) == UINT32_C(0x7F800000) && (b & UINT32_C(0x003FFFFF)); }
+static int nm_is_snan64(const double *x) { uint64_t b; memcpy(&b, x, 8); return (b & UINT64_C(0x7FF8000000000000)) == UINT64_C(0x7FF0000000000000) && (b & UINT64_C(0x0007FFFFFFFFFFFF)); }
 static const char *nm_reason_ = "-0 against +0 gives an operand; a signalling NaN counts as quiet";
 #define NM_ACCEPT_(name, f, N, snan)                                                      \
   static const char *name(const verify_lanes *in, const verify_lanes *ref,                \
@@ -27,8 +29,8 @@ static const char *nm_reason_ = "-0 against +0 gives an operand; a signalling Na
     for (int i = 0; i < N; i++) {                                                         \
       if (!memcmp(&ref->f[i], &lib->f[i], sizeof(ref->f[i]))) continue;                   \
       if (ref->f[i] != ref->f[i] && lib->f[i] != lib->f[i]) continue;                    \
+      if (snan(&in[0].f[i]) || snan(&in[1].f[i])) continue;                               \
       if (in[0].f[i] == 0 && in[1].f[i] == 0) continue;                                   \
-      if (snan(in[0].f[i]) || snan(in[1].f[i])) continue;                                 \
       return NULL;                                                                        \
     }                                                                                     \
     return nm_reason_;                                                                    \

@@ -1,8 +1,10 @@
-# Every library header compiles on its own, with zero warnings, as C99 and
-# as C++11, with native paths on and off; all headers together compile as
-# C99, C11 and as C++11, C++14, C++17 and C++20.  These are build-time checks: a header
-# that fails them fails the build.  Also a CTest test for the rules a
-# reader would otherwise check by eye (scripts/check-header-rules).
+# Every library header compiles on its own, silently, as C99 and as C++11,
+# with native paths on and off; all headers together compile as C11 and as
+# C++14, C++17 and C++20.  "Silently" means under the warnings users turn on
+# (QUARN_HEADER_WARNINGS) with -Werror and no -Wno- flag.  These are
+# build-time checks: a header that fails them fails the build.  Also a CTest
+# test for the rules a reader would otherwise check by eye
+# (scripts/check-header-rules).
 
 file(GLOB_RECURSE QUARN_HEADERS CONFIGURE_DEPENDS
      RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/quarn/*.h)
@@ -10,10 +12,13 @@ list(SORT QUARN_HEADERS)
 
 set(QUARN_HEADER_CHECK_DIR ${PROJECT_BINARY_DIR}/header-checks)
 
-# "each": every header alone as C99 and C++11 (catches a header that leans on
-# another one it does not include); "together": one translation unit with
-# all headers per standard, enough on hosts that only change code paths.
-set(QUARN_HEADER_CHECKS "each" CACHE STRING "each or together")
+# The README promises exactly this list; -Wuseless-cast is g++'s only.
+set(QUARN_HEADER_WARNINGS
+    -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow
+    -Wcast-align -Wcast-qual -Wundef
+    $<$<COMPILE_LANGUAGE:CXX>:-Wold-style-cast>
+    $<$<COMPILE_LANG_AND_ID:CXX,GNU>:-Wuseless-cast>
+    -Werror)
 
 function(quarn_header_check name lang std mode headers)
   set(sources "")
@@ -30,7 +35,7 @@ function(quarn_header_check name lang std mode headers)
   endforeach()
   add_library(${name} OBJECT ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_compile_options(${name} PRIVATE -O2 -Wall -Wextra -Wno-psabi -Werror)
+  target_compile_options(${name} PRIVATE -O2 ${QUARN_HEADER_WARNINGS})
   if(mode STREQUAL "emul")
     target_compile_definitions(${name} PRIVATE QUARN_NO_NATIVE)
   endif()
@@ -52,14 +57,11 @@ function(quarn_add_header_checks)
     string(APPEND all_content "#include \"${h}\"\n")
   endforeach()
   file(CONFIGURE OUTPUT ${all_src} CONTENT "${all_content}")
+  # each header alone catches one that leans on a header it does not
+  # include; on every host, since the code paths differ per host
   foreach(mode native emul)
-    if(QUARN_HEADER_CHECKS STREQUAL "each")
-      quarn_header_check(header-check-c99-${mode} c 99 ${mode} "${QUARN_HEADERS}")
-      quarn_header_check(header-check-cxx11-${mode} cxx 11 ${mode} "${QUARN_HEADERS}")
-    else()
-      quarn_header_check(header-check-c99-${mode} c 99 ${mode} "${all_src}")
-      quarn_header_check(header-check-cxx11-${mode} cxx 11 ${mode} "${all_src}")
-    endif()
+    quarn_header_check(header-check-c99-${mode} c 99 ${mode} "${QUARN_HEADERS}")
+    quarn_header_check(header-check-cxx11-${mode} cxx 11 ${mode} "${QUARN_HEADERS}")
     quarn_header_check(header-check-c11-${mode} c 11 ${mode} "${all_src}")
     foreach(std 14 17 20)
       quarn_header_check(header-check-cxx${std}-${mode} cxx ${std} ${mode} "${all_src}")

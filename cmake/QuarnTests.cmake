@@ -6,6 +6,10 @@
 # with a .cpp extension under the same relative path in the build tree, so
 # diagnostics name that file.  Adding a family means adding its source.
 
+# -Wno-psabi: on x86-64 without AVX, GCC notes once per program that the ABI
+# for passing 32- and 64-byte aligned parameters changed in GCC 4.6 (a note,
+# not a warning; the headers turn the warnings off themselves and are checked
+# without this flag).
 set(QUARN_WARNING_FLAGS -Wall -Wextra -Wno-psabi)
 if(QUARN_WERROR)
   list(APPEND QUARN_WARNING_FLAGS -Werror)

@@ -77,4 +77,9 @@ if(Python3_Interpreter_FOUND)
            COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check-header-rules
                    ${PROJECT_SOURCE_DIR})
   set_tests_properties(header-rules PROPERTIES LABELS "rules")
+  # FUNCTIONS.md lists what the headers define, as tools/public_names.py reads it
+  add_test(NAME functions-list
+           COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/public_names.py
+                   --check ${PROJECT_SOURCE_DIR}/FUNCTIONS.md)
+  set_tests_properties(functions-list PROPERTIES LABELS "rules")
 endif()

@@ -12,13 +12,17 @@ list(SORT QUARN_HEADERS)
 
 set(QUARN_HEADER_CHECK_DIR ${PROJECT_BINARY_DIR}/header-checks)
 
-# The README promises exactly this list; -Wuseless-cast is g++'s only.
-set(QUARN_HEADER_WARNINGS
+# The warnings the README promises silence under (-Wuseless-cast is g++'s
+# only); the README's examples build with them too.
+set(QUARN_USER_WARNINGS
     -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow
-    -Wcast-align -Wcast-qual -Wundef
-    $<$<COMPILE_LANGUAGE:CXX>:-Wold-style-cast>
-    $<$<COMPILE_LANG_AND_ID:CXX,GNU>:-Wuseless-cast>
-    -Werror)
+    -Wcast-align -Wcast-qual -Wundef)
+set(QUARN_USER_WARNINGS_CXX -Wold-style-cast)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND QUARN_USER_WARNINGS_CXX -Wuseless-cast)
+endif()
+set(QUARN_HEADER_WARNINGS
+    ${QUARN_USER_WARNINGS} $<$<COMPILE_LANGUAGE:CXX>:${QUARN_USER_WARNINGS_CXX}> -Werror)
 
 function(quarn_header_check name lang std mode headers)
   set(sources "")
@@ -83,3 +87,25 @@ if(Python3_Interpreter_FOUND)
                    --check ${PROJECT_SOURCE_DIR}/FUNCTIONS.md)
   set_tests_properties(functions-list PROPERTIES LABELS "rules")
 endif()
+
+# Every C block of the README compiles as C and C++ under the warnings above
+# and runs (cmake/ReadmeExamples.cmake).
+separate_arguments(quarn_readme_c UNIX_COMMAND "${CMAKE_C_FLAGS}")
+separate_arguments(quarn_readme_cxx UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
+list(APPEND quarn_readme_c -O2 ${QUARN_USER_WARNINGS} -Werror)
+list(APPEND quarn_readme_cxx -O2 ${QUARN_USER_WARNINGS} ${QUARN_USER_WARNINGS_CXX} -Werror)
+string(JOIN "|" quarn_readme_c ${quarn_readme_c})
+string(JOIN "|" quarn_readme_cxx ${quarn_readme_cxx})
+string(JOIN "|" quarn_readme_emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
+add_test(NAME readme-examples
+         COMMAND ${CMAKE_COMMAND}
+                 -DREADME=${PROJECT_SOURCE_DIR}/README.md
+                 -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+                 -DWORK_DIR=${PROJECT_BINARY_DIR}/readme-examples
+                 -DC_COMPILER=${CMAKE_C_COMPILER}
+                 -DCXX_COMPILER=${CMAKE_CXX_COMPILER}
+                 "-DC_FLAGS=${quarn_readme_c}"
+                 "-DCXX_FLAGS=${quarn_readme_cxx}"
+                 "-DEMULATOR=${quarn_readme_emulator}"
+                 -P ${PROJECT_SOURCE_DIR}/cmake/ReadmeExamples.cmake)
+set_tests_properties(readme-examples PROPERTIES LABELS "rules")

@@ -90,8 +90,8 @@ typedef double quarn_float64;
  * the expression, so there the cast is held in a statement expression under
  * a fresh name (no -Wshadow when casts nest). */
 #if defined(__cplusplus) && !defined(__clang__)
-#  define QUARN_CAT_(a, b) a##b
-#  define QUARN_CAT(a, b) QUARN_CAT_(a, b)
+#  define QUARN_CAST_NAME2_(n) quarn_cast_##n
+#  define QUARN_CAST_NAME_(n) QUARN_CAST_NAME2_(n)
 #  define QUARN_QUIET_CAST_(T, cast, name) \
   (__extension__({ \
     _Pragma("GCC diagnostic push") \
@@ -100,9 +100,9 @@ typedef double quarn_float64;
     _Pragma("GCC diagnostic pop") \
     name; }))
 #  define QUARN_STATIC_CAST(T, expr) \
-  QUARN_QUIET_CAST_(T, static_cast<T>(expr), QUARN_CAT(quarn_cast_, __COUNTER__))
+  QUARN_QUIET_CAST_(T, static_cast<T>(expr), QUARN_CAST_NAME_(__COUNTER__))
 #  define QUARN_REINTERPRET_CAST(T, expr) \
-  QUARN_QUIET_CAST_(T, reinterpret_cast<T>(expr), QUARN_CAT(quarn_cast_, __COUNTER__))
+  QUARN_QUIET_CAST_(T, reinterpret_cast<T>(expr), QUARN_CAST_NAME_(__COUNTER__))
 #elif defined(__cplusplus)
 #  define QUARN_STATIC_CAST(T, expr) (static_cast<T>(expr))
 #  define QUARN_REINTERPRET_CAST(T, expr) (reinterpret_cast<T>(expr))

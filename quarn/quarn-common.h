@@ -50,12 +50,13 @@ typedef double quarn_float64;
 #define QUARN_FUNCTION_ATTRIBUTES \
   static __inline__ __attribute__((__always_inline__)) QUARN_ARTIFICIAL_
 
-/* GCC on x86 warns under -Wpsabi (on by default) that a vector wider than
- * the target's registers (256 and 512 bits without AVX-512, 64 and 128 bits
- * without SSE) is passed and returned differently: at each definition, at
- * each call in the user's code and once more at the end of the file.  Every
- * quarn function is forced inline, so no vector crosses a call; the last two
- * places lie outside any header, so the warning stays off from here on. */
+/* On x86, GCC and Clang warn under -Wpsabi (on by default) that a vector
+ * wider than the target's registers (256 and 512 bits without AVX-512, 64
+ * and 128 bits without SSE) is passed and returned differently: at the
+ * definitions, at the calls in the user's code and (GCC) at the end of the
+ * file.  Every quarn function is forced inline, so no vector crosses a call;
+ * the last two places lie outside any header, so the warning stays off from
+ * here on. */
 #if (defined(__i386__) || defined(__x86_64__)) && !defined(__AVX512F__)
 #  if !defined(__clang__)
 #    pragma GCC diagnostic ignored "-Wpsabi"

@@ -6,7 +6,15 @@
 # with a .cpp extension under the same relative path in the build tree, so
 # diagnostics name that file.  Adding a family means adding its source.
 
-set(QUARN_WARNING_FLAGS -Wall -Wextra -Wno-psabi)
+set(QUARN_WARNING_FLAGS -Wall -Wextra)
+# On x86-64 without AVX, GCC notes once per program that the ABI for passing
+# 32- and 64-byte aligned parameters changed in GCC 4.6: a note, not a
+# warning, but one in every build line.  The headers turn the -Wpsabi
+# warnings off themselves; nothing else needs the flag.
+if(CMAKE_C_COMPILER_ID STREQUAL "GNU" AND CMAKE_SIZEOF_VOID_P EQUAL 8
+   AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
+  list(APPEND QUARN_WARNING_FLAGS -Wno-psabi)
+endif()
 if(QUARN_WERROR)
   list(APPEND QUARN_WARNING_FLAGS -Werror)
 endif()

@@ -50,6 +50,21 @@ typedef double quarn_float64;
 #define QUARN_FUNCTION_ATTRIBUTES \
   static __inline__ __attribute__((__always_inline__)) QUARN_ARTIFICIAL_
 
+/* On x86, GCC and Clang warn under -Wpsabi (on by default) that a vector
+ * wider than the target's registers (256 and 512 bits without AVX-512, 64
+ * and 128 bits without SSE) is passed and returned differently: at the
+ * definitions, at the calls in the user's code and (GCC) at the end of the
+ * file.  Every quarn function is forced inline, so no vector crosses a call;
+ * the last two places lie outside any header, so the warning stays off from
+ * here on. */
+#if (defined(__i386__) || defined(__x86_64__)) && !defined(__AVX512F__)
+#  if !defined(__clang__)
+#    pragma GCC diagnostic ignored "-Wpsabi"
+#  elif __has_warning("-Wpsabi")
+#    pragma clang diagnostic ignored "-Wpsabi"
+#  endif
+#endif
+
 /* Compiler vectors and alignment. */
 #define QUARN_VECTOR(size) __attribute__((__vector_size__(size), __may_alias__))
 #define QUARN_ALIGN_TO(n) __attribute__((__aligned__(n)))
@@ -82,8 +97,25 @@ typedef double quarn_float64;
 #endif
 
 /* Casts.  The C++ spellings keep C++ builds free of old-style cast
- * warnings. */
-#if defined(__cplusplus)
+ * warnings.  A stamped row may cast a lane to the type it already has, which
+ * g++'s -Wuseless-cast reports; the pragma that quiets it must sit inside
+ * the expression, so there the cast is held in a statement expression under
+ * a fresh name (no -Wshadow when casts nest). */
+#if defined(__cplusplus) && !defined(__clang__)
+#  define QUARN_CAST_NAME2_(n) quarn_cast_##n
+#  define QUARN_CAST_NAME_(n) QUARN_CAST_NAME2_(n)
+#  define QUARN_QUIET_CAST_(T, cast, name) \
+  (__extension__({ \
+    _Pragma("GCC diagnostic push") \
+    _Pragma("GCC diagnostic ignored \"-Wuseless-cast\"") \
+    T name = cast; \
+    _Pragma("GCC diagnostic pop") \
+    name; }))
+#  define QUARN_STATIC_CAST(T, expr) \
+  QUARN_QUIET_CAST_(T, static_cast<T>(expr), QUARN_CAST_NAME_(__COUNTER__))
+#  define QUARN_REINTERPRET_CAST(T, expr) \
+  QUARN_QUIET_CAST_(T, reinterpret_cast<T>(expr), QUARN_CAST_NAME_(__COUNTER__))
+#elif defined(__cplusplus)
 #  define QUARN_STATIC_CAST(T, expr) (static_cast<T>(expr))
 #  define QUARN_REINTERPRET_CAST(T, expr) (reinterpret_cast<T>(expr))
 #else

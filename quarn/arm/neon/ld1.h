@@ -31,7 +31,7 @@ QUARN_DEFINE_VLD1_(quarn_vld1_f64, quarn_float64, float64x1)
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x16_t
 quarn_vld1q_s8(const int8_t *ptr) {
 #if defined(QUARN_NATIVE_SSE2)
-  return _mm_loadu_si128(QUARN_REINTERPRET_CAST(const __m128i *, ptr));
+  return _mm_loadu_si128(QUARN_STATIC_CAST(const __m128i *, QUARN_STATIC_CAST(const void *, ptr)));
 #else
   quarn_int8x16_private r_;
   memcpy(&r_, ptr, sizeof(r_));
@@ -42,7 +42,7 @@ quarn_vld1q_s8(const int8_t *ptr) {
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x8_t
 quarn_vld1q_s16(const int16_t *ptr) {
 #if defined(QUARN_NATIVE_SSE2)
-  return _mm_loadu_si128(QUARN_REINTERPRET_CAST(const __m128i *, ptr));
+  return _mm_loadu_si128(QUARN_STATIC_CAST(const __m128i *, QUARN_STATIC_CAST(const void *, ptr)));
 #else
   quarn_int16x8_private r_;
   memcpy(&r_, ptr, sizeof(r_));
@@ -53,7 +53,7 @@ quarn_vld1q_s16(const int16_t *ptr) {
 QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
 quarn_vld1q_s32(const int32_t *ptr) {
 #if defined(QUARN_NATIVE_SSE2)
-  return _mm_loadu_si128(QUARN_REINTERPRET_CAST(const __m128i *, ptr));
+  return _mm_loadu_si128(QUARN_STATIC_CAST(const __m128i *, QUARN_STATIC_CAST(const void *, ptr)));
 #else
   quarn_int32x4_private r_;
   memcpy(&r_, ptr, sizeof(r_));
@@ -64,7 +64,7 @@ quarn_vld1q_s32(const int32_t *ptr) {
 QUARN_FUNCTION_ATTRIBUTES quarn_int64x2_t
 quarn_vld1q_s64(const int64_t *ptr) {
 #if defined(QUARN_NATIVE_SSE2)
-  return _mm_loadu_si128(QUARN_REINTERPRET_CAST(const __m128i *, ptr));
+  return _mm_loadu_si128(QUARN_STATIC_CAST(const __m128i *, QUARN_STATIC_CAST(const void *, ptr)));
 #else
   quarn_int64x2_private r_;
   memcpy(&r_, ptr, sizeof(r_));
@@ -75,7 +75,7 @@ quarn_vld1q_s64(const int64_t *ptr) {
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t
 quarn_vld1q_u8(const uint8_t *ptr) {
 #if defined(QUARN_NATIVE_SSE2)
-  return _mm_loadu_si128(QUARN_REINTERPRET_CAST(const __m128i *, ptr));
+  return _mm_loadu_si128(QUARN_STATIC_CAST(const __m128i *, QUARN_STATIC_CAST(const void *, ptr)));
 #else
   quarn_uint8x16_private r_;
   memcpy(&r_, ptr, sizeof(r_));
@@ -86,7 +86,7 @@ quarn_vld1q_u8(const uint8_t *ptr) {
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_t
 quarn_vld1q_u16(const uint16_t *ptr) {
 #if defined(QUARN_NATIVE_SSE2)
-  return _mm_loadu_si128(QUARN_REINTERPRET_CAST(const __m128i *, ptr));
+  return _mm_loadu_si128(QUARN_STATIC_CAST(const __m128i *, QUARN_STATIC_CAST(const void *, ptr)));
 #else
   quarn_uint16x8_private r_;
   memcpy(&r_, ptr, sizeof(r_));
@@ -97,7 +97,7 @@ quarn_vld1q_u16(const uint16_t *ptr) {
 QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_t
 quarn_vld1q_u32(const uint32_t *ptr) {
 #if defined(QUARN_NATIVE_SSE2)
-  return _mm_loadu_si128(QUARN_REINTERPRET_CAST(const __m128i *, ptr));
+  return _mm_loadu_si128(QUARN_STATIC_CAST(const __m128i *, QUARN_STATIC_CAST(const void *, ptr)));
 #else
   quarn_uint32x4_private r_;
   memcpy(&r_, ptr, sizeof(r_));
@@ -108,7 +108,7 @@ quarn_vld1q_u32(const uint32_t *ptr) {
 QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_t
 quarn_vld1q_u64(const uint64_t *ptr) {
 #if defined(QUARN_NATIVE_SSE2)
-  return _mm_loadu_si128(QUARN_REINTERPRET_CAST(const __m128i *, ptr));
+  return _mm_loadu_si128(QUARN_STATIC_CAST(const __m128i *, QUARN_STATIC_CAST(const void *, ptr)));
 #else
   quarn_uint64x2_private r_;
   memcpy(&r_, ptr, sizeof(r_));

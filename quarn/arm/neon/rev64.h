@@ -5,7 +5,7 @@
 #if !defined(QUARN_ARM_NEON_REV64_H)
 #define QUARN_ARM_NEON_REV64_H
 
-#include "types.h"
+#include "reinterpret.h"
 
 /* one shuffle of the lanes; the index list is the row's lane order */
 #define QUARN_DEFINE_VREV64_(name, T, ...)                                    \
@@ -25,27 +25,44 @@ QUARN_DEFINE_VREV64_(quarn_vrev64q_s32, int32x4, 1, 0, 3, 2)
 
 #undef QUARN_DEFINE_VREV64_
 
-/* the same bits as the signed vector, through the private views */
-#define QUARN_DEFINE_VREV64_VIA_(name, T, S, signed_form)                     \
-  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
-  name(quarn_##T##_t a) {                                                      \
-    quarn_##T##_private a_ = quarn_##T##_to_private(a), r_;                    \
-    quarn_##S##_private s_;                                                    \
-    memcpy(&s_, &a_, sizeof(s_));                                              \
-    s_ = quarn_##S##_to_private(signed_form(quarn_##S##_from_private(s_)));    \
-    memcpy(&r_, &s_, sizeof(r_));                                              \
-    return quarn_##T##_from_private(r_);                                       \
-  }
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
+quarn_vrev64_u8(quarn_uint8x8_t a) {
+  return quarn_vreinterpret_u8_s8(quarn_vrev64_s8(quarn_vreinterpret_s8_u8(a)));
+}
 
-QUARN_DEFINE_VREV64_VIA_(quarn_vrev64_u8, uint8x8, int8x8, quarn_vrev64_s8)
-QUARN_DEFINE_VREV64_VIA_(quarn_vrev64_u16, uint16x4, int16x4, quarn_vrev64_s16)
-QUARN_DEFINE_VREV64_VIA_(quarn_vrev64_u32, uint32x2, int32x2, quarn_vrev64_s32)
-QUARN_DEFINE_VREV64_VIA_(quarn_vrev64_f32, float32x2, int32x2, quarn_vrev64_s32)
-QUARN_DEFINE_VREV64_VIA_(quarn_vrev64q_u8, uint8x16, int8x16, quarn_vrev64q_s8)
-QUARN_DEFINE_VREV64_VIA_(quarn_vrev64q_u16, uint16x8, int16x8, quarn_vrev64q_s16)
-QUARN_DEFINE_VREV64_VIA_(quarn_vrev64q_u32, uint32x4, int32x4, quarn_vrev64q_s32)
-QUARN_DEFINE_VREV64_VIA_(quarn_vrev64q_f32, float32x4, int32x4, quarn_vrev64q_s32)
+QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_t
+quarn_vrev64_u16(quarn_uint16x4_t a) {
+  return quarn_vreinterpret_u16_s16(quarn_vrev64_s16(quarn_vreinterpret_s16_u16(a)));
+}
 
-#undef QUARN_DEFINE_VREV64_VIA_
+QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_t
+quarn_vrev64_u32(quarn_uint32x2_t a) {
+  return quarn_vreinterpret_u32_s32(quarn_vrev64_s32(quarn_vreinterpret_s32_u32(a)));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_float32x2_t
+quarn_vrev64_f32(quarn_float32x2_t a) {
+  return quarn_vreinterpret_f32_s32(quarn_vrev64_s32(quarn_vreinterpret_s32_f32(a)));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t
+quarn_vrev64q_u8(quarn_uint8x16_t a) {
+  return quarn_vreinterpretq_u8_s8(quarn_vrev64q_s8(quarn_vreinterpretq_s8_u8(a)));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_t
+quarn_vrev64q_u16(quarn_uint16x8_t a) {
+  return quarn_vreinterpretq_u16_s16(quarn_vrev64q_s16(quarn_vreinterpretq_s16_u16(a)));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_t
+quarn_vrev64q_u32(quarn_uint32x4_t a) {
+  return quarn_vreinterpretq_u32_s32(quarn_vrev64q_s32(quarn_vreinterpretq_s32_u32(a)));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_float32x4_t
+quarn_vrev64q_f32(quarn_float32x4_t a) {
+  return quarn_vreinterpretq_f32_s32(quarn_vrev64q_s32(quarn_vreinterpretq_s32_f32(a)));
+}
 
 #endif /* !defined(QUARN_ARM_NEON_REV64_H) */

@@ -6,6 +6,7 @@
 #define QUARN_ARM_NEON_REV64_H
 
 #include "reinterpret.h"
+#include "rev16.h"
 
 /* one shuffle of the lanes; the index list is the row's lane order */
 #define QUARN_DEFINE_VREV64_(name, T, ...)                                    \
@@ -16,14 +17,38 @@
     return quarn_##T##_from_private(r_);                                       \
   }
 
-QUARN_DEFINE_VREV64_(quarn_vrev64_s8, int8x8, 7, 6, 5, 4, 3, 2, 1, 0)
 QUARN_DEFINE_VREV64_(quarn_vrev64_s16, int16x4, 3, 2, 1, 0)
 QUARN_DEFINE_VREV64_(quarn_vrev64_s32, int32x2, 1, 0)
-QUARN_DEFINE_VREV64_(quarn_vrev64q_s8, int8x16, 7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8)
 QUARN_DEFINE_VREV64_(quarn_vrev64q_s16, int16x8, 3, 2, 1, 0, 7, 6, 5, 4)
 QUARN_DEFINE_VREV64_(quarn_vrev64q_s32, int32x4, 1, 0, 3, 2)
 
 #undef QUARN_DEFINE_VREV64_
+
+/* SSE2 has no byte shuffle: there the bytes swap inside 16-bit groups,
+ * then the 16-bit groups reverse in fours. */
+QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
+quarn_vrev64_s8(quarn_int8x8_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  return quarn_vreinterpret_s8_s16(quarn_vrev64_s16(quarn_vreinterpret_s16_s8(quarn_vrev16_s8(a))));
+#else
+  quarn_int8x8_private a_ = quarn_int8x8_to_private(a), r_;
+
+  r_.values = __builtin_shufflevector(a_.values, a_.values, 7, 6, 5, 4, 3, 2, 1, 0);
+  return quarn_int8x8_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int8x16_t
+quarn_vrev64q_s8(quarn_int8x16_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  return quarn_vreinterpretq_s8_s16(quarn_vrev64q_s16(quarn_vreinterpretq_s16_s8(quarn_vrev16q_s8(a))));
+#else
+  quarn_int8x16_private a_ = quarn_int8x16_to_private(a), r_;
+
+  r_.values = __builtin_shufflevector(a_.values, a_.values, 7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8);
+  return quarn_int8x16_from_private(r_);
+#endif
+}
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
 quarn_vrev64_u8(quarn_uint8x8_t a) {

@@ -2,8 +2,9 @@
  * unsigned lanes of the input's width.  Signed and unsigned lanes compare
  * by their own order; a NaN in either float operand gives 0.  No native
  * branch: the one-line vector compare compiles to no more instructions than
- * a hand-written SSE2 sequence on x86-64, and neither do the 128-bit forms
- * on 32-bit x86. */
+ * a hand-written SSE2 sequence on x86-64 and, for the 128-bit forms, on
+ * 32-bit x86; gcc there splits the 64-bit forms into lanes, where a
+ * hand-written branch would be shorter. */
 #if !defined(QUARN_ARM_NEON_CLT_H)
 #define QUARN_ARM_NEON_CLT_H
 

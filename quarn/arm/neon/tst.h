@@ -1,7 +1,8 @@
 /* Bit tests: all ones in each lane where a AND b has any bit set, else 0;
  * the sign of the lane type plays no part.  On SSE2 hosts the lanes of
  * a AND b are tested by the portable expression: no native branch, as a
- * hand-written compare with zero and complement compiled no better. */
+ * hand-written compare with zero and complement compiled no better on
+ * x86-64 (on 32-bit x86 gcc splits the 64-bit forms into lanes). */
 #if !defined(QUARN_ARM_NEON_TST_H)
 #define QUARN_ARM_NEON_TST_H
 

@@ -6,6 +6,7 @@
 
 #include "abs.h"
 #include "movl.h"
+#include "reinterpret.h"
 #include "sub.h"
 #include "subl.h"
 
@@ -28,38 +29,26 @@ quarn_vabdl_s32(quarn_int32x2_t a, quarn_int32x2_t b) {
  * difference always fits, and the magnitude read back as unsigned. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_t
 quarn_vabdl_u8(quarn_uint8x8_t a, quarn_uint8x8_t b) {
-  quarn_uint16x8_t wa = quarn_vmovl_u8(a), wb = quarn_vmovl_u8(b), r;
-  quarn_int16x8_t sa, sb, d;
+  quarn_int16x8_t sa = quarn_vreinterpretq_s16_u16(quarn_vmovl_u8(a)),
+                  sb = quarn_vreinterpretq_s16_u16(quarn_vmovl_u8(b));
 
-  memcpy(&sa, &wa, sizeof(sa));
-  memcpy(&sb, &wb, sizeof(sb));
-  d = quarn_vabsq_s16(quarn_vsubq_s16(sa, sb));
-  memcpy(&r, &d, sizeof(r));
-  return r;
+  return quarn_vreinterpretq_u16_s16(quarn_vabsq_s16(quarn_vsubq_s16(sa, sb)));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_t
 quarn_vabdl_u16(quarn_uint16x4_t a, quarn_uint16x4_t b) {
-  quarn_uint32x4_t wa = quarn_vmovl_u16(a), wb = quarn_vmovl_u16(b), r;
-  quarn_int32x4_t sa, sb, d;
+  quarn_int32x4_t sa = quarn_vreinterpretq_s32_u32(quarn_vmovl_u16(a)),
+                  sb = quarn_vreinterpretq_s32_u32(quarn_vmovl_u16(b));
 
-  memcpy(&sa, &wa, sizeof(sa));
-  memcpy(&sb, &wb, sizeof(sb));
-  d = quarn_vabsq_s32(quarn_vsubq_s32(sa, sb));
-  memcpy(&r, &d, sizeof(r));
-  return r;
+  return quarn_vreinterpretq_u32_s32(quarn_vabsq_s32(quarn_vsubq_s32(sa, sb)));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_t
 quarn_vabdl_u32(quarn_uint32x2_t a, quarn_uint32x2_t b) {
-  quarn_uint64x2_t wa = quarn_vmovl_u32(a), wb = quarn_vmovl_u32(b), r;
-  quarn_int64x2_t sa, sb, d;
+  quarn_int64x2_t sa = quarn_vreinterpretq_s64_u64(quarn_vmovl_u32(a)),
+                  sb = quarn_vreinterpretq_s64_u64(quarn_vmovl_u32(b));
 
-  memcpy(&sa, &wa, sizeof(sa));
-  memcpy(&sb, &wb, sizeof(sb));
-  d = quarn_vabsq_s64(quarn_vsubq_s64(sa, sb));
-  memcpy(&r, &d, sizeof(r));
-  return r;
+  return quarn_vreinterpretq_u64_s64(quarn_vabsq_s64(quarn_vsubq_s64(sa, sb)));
 }
 
 #endif /* !defined(QUARN_ARM_NEON_ABDL_H) */

@@ -23,13 +23,10 @@ quarn_vadd_s8(quarn_int8x8_t a, quarn_int8x8_t b) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_movepi64_pi64(_mm_add_epi8(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b)));
 #else
-  quarn_int8x8_private a_ = quarn_int8x8_to_private(a), b_ = quarn_int8x8_to_private(b), r_;
-  typedef uint8_t quarn_u8x8_ QUARN_VECTOR(8);
+  quarn_uint8x8_private a_ = quarn_int8x8_to_unsigned_private(a), b_ = quarn_int8x8_to_unsigned_private(b), r_;
 
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
-                                     QUARN_REINTERPRET_CAST(quarn_u8x8_, a_.values) +
-                                     QUARN_REINTERPRET_CAST(quarn_u8x8_, b_.values));
-  return quarn_int8x8_from_private(r_);
+  r_.values = a_.values + b_.values;
+  return quarn_int8x8_from_unsigned_private(r_);
 #endif
 }
 
@@ -38,13 +35,10 @@ quarn_vadd_s16(quarn_int16x4_t a, quarn_int16x4_t b) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_movepi64_pi64(_mm_add_epi16(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b)));
 #else
-  quarn_int16x4_private a_ = quarn_int16x4_to_private(a), b_ = quarn_int16x4_to_private(b), r_;
-  typedef uint16_t quarn_u16x4_ QUARN_VECTOR(8);
+  quarn_uint16x4_private a_ = quarn_int16x4_to_unsigned_private(a), b_ = quarn_int16x4_to_unsigned_private(b), r_;
 
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
-                                     QUARN_REINTERPRET_CAST(quarn_u16x4_, a_.values) +
-                                     QUARN_REINTERPRET_CAST(quarn_u16x4_, b_.values));
-  return quarn_int16x4_from_private(r_);
+  r_.values = a_.values + b_.values;
+  return quarn_int16x4_from_unsigned_private(r_);
 #endif
 }
 
@@ -53,13 +47,10 @@ quarn_vadd_s32(quarn_int32x2_t a, quarn_int32x2_t b) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_movepi64_pi64(_mm_add_epi32(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b)));
 #else
-  quarn_int32x2_private a_ = quarn_int32x2_to_private(a), b_ = quarn_int32x2_to_private(b), r_;
-  typedef uint32_t quarn_u32x2_ QUARN_VECTOR(8);
+  quarn_uint32x2_private a_ = quarn_int32x2_to_unsigned_private(a), b_ = quarn_int32x2_to_unsigned_private(b), r_;
 
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
-                                     QUARN_REINTERPRET_CAST(quarn_u32x2_, a_.values) +
-                                     QUARN_REINTERPRET_CAST(quarn_u32x2_, b_.values));
-  return quarn_int32x2_from_private(r_);
+  r_.values = a_.values + b_.values;
+  return quarn_int32x2_from_unsigned_private(r_);
 #endif
 }
 
@@ -68,13 +59,10 @@ quarn_vadd_s64(quarn_int64x1_t a, quarn_int64x1_t b) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_movepi64_pi64(_mm_add_epi64(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b)));
 #else
-  quarn_int64x1_private a_ = quarn_int64x1_to_private(a), b_ = quarn_int64x1_to_private(b), r_;
-  typedef uint64_t quarn_u64x1_ QUARN_VECTOR(8);
+  quarn_uint64x1_private a_ = quarn_int64x1_to_unsigned_private(a), b_ = quarn_int64x1_to_unsigned_private(b), r_;
 
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
-                                     QUARN_REINTERPRET_CAST(quarn_u64x1_, a_.values) +
-                                     QUARN_REINTERPRET_CAST(quarn_u64x1_, b_.values));
-  return quarn_int64x1_from_private(r_);
+  r_.values = a_.values + b_.values;
+  return quarn_int64x1_from_unsigned_private(r_);
 #endif
 }
 
@@ -88,13 +76,10 @@ quarn_vaddq_s8(quarn_int8x16_t a, quarn_int8x16_t b) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_add_epi8(a, b);
 #else
-  quarn_int8x16_private a_ = quarn_int8x16_to_private(a), b_ = quarn_int8x16_to_private(b), r_;
-  typedef uint8_t quarn_u8x16_ QUARN_VECTOR(16);
+  quarn_uint8x16_private a_ = quarn_int8x16_to_unsigned_private(a), b_ = quarn_int8x16_to_unsigned_private(b), r_;
 
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
-                                     QUARN_REINTERPRET_CAST(quarn_u8x16_, a_.values) +
-                                     QUARN_REINTERPRET_CAST(quarn_u8x16_, b_.values));
-  return quarn_int8x16_from_private(r_);
+  r_.values = a_.values + b_.values;
+  return quarn_int8x16_from_unsigned_private(r_);
 #endif
 }
 
@@ -103,13 +88,10 @@ quarn_vaddq_s16(quarn_int16x8_t a, quarn_int16x8_t b) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_add_epi16(a, b);
 #else
-  quarn_int16x8_private a_ = quarn_int16x8_to_private(a), b_ = quarn_int16x8_to_private(b), r_;
-  typedef uint16_t quarn_u16x8_ QUARN_VECTOR(16);
+  quarn_uint16x8_private a_ = quarn_int16x8_to_unsigned_private(a), b_ = quarn_int16x8_to_unsigned_private(b), r_;
 
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
-                                     QUARN_REINTERPRET_CAST(quarn_u16x8_, a_.values) +
-                                     QUARN_REINTERPRET_CAST(quarn_u16x8_, b_.values));
-  return quarn_int16x8_from_private(r_);
+  r_.values = a_.values + b_.values;
+  return quarn_int16x8_from_unsigned_private(r_);
 #endif
 }
 
@@ -118,13 +100,10 @@ quarn_vaddq_s32(quarn_int32x4_t a, quarn_int32x4_t b) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_add_epi32(a, b);
 #else
-  quarn_int32x4_private a_ = quarn_int32x4_to_private(a), b_ = quarn_int32x4_to_private(b), r_;
-  typedef uint32_t quarn_u32x4_ QUARN_VECTOR(16);
+  quarn_uint32x4_private a_ = quarn_int32x4_to_unsigned_private(a), b_ = quarn_int32x4_to_unsigned_private(b), r_;
 
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
-                                     QUARN_REINTERPRET_CAST(quarn_u32x4_, a_.values) +
-                                     QUARN_REINTERPRET_CAST(quarn_u32x4_, b_.values));
-  return quarn_int32x4_from_private(r_);
+  r_.values = a_.values + b_.values;
+  return quarn_int32x4_from_unsigned_private(r_);
 #endif
 }
 
@@ -133,13 +112,10 @@ quarn_vaddq_s64(quarn_int64x2_t a, quarn_int64x2_t b) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_add_epi64(a, b);
 #else
-  quarn_int64x2_private a_ = quarn_int64x2_to_private(a), b_ = quarn_int64x2_to_private(b), r_;
-  typedef uint64_t quarn_u64x2_ QUARN_VECTOR(16);
+  quarn_uint64x2_private a_ = quarn_int64x2_to_unsigned_private(a), b_ = quarn_int64x2_to_unsigned_private(b), r_;
 
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
-                                     QUARN_REINTERPRET_CAST(quarn_u64x2_, a_.values) +
-                                     QUARN_REINTERPRET_CAST(quarn_u64x2_, b_.values));
-  return quarn_int64x2_from_private(r_);
+  r_.values = a_.values + b_.values;
+  return quarn_int64x2_from_unsigned_private(r_);
 #endif
 }
 

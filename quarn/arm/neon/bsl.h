@@ -6,6 +6,7 @@
 
 #include "and.h"
 #include "eor.h"
+#include "reinterpret.h"
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
 quarn_vbsl_u8(quarn_uint8x8_t a, quarn_uint8x8_t b, quarn_uint8x8_t c) {
@@ -17,56 +18,27 @@ quarn_vbslq_u8(quarn_uint8x16_t a, quarn_uint8x16_t b, quarn_uint8x16_t c) {
   return quarn_veorq_u8(c, quarn_vandq_u8(quarn_veorq_u8(b, c), a));
 }
 
-/* The other lane types select the same bits seen as bytes; the copies are
- * byte copies of equal-sized vectors and compile to nothing. */
+/* The other lane types select the same bits seen as bytes. */
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
 quarn_vbsl_s8(quarn_uint8x8_t a, quarn_int8x8_t b, quarn_int8x8_t c) {
-  quarn_uint8x8_t b_, c_, r_;
-  quarn_int8x8_t r;
-
-  memcpy(&b_, &b, sizeof(b_));
-  memcpy(&c_, &c, sizeof(c_));
-  r_ = quarn_vbsl_u8(a, b_, c_);
-  memcpy(&r, &r_, sizeof(r));
-  return r;
+  return quarn_vreinterpret_s8_u8(quarn_vbsl_u8(a, quarn_vreinterpret_u8_s8(b), quarn_vreinterpret_u8_s8(c)));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t
 quarn_vbsl_s16(quarn_uint16x4_t a, quarn_int16x4_t b, quarn_int16x4_t c) {
-  quarn_uint8x8_t a_, b_, c_, r_;
-  quarn_int16x4_t r;
-
-  memcpy(&a_, &a, sizeof(a_));
-  memcpy(&b_, &b, sizeof(b_));
-  memcpy(&c_, &c, sizeof(c_));
-  r_ = quarn_vbsl_u8(a_, b_, c_);
-  memcpy(&r, &r_, sizeof(r));
-  return r;
+  return quarn_vreinterpret_s16_u8(quarn_vbsl_u8(quarn_vreinterpret_u8_u16(a), quarn_vreinterpret_u8_s16(b),
+                                                 quarn_vreinterpret_u8_s16(c)));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
 quarn_vbsl_s32(quarn_uint32x2_t a, quarn_int32x2_t b, quarn_int32x2_t c) {
-  quarn_uint8x8_t a_, b_, c_, r_;
-  quarn_int32x2_t r;
-
-  memcpy(&a_, &a, sizeof(a_));
-  memcpy(&b_, &b, sizeof(b_));
-  memcpy(&c_, &c, sizeof(c_));
-  r_ = quarn_vbsl_u8(a_, b_, c_);
-  memcpy(&r, &r_, sizeof(r));
-  return r;
+  return quarn_vreinterpret_s32_u8(quarn_vbsl_u8(quarn_vreinterpret_u8_u32(a), quarn_vreinterpret_u8_s32(b),
+                                                 quarn_vreinterpret_u8_s32(c)));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x16_t
 quarn_vbslq_s8(quarn_uint8x16_t a, quarn_int8x16_t b, quarn_int8x16_t c) {
-  quarn_uint8x16_t b_, c_, r_;
-  quarn_int8x16_t r;
-
-  memcpy(&b_, &b, sizeof(b_));
-  memcpy(&c_, &c, sizeof(c_));
-  r_ = quarn_vbslq_u8(a, b_, c_);
-  memcpy(&r, &r_, sizeof(r));
-  return r;
+  return quarn_vreinterpretq_s8_u8(quarn_vbslq_u8(a, quarn_vreinterpretq_u8_s8(b), quarn_vreinterpretq_u8_s8(c)));
 }
 
 #endif /* !defined(QUARN_ARM_NEON_BSL_H) */

@@ -6,6 +6,7 @@
 #if !defined(QUARN_ARM_NEON_CLTZ_H)
 #define QUARN_ARM_NEON_CLTZ_H
 
+#include "reinterpret.h"
 #include "shr_n.h"
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
@@ -55,11 +56,7 @@ quarn_vcltz_s32(quarn_int32x2_t a) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_t
 quarn_vcltz_s64(quarn_int64x1_t a) {
-  quarn_int64x1_t s = quarn_vshr_n_s64(a, 63);
-  quarn_uint64x1_t r;
-
-  memcpy(&r, &s, sizeof(r));
-  return r;
+  return quarn_vreinterpret_u64_s64(quarn_vshr_n_s64(a, 63));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_t
@@ -82,38 +79,22 @@ quarn_vcltz_f64(quarn_float64x1_t a) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t
 quarn_vcltzq_s8(quarn_int8x16_t a) {
-  quarn_int8x16_t s = quarn_vshrq_n_s8(a, 7);
-  quarn_uint8x16_t r;
-
-  memcpy(&r, &s, sizeof(r));
-  return r;
+  return quarn_vreinterpretq_u8_s8(quarn_vshrq_n_s8(a, 7));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_t
 quarn_vcltzq_s16(quarn_int16x8_t a) {
-  quarn_int16x8_t s = quarn_vshrq_n_s16(a, 15);
-  quarn_uint16x8_t r;
-
-  memcpy(&r, &s, sizeof(r));
-  return r;
+  return quarn_vreinterpretq_u16_s16(quarn_vshrq_n_s16(a, 15));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_t
 quarn_vcltzq_s32(quarn_int32x4_t a) {
-  quarn_int32x4_t s = quarn_vshrq_n_s32(a, 31);
-  quarn_uint32x4_t r;
-
-  memcpy(&r, &s, sizeof(r));
-  return r;
+  return quarn_vreinterpretq_u32_s32(quarn_vshrq_n_s32(a, 31));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_t
 quarn_vcltzq_s64(quarn_int64x2_t a) {
-  quarn_int64x2_t s = quarn_vshrq_n_s64(a, 63);
-  quarn_uint64x2_t r;
-
-  memcpy(&r, &s, sizeof(r));
-  return r;
+  return quarn_vreinterpretq_u64_s64(quarn_vshrq_n_s64(a, 63));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_t

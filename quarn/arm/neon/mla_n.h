@@ -32,26 +32,18 @@ quarn_vmla_n_f32(quarn_float32x2_t a, quarn_float32x2_t b, quarn_float32 c) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t
 quarn_vmla_n_s16(quarn_int16x4_t a, quarn_int16x4_t b, int16_t c) {
-  quarn_int16x4_private a_ = quarn_int16x4_to_private(a), b_ = quarn_int16x4_to_private(b), r_;
-  typedef uint16_t quarn_u16x4_ QUARN_VECTOR(8);
+  quarn_uint16x4_private a_ = quarn_int16x4_to_unsigned_private(a), b_ = quarn_int16x4_to_unsigned_private(b), r_;
 
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
-                                     QUARN_REINTERPRET_CAST(quarn_u16x4_, a_.values) +
-                                     QUARN_REINTERPRET_CAST(quarn_u16x4_, b_.values) *
-                                     QUARN_STATIC_CAST(uint16_t, c));
-  return quarn_int16x4_from_private(r_);
+  r_.values = a_.values + b_.values * QUARN_STATIC_CAST(uint16_t, c);
+  return quarn_int16x4_from_unsigned_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
 quarn_vmla_n_s32(quarn_int32x2_t a, quarn_int32x2_t b, int32_t c) {
-  quarn_int32x2_private a_ = quarn_int32x2_to_private(a), b_ = quarn_int32x2_to_private(b), r_;
-  typedef uint32_t quarn_u32x2_ QUARN_VECTOR(8);
+  quarn_uint32x2_private a_ = quarn_int32x2_to_unsigned_private(a), b_ = quarn_int32x2_to_unsigned_private(b), r_;
 
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
-                                     QUARN_REINTERPRET_CAST(quarn_u32x2_, a_.values) +
-                                     QUARN_REINTERPRET_CAST(quarn_u32x2_, b_.values) *
-                                     QUARN_STATIC_CAST(uint32_t, c));
-  return quarn_int32x2_from_private(r_);
+  r_.values = a_.values + b_.values * QUARN_STATIC_CAST(uint32_t, c);
+  return quarn_int32x2_from_unsigned_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_t
@@ -93,14 +85,10 @@ quarn_vmlaq_n_s16(quarn_int16x8_t a, quarn_int16x8_t b, int16_t c) {
 #if defined(QUARN_NATIVE_SSE2)
   return quarn_vaddq_s16(quarn_vmulq_n_s16(b, c), a);
 #else
-  quarn_int16x8_private a_ = quarn_int16x8_to_private(a), b_ = quarn_int16x8_to_private(b), r_;
-  typedef uint16_t quarn_u16x8_ QUARN_VECTOR(16);
+  quarn_uint16x8_private a_ = quarn_int16x8_to_unsigned_private(a), b_ = quarn_int16x8_to_unsigned_private(b), r_;
 
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
-                                     QUARN_REINTERPRET_CAST(quarn_u16x8_, a_.values) +
-                                     QUARN_REINTERPRET_CAST(quarn_u16x8_, b_.values) *
-                                     QUARN_STATIC_CAST(uint16_t, c));
-  return quarn_int16x8_from_private(r_);
+  r_.values = a_.values + b_.values * QUARN_STATIC_CAST(uint16_t, c);
+  return quarn_int16x8_from_unsigned_private(r_);
 #endif
 }
 
@@ -109,14 +97,10 @@ quarn_vmlaq_n_s32(quarn_int32x4_t a, quarn_int32x4_t b, int32_t c) {
 #if defined(QUARN_NATIVE_SSE2)
   return quarn_vaddq_s32(quarn_vmulq_n_s32(b, c), a);
 #else
-  quarn_int32x4_private a_ = quarn_int32x4_to_private(a), b_ = quarn_int32x4_to_private(b), r_;
-  typedef uint32_t quarn_u32x4_ QUARN_VECTOR(16);
+  quarn_uint32x4_private a_ = quarn_int32x4_to_unsigned_private(a), b_ = quarn_int32x4_to_unsigned_private(b), r_;
 
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
-                                     QUARN_REINTERPRET_CAST(quarn_u32x4_, a_.values) +
-                                     QUARN_REINTERPRET_CAST(quarn_u32x4_, b_.values) *
-                                     QUARN_STATIC_CAST(uint32_t, c));
-  return quarn_int32x4_from_private(r_);
+  r_.values = a_.values + b_.values * QUARN_STATIC_CAST(uint32_t, c);
+  return quarn_int32x4_from_unsigned_private(r_);
 #endif
 }
 

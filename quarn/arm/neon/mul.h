@@ -13,36 +13,27 @@ quarn_vmulq_s16(quarn_int16x8_t a, quarn_int16x8_t b) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_mullo_epi16(a, b);
 #else
-  quarn_int16x8_private a_ = quarn_int16x8_to_private(a), b_ = quarn_int16x8_to_private(b), r_;
-  typedef uint16_t quarn_u16x8_ QUARN_VECTOR(16);
+  quarn_uint16x8_private a_ = quarn_int16x8_to_unsigned_private(a), b_ = quarn_int16x8_to_unsigned_private(b), r_;
 
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
-                                     QUARN_REINTERPRET_CAST(quarn_u16x8_, a_.values) *
-                                     QUARN_REINTERPRET_CAST(quarn_u16x8_, b_.values));
-  return quarn_int16x8_from_private(r_);
+  r_.values = a_.values * b_.values;
+  return quarn_int16x8_from_unsigned_private(r_);
 #endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
 quarn_vmulq_s32(quarn_int32x4_t a, quarn_int32x4_t b) {
-  quarn_int32x4_private a_ = quarn_int32x4_to_private(a), b_ = quarn_int32x4_to_private(b), r_;
-  typedef uint32_t quarn_u32x4_ QUARN_VECTOR(16);
+  quarn_uint32x4_private a_ = quarn_int32x4_to_unsigned_private(a), b_ = quarn_int32x4_to_unsigned_private(b), r_;
 
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
-                                     QUARN_REINTERPRET_CAST(quarn_u32x4_, a_.values) *
-                                     QUARN_REINTERPRET_CAST(quarn_u32x4_, b_.values));
-  return quarn_int32x4_from_private(r_);
+  r_.values = a_.values * b_.values;
+  return quarn_int32x4_from_unsigned_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int64x2_t
 quarn_x_vmulq_s64(quarn_int64x2_t a, quarn_int64x2_t b) {
-  quarn_int64x2_private a_ = quarn_int64x2_to_private(a), b_ = quarn_int64x2_to_private(b), r_;
-  typedef uint64_t quarn_u64x2_ QUARN_VECTOR(16);
+  quarn_uint64x2_private a_ = quarn_int64x2_to_unsigned_private(a), b_ = quarn_int64x2_to_unsigned_private(b), r_;
 
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
-                                     QUARN_REINTERPRET_CAST(quarn_u64x2_, a_.values) *
-                                     QUARN_REINTERPRET_CAST(quarn_u64x2_, b_.values));
-  return quarn_int64x2_from_private(r_);
+  r_.values = a_.values * b_.values;
+  return quarn_int64x2_from_unsigned_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_t

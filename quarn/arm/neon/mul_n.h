@@ -28,24 +28,18 @@ quarn_vmul_n_f64(quarn_float64x1_t a, quarn_float64 b) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t
 quarn_vmul_n_s16(quarn_int16x4_t a, int16_t b) {
-  quarn_int16x4_private a_ = quarn_int16x4_to_private(a), r_;
-  typedef uint16_t quarn_u16x4_ QUARN_VECTOR(8);
+  quarn_uint16x4_private a_ = quarn_int16x4_to_unsigned_private(a), r_;
 
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
-                                     QUARN_REINTERPRET_CAST(quarn_u16x4_, a_.values) *
-                                     QUARN_STATIC_CAST(uint16_t, b));
-  return quarn_int16x4_from_private(r_);
+  r_.values = a_.values * QUARN_STATIC_CAST(uint16_t, b);
+  return quarn_int16x4_from_unsigned_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
 quarn_vmul_n_s32(quarn_int32x2_t a, int32_t b) {
-  quarn_int32x2_private a_ = quarn_int32x2_to_private(a), r_;
-  typedef uint32_t quarn_u32x2_ QUARN_VECTOR(8);
+  quarn_uint32x2_private a_ = quarn_int32x2_to_unsigned_private(a), r_;
 
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
-                                     QUARN_REINTERPRET_CAST(quarn_u32x2_, a_.values) *
-                                     QUARN_STATIC_CAST(uint32_t, b));
-  return quarn_int32x2_from_private(r_);
+  r_.values = a_.values * QUARN_STATIC_CAST(uint32_t, b);
+  return quarn_int32x2_from_unsigned_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_t
@@ -91,25 +85,19 @@ quarn_vmulq_n_s16(quarn_int16x8_t a, int16_t b) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_mullo_epi16(a, _mm_set1_epi16(b));
 #else
-  quarn_int16x8_private a_ = quarn_int16x8_to_private(a), r_;
-  typedef uint16_t quarn_u16x8_ QUARN_VECTOR(16);
+  quarn_uint16x8_private a_ = quarn_int16x8_to_unsigned_private(a), r_;
 
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
-                                     QUARN_REINTERPRET_CAST(quarn_u16x8_, a_.values) *
-                                     QUARN_STATIC_CAST(uint16_t, b));
-  return quarn_int16x8_from_private(r_);
+  r_.values = a_.values * QUARN_STATIC_CAST(uint16_t, b);
+  return quarn_int16x8_from_unsigned_private(r_);
 #endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
 quarn_vmulq_n_s32(quarn_int32x4_t a, int32_t b) {
-  quarn_int32x4_private a_ = quarn_int32x4_to_private(a), r_;
-  typedef uint32_t quarn_u32x4_ QUARN_VECTOR(16);
+  quarn_uint32x4_private a_ = quarn_int32x4_to_unsigned_private(a), r_;
 
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
-                                     QUARN_REINTERPRET_CAST(quarn_u32x4_, a_.values) *
-                                     QUARN_STATIC_CAST(uint32_t, b));
-  return quarn_int32x4_from_private(r_);
+  r_.values = a_.values * QUARN_STATIC_CAST(uint32_t, b);
+  return quarn_int32x4_from_unsigned_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_t

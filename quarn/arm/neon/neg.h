@@ -7,40 +7,35 @@
 
 #include "types.h"
 
-#define QUARN_DEFINE_VNEG_INT_(name, T, U, size)                               \
-  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
-  name(quarn_##T##_t a) {                                                      \
-    quarn_##T##_private a_ = quarn_##T##_to_private(a), r_;                    \
-    typedef U quarn_bits_ QUARN_VECTOR(size);                                  \
-    quarn_bits_ zero_ = { 0 };                                                 \
-    r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),                  \
-                  zero_ - QUARN_REINTERPRET_CAST(quarn_bits_, a_.values));     \
-    return quarn_##T##_from_private(r_);                                       \
+#define QUARN_DEFINE_VNEG_INT_(name, T, U)                           \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                            \
+  name(quarn_##T##_t a) {                                            \
+    quarn_##U##_private a_ = quarn_##T##_to_unsigned_private(a), r_; \
+    r_.values = -a_.values;                                          \
+    return quarn_##T##_from_unsigned_private(r_);                    \
   }
 
 /* the sign bit alone, flipped on the lane's bits */
-#define QUARN_DEFINE_VNEG_FLOAT_(name, T, U, size, sign)                       \
-  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
-  name(quarn_##T##_t a) {                                                      \
-    quarn_##T##_private a_ = quarn_##T##_to_private(a), r_;                    \
-    typedef U quarn_bits_ QUARN_VECTOR(size);                                  \
-    r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),                  \
-                  QUARN_REINTERPRET_CAST(quarn_bits_, a_.values) ^ (sign));    \
-    return quarn_##T##_from_private(r_);                                       \
+#define QUARN_DEFINE_VNEG_FLOAT_(name, T, U, sign)                   \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                            \
+  name(quarn_##T##_t a) {                                            \
+    quarn_##U##_private a_ = quarn_##T##_to_unsigned_private(a), r_; \
+    r_.values = a_.values ^ (sign);                                  \
+    return quarn_##T##_from_unsigned_private(r_);                    \
   }
 
-QUARN_DEFINE_VNEG_FLOAT_(quarn_vneg_f32, float32x2, uint32_t, 8, UINT32_C(0x80000000))
-QUARN_DEFINE_VNEG_FLOAT_(quarn_vneg_f64, float64x1, uint64_t, 8, UINT64_C(0x8000000000000000))
-QUARN_DEFINE_VNEG_INT_(quarn_vneg_s8, int8x8, uint8_t, 8)
-QUARN_DEFINE_VNEG_INT_(quarn_vneg_s16, int16x4, uint16_t, 8)
-QUARN_DEFINE_VNEG_INT_(quarn_vneg_s32, int32x2, uint32_t, 8)
-QUARN_DEFINE_VNEG_INT_(quarn_vneg_s64, int64x1, uint64_t, 8)
-QUARN_DEFINE_VNEG_FLOAT_(quarn_vnegq_f32, float32x4, uint32_t, 16, UINT32_C(0x80000000))
-QUARN_DEFINE_VNEG_FLOAT_(quarn_vnegq_f64, float64x2, uint64_t, 16, UINT64_C(0x8000000000000000))
-QUARN_DEFINE_VNEG_INT_(quarn_vnegq_s8, int8x16, uint8_t, 16)
-QUARN_DEFINE_VNEG_INT_(quarn_vnegq_s16, int16x8, uint16_t, 16)
-QUARN_DEFINE_VNEG_INT_(quarn_vnegq_s32, int32x4, uint32_t, 16)
-QUARN_DEFINE_VNEG_INT_(quarn_vnegq_s64, int64x2, uint64_t, 16)
+QUARN_DEFINE_VNEG_FLOAT_(quarn_vneg_f32, float32x2, uint32x2, UINT32_C(0x80000000))
+QUARN_DEFINE_VNEG_FLOAT_(quarn_vneg_f64, float64x1, uint64x1, UINT64_C(0x8000000000000000))
+QUARN_DEFINE_VNEG_INT_(quarn_vneg_s8, int8x8, uint8x8)
+QUARN_DEFINE_VNEG_INT_(quarn_vneg_s16, int16x4, uint16x4)
+QUARN_DEFINE_VNEG_INT_(quarn_vneg_s32, int32x2, uint32x2)
+QUARN_DEFINE_VNEG_INT_(quarn_vneg_s64, int64x1, uint64x1)
+QUARN_DEFINE_VNEG_FLOAT_(quarn_vnegq_f32, float32x4, uint32x4, UINT32_C(0x80000000))
+QUARN_DEFINE_VNEG_FLOAT_(quarn_vnegq_f64, float64x2, uint64x2, UINT64_C(0x8000000000000000))
+QUARN_DEFINE_VNEG_INT_(quarn_vnegq_s8, int8x16, uint8x16)
+QUARN_DEFINE_VNEG_INT_(quarn_vnegq_s16, int16x8, uint16x8)
+QUARN_DEFINE_VNEG_INT_(quarn_vnegq_s32, int32x4, uint32x4)
+QUARN_DEFINE_VNEG_INT_(quarn_vnegq_s64, int64x2, uint64x2)
 
 #undef QUARN_DEFINE_VNEG_INT_
 #undef QUARN_DEFINE_VNEG_FLOAT_

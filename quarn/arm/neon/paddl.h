@@ -9,6 +9,7 @@
 #include "get_low.h"
 #include "movl.h"
 #include "padd.h"
+#include "reinterpret.h"
 #include "shr_n.h"
 
 /* 64-bit forms: widen every lane, then add the pairs of the widened
@@ -57,68 +58,59 @@ quarn_vpaddl_u32(quarn_uint32x2_t a) {
  * lanes. */
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x8_t
 quarn_vpaddlq_s8(quarn_int8x16_t a) {
-  quarn_int16x8_private w_, even_;
-  typedef uint16_t quarn_u16x8_ QUARN_VECTOR(16);
+  quarn_int16x8_t w = quarn_vreinterpretq_s16_s8(a);
+  quarn_uint16x8_private even_ = quarn_int16x8_to_unsigned_private(w);
 
-  memcpy(&w_, &a, sizeof(w_));
-  even_.values = QUARN_REINTERPRET_CAST(__typeof__(even_.values),
-                                        QUARN_REINTERPRET_CAST(quarn_u16x8_, w_.values) << 8);
-  return quarn_vaddq_s16(quarn_vshrq_n_s16(quarn_int16x8_from_private(even_), 8),
-                         quarn_vshrq_n_s16(quarn_int16x8_from_private(w_), 8));
+  even_.values <<= 8;
+  return quarn_vaddq_s16(quarn_vshrq_n_s16(quarn_int16x8_from_unsigned_private(even_), 8),
+                         quarn_vshrq_n_s16(w, 8));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
 quarn_vpaddlq_s16(quarn_int16x8_t a) {
-  quarn_int32x4_private w_, even_;
-  typedef uint32_t quarn_u32x4_ QUARN_VECTOR(16);
+  quarn_int32x4_t w = quarn_vreinterpretq_s32_s16(a);
+  quarn_uint32x4_private even_ = quarn_int32x4_to_unsigned_private(w);
 
-  memcpy(&w_, &a, sizeof(w_));
-  even_.values = QUARN_REINTERPRET_CAST(__typeof__(even_.values),
-                                        QUARN_REINTERPRET_CAST(quarn_u32x4_, w_.values) << 16);
-  return quarn_vaddq_s32(quarn_vshrq_n_s32(quarn_int32x4_from_private(even_), 16),
-                         quarn_vshrq_n_s32(quarn_int32x4_from_private(w_), 16));
+  even_.values <<= 16;
+  return quarn_vaddq_s32(quarn_vshrq_n_s32(quarn_int32x4_from_unsigned_private(even_), 16),
+                         quarn_vshrq_n_s32(w, 16));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int64x2_t
 quarn_vpaddlq_s32(quarn_int32x4_t a) {
-  quarn_int64x2_private w_, even_;
-  typedef uint64_t quarn_u64x2_ QUARN_VECTOR(16);
+  quarn_int64x2_t w = quarn_vreinterpretq_s64_s32(a);
+  quarn_uint64x2_private even_ = quarn_int64x2_to_unsigned_private(w);
 
-  memcpy(&w_, &a, sizeof(w_));
-  even_.values = QUARN_REINTERPRET_CAST(__typeof__(even_.values),
-                                        QUARN_REINTERPRET_CAST(quarn_u64x2_, w_.values) << 32);
-  return quarn_vaddq_s64(quarn_vshrq_n_s64(quarn_int64x2_from_private(even_), 32),
-                         quarn_vshrq_n_s64(quarn_int64x2_from_private(w_), 32));
+  even_.values <<= 32;
+  return quarn_vaddq_s64(quarn_vshrq_n_s64(quarn_int64x2_from_unsigned_private(even_), 32),
+                         quarn_vshrq_n_s64(w, 32));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_t
 quarn_vpaddlq_u8(quarn_uint8x16_t a) {
-  quarn_uint16x8_private w_, even_;
+  quarn_uint16x8_t w = quarn_vreinterpretq_u16_u8(a);
+  quarn_uint16x8_private even_ = quarn_uint16x8_to_private(w);
 
-  memcpy(&w_, &a, sizeof(w_));
-  even_.values = w_.values & 0x00FF;
-  return quarn_vaddq_u16(quarn_uint16x8_from_private(even_),
-                         quarn_vshrq_n_u16(quarn_uint16x8_from_private(w_), 8));
+  even_.values &= 0x00FF;
+  return quarn_vaddq_u16(quarn_uint16x8_from_private(even_), quarn_vshrq_n_u16(w, 8));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_t
 quarn_vpaddlq_u16(quarn_uint16x8_t a) {
-  quarn_uint32x4_private w_, even_;
+  quarn_uint32x4_t w = quarn_vreinterpretq_u32_u16(a);
+  quarn_uint32x4_private even_ = quarn_uint32x4_to_private(w);
 
-  memcpy(&w_, &a, sizeof(w_));
-  even_.values = w_.values & 0x0000FFFFu;
-  return quarn_vaddq_u32(quarn_uint32x4_from_private(even_),
-                         quarn_vshrq_n_u32(quarn_uint32x4_from_private(w_), 16));
+  even_.values &= 0x0000FFFFu;
+  return quarn_vaddq_u32(quarn_uint32x4_from_private(even_), quarn_vshrq_n_u32(w, 16));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_t
 quarn_vpaddlq_u32(quarn_uint32x4_t a) {
-  quarn_uint64x2_private w_, even_;
+  quarn_uint64x2_t w = quarn_vreinterpretq_u64_u32(a);
+  quarn_uint64x2_private even_ = quarn_uint64x2_to_private(w);
 
-  memcpy(&w_, &a, sizeof(w_));
-  even_.values = w_.values & UINT64_C(0x00000000FFFFFFFF);
-  return quarn_vaddq_u64(quarn_uint64x2_from_private(even_),
-                         quarn_vshrq_n_u64(quarn_uint64x2_from_private(w_), 32));
+  even_.values &= UINT64_C(0x00000000FFFFFFFF);
+  return quarn_vaddq_u64(quarn_uint64x2_from_private(even_), quarn_vshrq_n_u64(w, 32));
 }
 
 #endif /* !defined(QUARN_ARM_NEON_PADDL_H) */

@@ -6,6 +6,7 @@
 #define QUARN_ARM_NEON_QMOVUN_H
 
 #include "movn.h"
+#include "reinterpret.h"
 
 QUARN_FUNCTION_ATTRIBUTES uint8_t
 quarn_vqmovunh_s16(int16_t a) {
@@ -46,7 +47,7 @@ quarn_vqmovun_s32(quarn_int32x4_t a) {
   __typeof__(a_.values) hi = (a_.values > INT32_C(0xFFFF));
   a_.values = (a_.values & ~hi) | (INT32_C(0xFFFF) & hi);
   a_.values &= ~(a_.values < 0);
-  return quarn_vmovn_u32(QUARN_REINTERPRET_CAST(quarn_uint32x4_t, quarn_int32x4_from_private(a_)));
+  return quarn_vmovn_u32(quarn_vreinterpretq_u32_s32(quarn_int32x4_from_private(a_)));
 #else
   quarn_int32x4_private a_ = quarn_int32x4_to_private(a);
   quarn_uint16x4_private r_;
@@ -66,7 +67,7 @@ quarn_vqmovun_s64(quarn_int64x2_t a) {
   __typeof__(a_.values) hi = (a_.values > INT64_C(0xFFFFFFFF));
   a_.values = (a_.values & ~hi) | (INT64_C(0xFFFFFFFF) & hi);
   a_.values &= ~(a_.values < 0);
-  return quarn_vmovn_u64(QUARN_REINTERPRET_CAST(quarn_uint64x2_t, quarn_int64x2_from_private(a_)));
+  return quarn_vmovn_u64(quarn_vreinterpretq_u64_s64(quarn_int64x2_from_private(a_)));
 #else
   quarn_int64x2_private a_ = quarn_int64x2_to_private(a);
   quarn_uint32x2_private r_;

@@ -5,7 +5,7 @@
 #if !defined(QUARN_ARM_NEON_RBIT_H)
 #define QUARN_ARM_NEON_RBIT_H
 
-#include "types.h"
+#include "reinterpret.h"
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t
 quarn_vrbitq_u8(quarn_uint8x16_t a) {
@@ -51,24 +51,12 @@ quarn_vrbit_u8(quarn_uint8x8_t a) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
 quarn_vrbit_s8(quarn_int8x8_t a) {
-  quarn_int8x8_private a_ = quarn_int8x8_to_private(a), r_;
-  quarn_uint8x8_private u_;
-
-  memcpy(&u_, &a_, sizeof(u_));
-  u_ = quarn_uint8x8_to_private(quarn_vrbit_u8(quarn_uint8x8_from_private(u_)));
-  memcpy(&r_, &u_, sizeof(r_));
-  return quarn_int8x8_from_private(r_);
+  return quarn_vreinterpret_s8_u8(quarn_vrbit_u8(quarn_vreinterpret_u8_s8(a)));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x16_t
 quarn_vrbitq_s8(quarn_int8x16_t a) {
-  quarn_int8x16_private a_ = quarn_int8x16_to_private(a), r_;
-  quarn_uint8x16_private u_;
-
-  memcpy(&u_, &a_, sizeof(u_));
-  u_ = quarn_uint8x16_to_private(quarn_vrbitq_u8(quarn_uint8x16_from_private(u_)));
-  memcpy(&r_, &u_, sizeof(r_));
-  return quarn_int8x16_from_private(r_);
+  return quarn_vreinterpretq_s8_u8(quarn_vrbitq_u8(quarn_vreinterpretq_u8_s8(a)));
 }
 
 #endif /* !defined(QUARN_ARM_NEON_RBIT_H) */

@@ -1,25 +1,220 @@
 /* Reinterpretations: the same bits under another vector type; no lane is
- * converted. */
+ * converted, so float lanes keep NaN payloads and signs.  This is the one
+ * way the library changes the lane type of a value; every body is a byte
+ * copy that compiles to nothing. */
 #if !defined(QUARN_ARM_NEON_REINTERPRET_H)
 #define QUARN_ARM_NEON_REINTERPRET_H
 
 #include "types.h"
 
-#define QUARN_DEFINE_VREINTERPRET_U64_(name, D)          \
-  QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_t             \
-  name(quarn_##D##_t a) {                                \
-    quarn_##D##_private a_ = quarn_##D##_to_private(a);  \
-    quarn_uint64x1_private r_;                           \
-    memcpy(&r_, &a_, sizeof(r_));                        \
-    return quarn_uint64x1_from_private(r_);              \
+#define QUARN_DEFINE_VREINTERPRET_(name, TO, FROM)  \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##TO##_t           \
+  name(quarn_##FROM##_t a) {                         \
+    quarn_##TO##_t r;                                \
+    memcpy(&r, &a, sizeof(r));                       \
+    return r;                                        \
   }
-QUARN_DEFINE_VREINTERPRET_U64_(quarn_vreinterpret_u64_s8, int8x8)
-QUARN_DEFINE_VREINTERPRET_U64_(quarn_vreinterpret_u64_s16, int16x4)
-QUARN_DEFINE_VREINTERPRET_U64_(quarn_vreinterpret_u64_s32, int32x2)
-QUARN_DEFINE_VREINTERPRET_U64_(quarn_vreinterpret_u64_u8, uint8x8)
-QUARN_DEFINE_VREINTERPRET_U64_(quarn_vreinterpret_u64_u16, uint16x4)
-QUARN_DEFINE_VREINTERPRET_U64_(quarn_vreinterpret_u64_u32, uint32x2)
-QUARN_DEFINE_VREINTERPRET_U64_(quarn_vreinterpret_u64_f32, float32x2)
-#undef QUARN_DEFINE_VREINTERPRET_U64_
+
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s8_s16, int8x8, int16x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s8_s32, int8x8, int32x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s8_s64, int8x8, int64x1)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s8_u8, int8x8, uint8x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s8_u16, int8x8, uint16x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s8_u32, int8x8, uint32x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s8_u64, int8x8, uint64x1)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s8_f32, int8x8, float32x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s8_f64, int8x8, float64x1)
+
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s16_s8, int16x4, int8x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s16_s32, int16x4, int32x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s16_s64, int16x4, int64x1)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s16_u8, int16x4, uint8x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s16_u16, int16x4, uint16x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s16_u32, int16x4, uint32x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s16_u64, int16x4, uint64x1)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s16_f32, int16x4, float32x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s16_f64, int16x4, float64x1)
+
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s32_s8, int32x2, int8x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s32_s16, int32x2, int16x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s32_s64, int32x2, int64x1)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s32_u8, int32x2, uint8x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s32_u16, int32x2, uint16x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s32_u32, int32x2, uint32x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s32_u64, int32x2, uint64x1)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s32_f32, int32x2, float32x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s32_f64, int32x2, float64x1)
+
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s64_s8, int64x1, int8x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s64_s16, int64x1, int16x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s64_s32, int64x1, int32x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s64_u8, int64x1, uint8x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s64_u16, int64x1, uint16x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s64_u32, int64x1, uint32x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s64_u64, int64x1, uint64x1)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s64_f32, int64x1, float32x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_s64_f64, int64x1, float64x1)
+
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u8_s8, uint8x8, int8x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u8_s16, uint8x8, int16x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u8_s32, uint8x8, int32x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u8_s64, uint8x8, int64x1)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u8_u16, uint8x8, uint16x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u8_u32, uint8x8, uint32x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u8_u64, uint8x8, uint64x1)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u8_f32, uint8x8, float32x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u8_f64, uint8x8, float64x1)
+
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u16_s8, uint16x4, int8x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u16_s16, uint16x4, int16x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u16_s32, uint16x4, int32x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u16_s64, uint16x4, int64x1)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u16_u8, uint16x4, uint8x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u16_u32, uint16x4, uint32x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u16_u64, uint16x4, uint64x1)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u16_f32, uint16x4, float32x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u16_f64, uint16x4, float64x1)
+
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u32_s8, uint32x2, int8x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u32_s16, uint32x2, int16x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u32_s32, uint32x2, int32x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u32_s64, uint32x2, int64x1)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u32_u8, uint32x2, uint8x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u32_u16, uint32x2, uint16x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u32_u64, uint32x2, uint64x1)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u32_f32, uint32x2, float32x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u32_f64, uint32x2, float64x1)
+
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u64_s8, uint64x1, int8x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u64_s16, uint64x1, int16x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u64_s32, uint64x1, int32x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u64_s64, uint64x1, int64x1)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u64_u8, uint64x1, uint8x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u64_u16, uint64x1, uint16x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u64_u32, uint64x1, uint32x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u64_f32, uint64x1, float32x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_u64_f64, uint64x1, float64x1)
+
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_f32_s8, float32x2, int8x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_f32_s16, float32x2, int16x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_f32_s32, float32x2, int32x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_f32_s64, float32x2, int64x1)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_f32_u8, float32x2, uint8x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_f32_u16, float32x2, uint16x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_f32_u32, float32x2, uint32x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_f32_u64, float32x2, uint64x1)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_f32_f64, float32x2, float64x1)
+
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_f64_s8, float64x1, int8x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_f64_s16, float64x1, int16x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_f64_s32, float64x1, int32x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_f64_s64, float64x1, int64x1)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_f64_u8, float64x1, uint8x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_f64_u16, float64x1, uint16x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_f64_u32, float64x1, uint32x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_f64_u64, float64x1, uint64x1)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpret_f64_f32, float64x1, float32x2)
+
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s8_s16, int8x16, int16x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s8_s32, int8x16, int32x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s8_s64, int8x16, int64x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s8_u8, int8x16, uint8x16)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s8_u16, int8x16, uint16x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s8_u32, int8x16, uint32x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s8_u64, int8x16, uint64x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s8_f32, int8x16, float32x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s8_f64, int8x16, float64x2)
+
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s16_s8, int16x8, int8x16)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s16_s32, int16x8, int32x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s16_s64, int16x8, int64x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s16_u8, int16x8, uint8x16)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s16_u16, int16x8, uint16x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s16_u32, int16x8, uint32x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s16_u64, int16x8, uint64x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s16_f32, int16x8, float32x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s16_f64, int16x8, float64x2)
+
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s32_s8, int32x4, int8x16)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s32_s16, int32x4, int16x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s32_s64, int32x4, int64x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s32_u8, int32x4, uint8x16)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s32_u16, int32x4, uint16x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s32_u32, int32x4, uint32x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s32_u64, int32x4, uint64x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s32_f32, int32x4, float32x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s32_f64, int32x4, float64x2)
+
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s64_s8, int64x2, int8x16)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s64_s16, int64x2, int16x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s64_s32, int64x2, int32x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s64_u8, int64x2, uint8x16)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s64_u16, int64x2, uint16x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s64_u32, int64x2, uint32x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s64_u64, int64x2, uint64x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s64_f32, int64x2, float32x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_s64_f64, int64x2, float64x2)
+
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u8_s8, uint8x16, int8x16)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u8_s16, uint8x16, int16x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u8_s32, uint8x16, int32x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u8_s64, uint8x16, int64x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u8_u16, uint8x16, uint16x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u8_u32, uint8x16, uint32x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u8_u64, uint8x16, uint64x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u8_f32, uint8x16, float32x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u8_f64, uint8x16, float64x2)
+
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u16_s8, uint16x8, int8x16)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u16_s16, uint16x8, int16x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u16_s32, uint16x8, int32x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u16_s64, uint16x8, int64x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u16_u8, uint16x8, uint8x16)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u16_u32, uint16x8, uint32x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u16_u64, uint16x8, uint64x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u16_f32, uint16x8, float32x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u16_f64, uint16x8, float64x2)
+
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u32_s8, uint32x4, int8x16)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u32_s16, uint32x4, int16x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u32_s32, uint32x4, int32x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u32_s64, uint32x4, int64x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u32_u8, uint32x4, uint8x16)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u32_u16, uint32x4, uint16x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u32_u64, uint32x4, uint64x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u32_f32, uint32x4, float32x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u32_f64, uint32x4, float64x2)
+
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u64_s8, uint64x2, int8x16)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u64_s16, uint64x2, int16x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u64_s32, uint64x2, int32x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u64_s64, uint64x2, int64x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u64_u8, uint64x2, uint8x16)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u64_u16, uint64x2, uint16x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u64_u32, uint64x2, uint32x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u64_f32, uint64x2, float32x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_u64_f64, uint64x2, float64x2)
+
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_f32_s8, float32x4, int8x16)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_f32_s16, float32x4, int16x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_f32_s32, float32x4, int32x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_f32_s64, float32x4, int64x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_f32_u8, float32x4, uint8x16)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_f32_u16, float32x4, uint16x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_f32_u32, float32x4, uint32x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_f32_u64, float32x4, uint64x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_f32_f64, float32x4, float64x2)
+
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_f64_s8, float64x2, int8x16)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_f64_s16, float64x2, int16x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_f64_s32, float64x2, int32x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_f64_s64, float64x2, int64x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_f64_u8, float64x2, uint8x16)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_f64_u16, float64x2, uint16x8)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_f64_u32, float64x2, uint32x4)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_f64_u64, float64x2, uint64x2)
+QUARN_DEFINE_VREINTERPRET_(quarn_vreinterpretq_f64_f32, float64x2, float32x4)
+
+#undef QUARN_DEFINE_VREINTERPRET_
 
 #endif /* !defined(QUARN_ARM_NEON_REINTERPRET_H) */

@@ -1,40 +1,37 @@
 /* Reverse the bytes inside every 16-bit group: lane i takes lane i XOR 1.
- * Unsigned and float forms reinterpret their lanes as the signed vector of
- * the same shape (no lane converted) and run the signed form. */
+ * That is a rotate of each 16-bit group by 8 bits, which compilers turn
+ * into REV16 on AArch64 and two shifts and an OR on SSE2 (a byte shuffle
+ * there would go lane by lane).  Unsigned forms reinterpret their lanes as
+ * the signed vector and run the signed form. */
 #if !defined(QUARN_ARM_NEON_REV16_H)
 #define QUARN_ARM_NEON_REV16_H
 
-#include "types.h"
+#include "reinterpret.h"
 
-/* one shuffle of the lanes; the index list is the row's lane order */
-#define QUARN_DEFINE_VREV16_(name, T, ...)                                    \
-  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
-  name(quarn_##T##_t a) {                                                      \
-    quarn_##T##_private a_ = quarn_##T##_to_private(a), r_;                    \
-    r_.values = __builtin_shufflevector(a_.values, a_.values, __VA_ARGS__);    \
-    return quarn_##T##_from_private(r_);                                       \
-  }
+QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
+quarn_vrev16_s8(quarn_int8x8_t a) {
+  quarn_uint16x4_private w_ = quarn_uint16x4_to_private(quarn_vreinterpret_u16_s8(a));
 
-QUARN_DEFINE_VREV16_(quarn_vrev16_s8, int8x8, 1, 0, 3, 2, 5, 4, 7, 6)
-QUARN_DEFINE_VREV16_(quarn_vrev16q_s8, int8x16, 1, 0, 3, 2, 5, 4, 7, 6, 9, 8, 11, 10, 13, 12, 15, 14)
+  w_.values = (w_.values << 8) | (w_.values >> 8);
+  return quarn_vreinterpret_s8_u16(quarn_uint16x4_from_private(w_));
+}
 
-#undef QUARN_DEFINE_VREV16_
+QUARN_FUNCTION_ATTRIBUTES quarn_int8x16_t
+quarn_vrev16q_s8(quarn_int8x16_t a) {
+  quarn_uint16x8_private w_ = quarn_uint16x8_to_private(quarn_vreinterpretq_u16_s8(a));
 
-/* the same bits as the signed vector, through the private views */
-#define QUARN_DEFINE_VREV16_VIA_(name, T, S, signed_form)                     \
-  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
-  name(quarn_##T##_t a) {                                                      \
-    quarn_##T##_private a_ = quarn_##T##_to_private(a), r_;                    \
-    quarn_##S##_private s_;                                                    \
-    memcpy(&s_, &a_, sizeof(s_));                                              \
-    s_ = quarn_##S##_to_private(signed_form(quarn_##S##_from_private(s_)));    \
-    memcpy(&r_, &s_, sizeof(r_));                                              \
-    return quarn_##T##_from_private(r_);                                       \
-  }
+  w_.values = (w_.values << 8) | (w_.values >> 8);
+  return quarn_vreinterpretq_s8_u16(quarn_uint16x8_from_private(w_));
+}
 
-QUARN_DEFINE_VREV16_VIA_(quarn_vrev16_u8, uint8x8, int8x8, quarn_vrev16_s8)
-QUARN_DEFINE_VREV16_VIA_(quarn_vrev16q_u8, uint8x16, int8x16, quarn_vrev16q_s8)
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
+quarn_vrev16_u8(quarn_uint8x8_t a) {
+  return quarn_vreinterpret_u8_s8(quarn_vrev16_s8(quarn_vreinterpret_s8_u8(a)));
+}
 
-#undef QUARN_DEFINE_VREV16_VIA_
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t
+quarn_vrev16q_u8(quarn_uint8x16_t a) {
+  return quarn_vreinterpretq_u8_s8(quarn_vrev16q_s8(quarn_vreinterpretq_s8_u8(a)));
+}
 
 #endif /* !defined(QUARN_ARM_NEON_REV16_H) */

@@ -173,64 +173,91 @@ typedef struct quarn_uint8x16x4_t {
   quarn_uint8x16_t val[4];
 } quarn_uint8x16x4_t;
 
-/* Public type to private view and back: byte copies, so every bit pattern
- * survives. */
-#define QUARN_DEFINE_TO_PRIVATE_(name, T)        \
-  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_private  \
+/* The conversions between each public type and its private view, and from
+ * each signed or float type to the unsigned view of its lane width and back
+ * (the same bits as unsigned lanes: wrapping arithmetic runs there, so no
+ * signed lane overflows, and sign-bit work on floats needs no conversion).
+ * Byte copies, exact for every bit pattern. */
+#define QUARN_DEFINE_TO_PRIVATE_(name, T, V)     \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##V##_private  \
   name(quarn_##T##_t value) {                    \
-    quarn_##T##_private to;                      \
+    quarn_##V##_private to;                      \
     memcpy(&to, &value, sizeof(to));             \
     return to;                                   \
   }
-QUARN_DEFINE_TO_PRIVATE_(quarn_int8x8_to_private, int8x8)
-QUARN_DEFINE_TO_PRIVATE_(quarn_int16x4_to_private, int16x4)
-QUARN_DEFINE_TO_PRIVATE_(quarn_int32x2_to_private, int32x2)
-QUARN_DEFINE_TO_PRIVATE_(quarn_int64x1_to_private, int64x1)
-QUARN_DEFINE_TO_PRIVATE_(quarn_uint8x8_to_private, uint8x8)
-QUARN_DEFINE_TO_PRIVATE_(quarn_uint16x4_to_private, uint16x4)
-QUARN_DEFINE_TO_PRIVATE_(quarn_uint32x2_to_private, uint32x2)
-QUARN_DEFINE_TO_PRIVATE_(quarn_uint64x1_to_private, uint64x1)
-QUARN_DEFINE_TO_PRIVATE_(quarn_int8x16_to_private, int8x16)
-QUARN_DEFINE_TO_PRIVATE_(quarn_int16x8_to_private, int16x8)
-QUARN_DEFINE_TO_PRIVATE_(quarn_int32x4_to_private, int32x4)
-QUARN_DEFINE_TO_PRIVATE_(quarn_int64x2_to_private, int64x2)
-QUARN_DEFINE_TO_PRIVATE_(quarn_uint8x16_to_private, uint8x16)
-QUARN_DEFINE_TO_PRIVATE_(quarn_uint16x8_to_private, uint16x8)
-QUARN_DEFINE_TO_PRIVATE_(quarn_uint32x4_to_private, uint32x4)
-QUARN_DEFINE_TO_PRIVATE_(quarn_uint64x2_to_private, uint64x2)
-QUARN_DEFINE_TO_PRIVATE_(quarn_float32x2_to_private, float32x2)
-QUARN_DEFINE_TO_PRIVATE_(quarn_float64x1_to_private, float64x1)
-QUARN_DEFINE_TO_PRIVATE_(quarn_float32x4_to_private, float32x4)
-QUARN_DEFINE_TO_PRIVATE_(quarn_float64x2_to_private, float64x2)
+QUARN_DEFINE_TO_PRIVATE_(quarn_int8x8_to_private, int8x8, int8x8)
+QUARN_DEFINE_TO_PRIVATE_(quarn_int16x4_to_private, int16x4, int16x4)
+QUARN_DEFINE_TO_PRIVATE_(quarn_int32x2_to_private, int32x2, int32x2)
+QUARN_DEFINE_TO_PRIVATE_(quarn_int64x1_to_private, int64x1, int64x1)
+QUARN_DEFINE_TO_PRIVATE_(quarn_uint8x8_to_private, uint8x8, uint8x8)
+QUARN_DEFINE_TO_PRIVATE_(quarn_uint16x4_to_private, uint16x4, uint16x4)
+QUARN_DEFINE_TO_PRIVATE_(quarn_uint32x2_to_private, uint32x2, uint32x2)
+QUARN_DEFINE_TO_PRIVATE_(quarn_uint64x1_to_private, uint64x1, uint64x1)
+QUARN_DEFINE_TO_PRIVATE_(quarn_int8x16_to_private, int8x16, int8x16)
+QUARN_DEFINE_TO_PRIVATE_(quarn_int16x8_to_private, int16x8, int16x8)
+QUARN_DEFINE_TO_PRIVATE_(quarn_int32x4_to_private, int32x4, int32x4)
+QUARN_DEFINE_TO_PRIVATE_(quarn_int64x2_to_private, int64x2, int64x2)
+QUARN_DEFINE_TO_PRIVATE_(quarn_uint8x16_to_private, uint8x16, uint8x16)
+QUARN_DEFINE_TO_PRIVATE_(quarn_uint16x8_to_private, uint16x8, uint16x8)
+QUARN_DEFINE_TO_PRIVATE_(quarn_uint32x4_to_private, uint32x4, uint32x4)
+QUARN_DEFINE_TO_PRIVATE_(quarn_uint64x2_to_private, uint64x2, uint64x2)
+QUARN_DEFINE_TO_PRIVATE_(quarn_float32x2_to_private, float32x2, float32x2)
+QUARN_DEFINE_TO_PRIVATE_(quarn_float64x1_to_private, float64x1, float64x1)
+QUARN_DEFINE_TO_PRIVATE_(quarn_float32x4_to_private, float32x4, float32x4)
+QUARN_DEFINE_TO_PRIVATE_(quarn_float64x2_to_private, float64x2, float64x2)
+QUARN_DEFINE_TO_PRIVATE_(quarn_int8x8_to_unsigned_private, int8x8, uint8x8)
+QUARN_DEFINE_TO_PRIVATE_(quarn_int16x4_to_unsigned_private, int16x4, uint16x4)
+QUARN_DEFINE_TO_PRIVATE_(quarn_int32x2_to_unsigned_private, int32x2, uint32x2)
+QUARN_DEFINE_TO_PRIVATE_(quarn_int64x1_to_unsigned_private, int64x1, uint64x1)
+QUARN_DEFINE_TO_PRIVATE_(quarn_int8x16_to_unsigned_private, int8x16, uint8x16)
+QUARN_DEFINE_TO_PRIVATE_(quarn_int16x8_to_unsigned_private, int16x8, uint16x8)
+QUARN_DEFINE_TO_PRIVATE_(quarn_int32x4_to_unsigned_private, int32x4, uint32x4)
+QUARN_DEFINE_TO_PRIVATE_(quarn_int64x2_to_unsigned_private, int64x2, uint64x2)
+QUARN_DEFINE_TO_PRIVATE_(quarn_float32x2_to_unsigned_private, float32x2, uint32x2)
+QUARN_DEFINE_TO_PRIVATE_(quarn_float64x1_to_unsigned_private, float64x1, uint64x1)
+QUARN_DEFINE_TO_PRIVATE_(quarn_float32x4_to_unsigned_private, float32x4, uint32x4)
+QUARN_DEFINE_TO_PRIVATE_(quarn_float64x2_to_unsigned_private, float64x2, uint64x2)
 #undef QUARN_DEFINE_TO_PRIVATE_
 
-#define QUARN_DEFINE_FROM_PRIVATE_(name, T)  \
-  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t    \
-  name(quarn_##T##_private value) {          \
-    quarn_##T##_t to;                        \
-    memcpy(&to, &value, sizeof(to));         \
-    return to;                               \
+#define QUARN_DEFINE_FROM_PRIVATE_(name, T, V)  \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t       \
+  name(quarn_##V##_private value) {             \
+    quarn_##T##_t to;                           \
+    memcpy(&to, &value, sizeof(to));            \
+    return to;                                  \
   }
-QUARN_DEFINE_FROM_PRIVATE_(quarn_int8x8_from_private, int8x8)
-QUARN_DEFINE_FROM_PRIVATE_(quarn_int16x4_from_private, int16x4)
-QUARN_DEFINE_FROM_PRIVATE_(quarn_int32x2_from_private, int32x2)
-QUARN_DEFINE_FROM_PRIVATE_(quarn_int64x1_from_private, int64x1)
-QUARN_DEFINE_FROM_PRIVATE_(quarn_uint8x8_from_private, uint8x8)
-QUARN_DEFINE_FROM_PRIVATE_(quarn_uint16x4_from_private, uint16x4)
-QUARN_DEFINE_FROM_PRIVATE_(quarn_uint32x2_from_private, uint32x2)
-QUARN_DEFINE_FROM_PRIVATE_(quarn_uint64x1_from_private, uint64x1)
-QUARN_DEFINE_FROM_PRIVATE_(quarn_int8x16_from_private, int8x16)
-QUARN_DEFINE_FROM_PRIVATE_(quarn_int16x8_from_private, int16x8)
-QUARN_DEFINE_FROM_PRIVATE_(quarn_int32x4_from_private, int32x4)
-QUARN_DEFINE_FROM_PRIVATE_(quarn_int64x2_from_private, int64x2)
-QUARN_DEFINE_FROM_PRIVATE_(quarn_uint8x16_from_private, uint8x16)
-QUARN_DEFINE_FROM_PRIVATE_(quarn_uint16x8_from_private, uint16x8)
-QUARN_DEFINE_FROM_PRIVATE_(quarn_uint32x4_from_private, uint32x4)
-QUARN_DEFINE_FROM_PRIVATE_(quarn_uint64x2_from_private, uint64x2)
-QUARN_DEFINE_FROM_PRIVATE_(quarn_float32x2_from_private, float32x2)
-QUARN_DEFINE_FROM_PRIVATE_(quarn_float64x1_from_private, float64x1)
-QUARN_DEFINE_FROM_PRIVATE_(quarn_float32x4_from_private, float32x4)
-QUARN_DEFINE_FROM_PRIVATE_(quarn_float64x2_from_private, float64x2)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_int8x8_from_private, int8x8, int8x8)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_int16x4_from_private, int16x4, int16x4)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_int32x2_from_private, int32x2, int32x2)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_int64x1_from_private, int64x1, int64x1)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_uint8x8_from_private, uint8x8, uint8x8)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_uint16x4_from_private, uint16x4, uint16x4)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_uint32x2_from_private, uint32x2, uint32x2)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_uint64x1_from_private, uint64x1, uint64x1)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_int8x16_from_private, int8x16, int8x16)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_int16x8_from_private, int16x8, int16x8)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_int32x4_from_private, int32x4, int32x4)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_int64x2_from_private, int64x2, int64x2)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_uint8x16_from_private, uint8x16, uint8x16)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_uint16x8_from_private, uint16x8, uint16x8)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_uint32x4_from_private, uint32x4, uint32x4)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_uint64x2_from_private, uint64x2, uint64x2)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_float32x2_from_private, float32x2, float32x2)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_float64x1_from_private, float64x1, float64x1)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_float32x4_from_private, float32x4, float32x4)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_float64x2_from_private, float64x2, float64x2)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_int8x8_from_unsigned_private, int8x8, uint8x8)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_int16x4_from_unsigned_private, int16x4, uint16x4)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_int32x2_from_unsigned_private, int32x2, uint32x2)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_int64x1_from_unsigned_private, int64x1, uint64x1)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_int8x16_from_unsigned_private, int8x16, uint8x16)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_int16x8_from_unsigned_private, int16x8, uint16x8)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_int32x4_from_unsigned_private, int32x4, uint32x4)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_int64x2_from_unsigned_private, int64x2, uint64x2)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_float32x2_from_unsigned_private, float32x2, uint32x2)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_float64x1_from_unsigned_private, float64x1, uint64x1)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_float32x4_from_unsigned_private, float32x4, uint32x4)
+QUARN_DEFINE_FROM_PRIVATE_(quarn_float64x2_from_unsigned_private, float64x2, uint64x2)
 #undef QUARN_DEFINE_FROM_PRIVATE_
 
 #endif /* !defined(QUARN_ARM_NEON_TYPES_H) */

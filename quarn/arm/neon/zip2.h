@@ -5,36 +5,32 @@
 
 #include "types.h"
 
-#define QUARN_DEFINE_VZIP2_(name, T, N)                                        \
-  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
-  name(quarn_##T##_t a, quarn_##T##_t b) {                                     \
-    quarn_##T##_private a_ = quarn_##T##_to_private(a),                        \
-                        b_ = quarn_##T##_to_private(b), r_;                    \
-    QUARN_VECTORIZE                                                            \
-    for (int i = 0; i < N / 2; i++) {                                          \
-      r_.values[2 * i] = a_.values[N / 2 + i];                                 \
-      r_.values[2 * i + 1] = b_.values[N / 2 + i];                             \
-    }                                                                          \
-    return quarn_##T##_from_private(r_);                                       \
+/* one shuffle of the lanes of a (0 .. N-1) and b (N .. 2N-1) */
+#define QUARN_DEFINE_VZIP2_(name, T, ...)                                                    \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                                    \
+  name(quarn_##T##_t a, quarn_##T##_t b) {                                                   \
+    quarn_##T##_private a_ = quarn_##T##_to_private(a), b_ = quarn_##T##_to_private(b), r_;  \
+    r_.values = __builtin_shufflevector(a_.values, b_.values, __VA_ARGS__);                  \
+    return quarn_##T##_from_private(r_);                                                     \
   }
 
-QUARN_DEFINE_VZIP2_(quarn_vzip2_f32, float32x2, 2)
-QUARN_DEFINE_VZIP2_(quarn_vzip2_s8, int8x8, 8)
-QUARN_DEFINE_VZIP2_(quarn_vzip2_s16, int16x4, 4)
-QUARN_DEFINE_VZIP2_(quarn_vzip2_s32, int32x2, 2)
-QUARN_DEFINE_VZIP2_(quarn_vzip2_u8, uint8x8, 8)
-QUARN_DEFINE_VZIP2_(quarn_vzip2_u16, uint16x4, 4)
-QUARN_DEFINE_VZIP2_(quarn_vzip2_u32, uint32x2, 2)
+QUARN_DEFINE_VZIP2_(quarn_vzip2_f32, float32x2, 1, 3)
+QUARN_DEFINE_VZIP2_(quarn_vzip2_s8, int8x8, 4, 12, 5, 13, 6, 14, 7, 15)
+QUARN_DEFINE_VZIP2_(quarn_vzip2_s16, int16x4, 2, 6, 3, 7)
+QUARN_DEFINE_VZIP2_(quarn_vzip2_s32, int32x2, 1, 3)
+QUARN_DEFINE_VZIP2_(quarn_vzip2_u8, uint8x8, 4, 12, 5, 13, 6, 14, 7, 15)
+QUARN_DEFINE_VZIP2_(quarn_vzip2_u16, uint16x4, 2, 6, 3, 7)
+QUARN_DEFINE_VZIP2_(quarn_vzip2_u32, uint32x2, 1, 3)
 
-QUARN_DEFINE_VZIP2_(quarn_vzip2q_f32, float32x4, 4)
-QUARN_DEFINE_VZIP2_(quarn_vzip2q_s8, int8x16, 16)
-QUARN_DEFINE_VZIP2_(quarn_vzip2q_s16, int16x8, 8)
-QUARN_DEFINE_VZIP2_(quarn_vzip2q_s32, int32x4, 4)
-QUARN_DEFINE_VZIP2_(quarn_vzip2q_s64, int64x2, 2)
-QUARN_DEFINE_VZIP2_(quarn_vzip2q_u8, uint8x16, 16)
-QUARN_DEFINE_VZIP2_(quarn_vzip2q_u16, uint16x8, 8)
-QUARN_DEFINE_VZIP2_(quarn_vzip2q_u32, uint32x4, 4)
-QUARN_DEFINE_VZIP2_(quarn_vzip2q_u64, uint64x2, 2)
+QUARN_DEFINE_VZIP2_(quarn_vzip2q_f32, float32x4, 2, 6, 3, 7)
+QUARN_DEFINE_VZIP2_(quarn_vzip2q_s8, int8x16, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31)
+QUARN_DEFINE_VZIP2_(quarn_vzip2q_s16, int16x8, 4, 12, 5, 13, 6, 14, 7, 15)
+QUARN_DEFINE_VZIP2_(quarn_vzip2q_s32, int32x4, 2, 6, 3, 7)
+QUARN_DEFINE_VZIP2_(quarn_vzip2q_s64, int64x2, 1, 3)
+QUARN_DEFINE_VZIP2_(quarn_vzip2q_u8, uint8x16, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31)
+QUARN_DEFINE_VZIP2_(quarn_vzip2q_u16, uint16x8, 4, 12, 5, 13, 6, 14, 7, 15)
+QUARN_DEFINE_VZIP2_(quarn_vzip2q_u32, uint32x4, 2, 6, 3, 7)
+QUARN_DEFINE_VZIP2_(quarn_vzip2q_u64, uint64x2, 1, 3)
 
 #undef QUARN_DEFINE_VZIP2_
 

@@ -1,12 +1,12 @@
 /* SSE2 layer: the 128-bit integer and double vectors, their lane views,
- * loads and stores, broadcasts, integer multiplies, equality compares,
- * logical shifts, the byte and double sign-bit gathers and the double
- * lane arithmetic and XOR.
+ * loads and stores, broadcasts, integer multiplies, saturating packs,
+ * equality compares, logical shifts, the byte and double sign-bit gathers
+ * and the double lane arithmetic and XOR.
  *
  * The integer loads are typed only by name: they copy bytes.  Integer
  * arithmetic wraps (computed on unsigned lanes); shift counts past the lane
- * width give 0; compares give all-ones or zero lanes; sign-bit gathers and
- * XOR read bits.  Double arithmetic rounds once, to nearest. */
+ * width give 0; compares give all-ones or zero lanes; packs clamp each
+ * lane to the narrow type's range; sign-bit gathers and XOR read bits.  Double arithmetic rounds once, to nearest. */
 #if !defined(QUARN_X86_SSE2_H)
 #define QUARN_X86_SSE2_H
 
@@ -308,6 +308,64 @@ quarn_mm_madd_epi16(quarn__m128i a, quarn__m128i b) {
     r32[i] = QUARN_STATIC_CAST(uint32_t, lo) + QUARN_STATIC_CAST(uint32_t, hi);
   }
   memcpy(&r_, r32, sizeof(r_));
+  return quarn__m128i_from_private(r_);
+#endif
+}
+
+/* Lane clamps for the saturating packs: every lane into [lo, hi]. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i_private
+quarn_x86_clamp_epi16_(quarn__m128i_private v_, int16_t lo, int16_t hi) {
+  quarn__m128i_private r_;
+  r_.i16 = (v_.i16 & ~(v_.i16 < lo)) | (lo & (v_.i16 < lo));
+  r_.i16 = (r_.i16 & ~(r_.i16 > hi)) | (hi & (r_.i16 > hi));
+  return r_;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i_private
+quarn_x86_clamp_epi32_(quarn__m128i_private v_, int32_t lo, int32_t hi) {
+  quarn__m128i_private r_;
+  r_.i32 = (v_.i32 & ~(v_.i32 < lo)) | (lo & (v_.i32 < lo));
+  r_.i32 = (r_.i32 & ~(r_.i32 > hi)) | (hi & (r_.i32 > hi));
+  return r_;
+}
+
+/* The packs: lanes of a, then lanes of b, each clamped in its own width and
+ * then narrowed, both operands in one conversion. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_packs_epi16(quarn__m128i a, quarn__m128i b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_packs_epi16(a, b);
+#else
+  quarn__m128i_private a_ = quarn_x86_clamp_epi16_(quarn__m128i_to_private(a), INT8_MIN, INT8_MAX),
+                       b_ = quarn_x86_clamp_epi16_(quarn__m128i_to_private(b), INT8_MIN, INT8_MAX), r_;
+  r_.i8 = __builtin_convertvector(__builtin_shufflevector(a_.i16, b_.i16, 0, 1, 2, 3, 4, 5, 6, 7,
+                                                          8, 9, 10, 11, 12, 13, 14, 15), __typeof__(r_.i8));
+  return quarn__m128i_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_packs_epi32(quarn__m128i a, quarn__m128i b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_packs_epi32(a, b);
+#else
+  quarn__m128i_private a_ = quarn_x86_clamp_epi32_(quarn__m128i_to_private(a), INT16_MIN, INT16_MAX),
+                       b_ = quarn_x86_clamp_epi32_(quarn__m128i_to_private(b), INT16_MIN, INT16_MAX), r_;
+  r_.i16 = __builtin_convertvector(__builtin_shufflevector(a_.i32, b_.i32, 0, 1, 2, 3, 4, 5, 6, 7),
+                                   __typeof__(r_.i16));
+  return quarn__m128i_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_packus_epi16(quarn__m128i a, quarn__m128i b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_packus_epi16(a, b);
+#else
+  quarn__m128i_private a_ = quarn_x86_clamp_epi16_(quarn__m128i_to_private(a), 0, UINT8_MAX),
+                       b_ = quarn_x86_clamp_epi16_(quarn__m128i_to_private(b), 0, UINT8_MAX), r_;
+  r_.u8 = __builtin_convertvector(__builtin_shufflevector(a_.i16, b_.i16, 0, 1, 2, 3, 4, 5, 6, 7,
+                                                          8, 9, 10, 11, 12, 13, 14, 15), __typeof__(r_.u8));
   return quarn__m128i_from_private(r_);
 #endif
 }

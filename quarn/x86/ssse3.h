@@ -20,12 +20,18 @@ quarn_mm_maddubs_epi16(quarn__m128i a, quarn__m128i b) {
   __m128i b_odd = _mm_srai_epi16(b, 8);
   return _mm_adds_epi16(_mm_mullo_epi16(a_even, b_even), _mm_mullo_epi16(a_odd, b_odd));
 #else
-  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
-  QUARN_VECTORIZE
-  for (int i = 0; i < 8; i++) {
-    int32_t ts = a_.u8[2 * i] * b_.i8[2 * i] + a_.u8[2 * i + 1] * b_.i8[2 * i + 1];
-    r_.i16[i] = QUARN_STATIC_CAST(int16_t, ts < INT16_MIN ? INT16_MIN : ts > INT16_MAX ? INT16_MAX : ts);
-  }
+  /* byte products are exact in 16 bits; a pair sum overflows only when both
+   * products have the sign the wrapped sum lacks, and then saturates to the
+   * bound on that sign's side */
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), even_, odd_, sum_, r_;
+  even_.u16 = b_.u16 << 8;
+  even_.i16 = even_.i16 >> 8;
+  odd_.i16 = b_.i16 >> 8;
+  even_.u16 = (a_.u16 & 0xff) * even_.u16;
+  odd_.u16 = (a_.u16 >> 8) * odd_.u16;
+  sum_.u16 = even_.u16 + odd_.u16;
+  r_.i16 = ((even_.i16 ^ sum_.i16) & (odd_.i16 ^ sum_.i16)) >> 15;
+  r_.i16 = (sum_.i16 & ~r_.i16) | (((even_.i16 >> 15) ^ INT16_MAX) & r_.i16);
   return quarn__m128i_from_private(r_);
 #endif
 }

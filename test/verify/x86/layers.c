@@ -3,7 +3,7 @@
  * sign-bit gathers (read from the bits, so -0.0 and negative NaNs count as
  * negative; the 256-bit byte gather fills bit 31), the 16-bit multiplies,
  * equality compares, logical shifts (counts past the width included), the
- * unsigned pack, float lane arithmetic (bit for bit, any NaN matching any
+ * saturating packs, float lane arithmetic (bit for bit, any NaN matching any
  * NaN) and XOR (float lanes as bits). */
 #include <immintrin.h>
 
@@ -60,6 +60,12 @@ static void ref_mm_cmpeq_epi64(VERIFY_ARGS) { _mm_storeu_si128((__m128i *) out, 
 static void lib_mm_cmpeq_epi64(VERIFY_ARGS) { quarn_mm_storeu_si128(out, quarn_mm_cmpeq_epi64(quarn_mm_loadu_epi8(&in[0]), quarn_mm_loadu_epi8(&in[1]))); }
 static void ref_mm_madd_epi16(VERIFY_ARGS) { _mm_storeu_si128((__m128i *) out, _mm_madd_epi16(_mm_loadu_si128((const __m128i *) &in[0]), _mm_loadu_si128((const __m128i *) &in[1]))); }
 static void lib_mm_madd_epi16(VERIFY_ARGS) { quarn_mm_storeu_si128(out, quarn_mm_madd_epi16(quarn_mm_loadu_epi8(&in[0]), quarn_mm_loadu_epi8(&in[1]))); }
+static void ref_mm_packs_epi16(VERIFY_ARGS) { _mm_storeu_si128((__m128i *) out, _mm_packs_epi16(_mm_loadu_si128((const __m128i *) &in[0]), _mm_loadu_si128((const __m128i *) &in[1]))); }
+static void lib_mm_packs_epi16(VERIFY_ARGS) { quarn_mm_storeu_si128(out, quarn_mm_packs_epi16(quarn_mm_loadu_epi8(&in[0]), quarn_mm_loadu_epi8(&in[1]))); }
+static void ref_mm_packs_epi32(VERIFY_ARGS) { _mm_storeu_si128((__m128i *) out, _mm_packs_epi32(_mm_loadu_si128((const __m128i *) &in[0]), _mm_loadu_si128((const __m128i *) &in[1]))); }
+static void lib_mm_packs_epi32(VERIFY_ARGS) { quarn_mm_storeu_si128(out, quarn_mm_packs_epi32(quarn_mm_loadu_epi8(&in[0]), quarn_mm_loadu_epi8(&in[1]))); }
+static void ref_mm_packus_epi16(VERIFY_ARGS) { _mm_storeu_si128((__m128i *) out, _mm_packus_epi16(_mm_loadu_si128((const __m128i *) &in[0]), _mm_loadu_si128((const __m128i *) &in[1]))); }
+static void lib_mm_packus_epi16(VERIFY_ARGS) { quarn_mm_storeu_si128(out, quarn_mm_packus_epi16(quarn_mm_loadu_epi8(&in[0]), quarn_mm_loadu_epi8(&in[1]))); }
 static void ref_mm_packus_epi32(VERIFY_ARGS) { _mm_storeu_si128((__m128i *) out, _mm_packus_epi32(_mm_loadu_si128((const __m128i *) &in[0]), _mm_loadu_si128((const __m128i *) &in[1]))); }
 static void lib_mm_packus_epi32(VERIFY_ARGS) { quarn_mm_storeu_si128(out, quarn_mm_packus_epi32(quarn_mm_loadu_epi8(&in[0]), quarn_mm_loadu_epi8(&in[1]))); }
 static void ref_mm_srlv_epi32(VERIFY_ARGS) { _mm_storeu_si128((__m128i *) out, _mm_srlv_epi32(_mm_loadu_si128((const __m128i *) &in[0]), _mm_loadu_si128((const __m128i *) &in[1]))); }
@@ -119,6 +125,9 @@ static const verify_case cases[] = {
   { "mm_cmpeq_epi32", ref_mm_cmpeq_epi32, lib_mm_cmpeq_epi32, { VERIFY_IN(a, I32, 4), VERIFY_IN(b, I32, 4) }, VERIFY_OUT(I32, 4), NULL, NULL },
   { "mm_cmpeq_epi64", ref_mm_cmpeq_epi64, lib_mm_cmpeq_epi64, { VERIFY_IN(a, I64, 2), VERIFY_IN(b, I64, 2) }, VERIFY_OUT(I64, 2), "sse4.1", NULL },
   { "mm_madd_epi16", ref_mm_madd_epi16, lib_mm_madd_epi16, { VERIFY_IN(a, I16, 8), VERIFY_IN(b, I16, 8) }, VERIFY_OUT(I32, 4), NULL, NULL },
+  { "mm_packs_epi16", ref_mm_packs_epi16, lib_mm_packs_epi16, { VERIFY_IN(a, I16, 8), VERIFY_IN(b, I16, 8) }, VERIFY_OUT(I8, 16), NULL, NULL },
+  { "mm_packs_epi32", ref_mm_packs_epi32, lib_mm_packs_epi32, { VERIFY_IN(a, I32, 4), VERIFY_IN(b, I32, 4) }, VERIFY_OUT(I16, 8), NULL, NULL },
+  { "mm_packus_epi16", ref_mm_packus_epi16, lib_mm_packus_epi16, { VERIFY_IN(a, I16, 8), VERIFY_IN(b, I16, 8) }, VERIFY_OUT(U8, 16), NULL, NULL },
   { "mm_packus_epi32", ref_mm_packus_epi32, lib_mm_packus_epi32, { VERIFY_IN(a, I32, 4), VERIFY_IN(b, I32, 4) }, VERIFY_OUT(U16, 8), "sse4.1", NULL },
   { "mm_srlv_epi32", ref_mm_srlv_epi32, lib_mm_srlv_epi32, { VERIFY_IN(a, U32, 4), VERIFY_IN(b, U32, 4) }, VERIFY_OUT(U32, 4), "avx2", NULL },
   { "mm_srlv_epi64", ref_mm_srlv_epi64, lib_mm_srlv_epi64, { VERIFY_IN(a, U64, 2), VERIFY_IN(b, U64, 2) }, VERIFY_OUT(U64, 2), "avx2", NULL },

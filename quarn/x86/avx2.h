@@ -46,23 +46,9 @@ quarn_mm256_cmpeq_epi64(quarn__m256i a, quarn__m256i b) {
   return quarn__m256i_from_private(r_);
 }
 
-/* One loop over the 32-bit lanes (not the 128-bit form twice), on plain
- * lane arrays: clang does not vectorise a loop that indexes vector lanes. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_madd_epi16(quarn__m256i a, quarn__m256i b) {
-  quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), r_;
-  int16_t a16[16], b16[16];
-  uint32_t r32[8];
-  memcpy(a16, &a_, sizeof(a16));
-  memcpy(b16, &b_, sizeof(b16));
-  QUARN_VECTORIZE
-  for (int i = 0; i < 8; i++) {
-    int32_t lo = QUARN_STATIC_CAST(int32_t, a16[2 * i]) * b16[2 * i];
-    int32_t hi = QUARN_STATIC_CAST(int32_t, a16[2 * i + 1]) * b16[2 * i + 1];
-    r32[i] = QUARN_STATIC_CAST(uint32_t, lo) + QUARN_STATIC_CAST(uint32_t, hi);
-  }
-  memcpy(&r_, r32, sizeof(r_));
-  return quarn__m256i_from_private(r_);
+  return quarn_x86_halves_epi_(quarn_mm_madd_epi16, a, b);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i

@@ -1,12 +1,13 @@
 /* SSE2 layer: the 128-bit integer and double vectors, their lane views,
- * loads and stores, broadcasts, integer multiplies, saturating packs,
- * equality compares, logical shifts, the byte and double sign-bit gathers
- * and the double lane arithmetic and XOR.
+ * loads and stores, broadcasts, integer multiplies, saturating packs, sums
+ * of absolute byte differences, equality compares, logical shifts, the byte
+ * and double sign-bit gathers and the double lane arithmetic and XOR.
  *
  * The integer loads are typed only by name: they copy bytes.  Integer
  * arithmetic wraps (computed on unsigned lanes); shift counts past the lane
- * width give 0; compares give all-ones or zero lanes; packs clamp each
- * lane to the narrow type's range; sign-bit gathers and XOR read bits.  Double arithmetic rounds once, to nearest. */
+ * width give 0; compares give all-ones or zero lanes; packs clamp each lane
+ * to the narrow type's range; sign-bit gathers and XOR read bits.  Double
+ * arithmetic rounds once, to nearest. */
 #if !defined(QUARN_X86_SSE2_H)
 #define QUARN_X86_SSE2_H
 
@@ -290,24 +291,23 @@ quarn_mm_cmpeq_epi32(quarn__m128i a, quarn__m128i b) {
 }
 
 /* Pairs of exact 32-bit products; only -32768 * -32768 twice overflows, and
- * the sum wraps (unsigned) to INT32_MIN as the instruction gives. */
+ * the sum wraps (unsigned) to INT32_MIN as the instruction gives.  Each
+ * 32-bit lane holds a pair, sign-extended out by shifts; the pair is summed,
+ * so which half is the even lane does not matter. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_madd_epi16(quarn__m128i a, quarn__m128i b) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_madd_epi16(a, b);
 #else
-  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
-  int16_t a16[8], b16[8];
-  uint32_t r32[4];
-  memcpy(a16, &a_, sizeof(a16));
-  memcpy(b16, &b_, sizeof(b16));
-  QUARN_VECTORIZE
-  for (int i = 0; i < 4; i++) {
-    int32_t lo = QUARN_STATIC_CAST(int32_t, a16[2 * i]) * b16[2 * i];
-    int32_t hi = QUARN_STATIC_CAST(int32_t, a16[2 * i + 1]) * b16[2 * i + 1];
-    r32[i] = QUARN_STATIC_CAST(uint32_t, lo) + QUARN_STATIC_CAST(uint32_t, hi);
-  }
-  memcpy(&r_, r32, sizeof(r_));
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b),
+                       a_lo_, b_lo_, a_hi_, b_hi_, r_;
+  a_lo_.u32 = a_.u32 << 16;
+  b_lo_.u32 = b_.u32 << 16;
+  a_lo_.i32 = a_lo_.i32 >> 16;
+  b_lo_.i32 = b_lo_.i32 >> 16;
+  a_hi_.i32 = a_.i32 >> 16;
+  b_hi_.i32 = b_.i32 >> 16;
+  r_.u32 = a_lo_.u32 * b_lo_.u32 + a_hi_.u32 * b_hi_.u32;
   return quarn__m128i_from_private(r_);
 #endif
 }
@@ -366,6 +366,23 @@ quarn_mm_packus_epi16(quarn__m128i a, quarn__m128i b) {
                        b_ = quarn_x86_clamp_epi16_(quarn__m128i_to_private(b), 0, UINT8_MAX), r_;
   r_.u8 = __builtin_convertvector(__builtin_shufflevector(a_.i16, b_.i16, 0, 1, 2, 3, 4, 5, 6, 7,
                                                           8, 9, 10, 11, 12, 13, 14, 15), __typeof__(r_.u8));
+  return quarn__m128i_from_private(r_);
+#endif
+}
+
+/* Each 64-bit lane: the sum of its 8 byte distances |a - b| (at most 2040),
+ * added up in pairs of ever wider lanes, so no lane order is assumed. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_sad_epu8(quarn__m128i a, quarn__m128i b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_sad_epu8(a, b);
+#else
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), gt_, r_;
+  gt_.i8 = a_.u8 > b_.u8;
+  r_.u8 = ((a_.u8 - b_.u8) & gt_.u8) | ((b_.u8 - a_.u8) & ~gt_.u8);
+  r_.u16 = (r_.u16 & 0xff) + (r_.u16 >> 8);
+  r_.u32 = (r_.u32 & 0xffff) + (r_.u32 >> 16);
+  r_.u64 = (r_.u64 & 0xffffffff) + (r_.u64 >> 32);
   return quarn__m128i_from_private(r_);
 #endif
 }

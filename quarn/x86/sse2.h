@@ -1,7 +1,8 @@
 /* SSE2 layer: the 128-bit integer and double vectors, their lane views,
  * loads and stores, broadcasts, integer multiplies, saturating packs, sums
  * of absolute byte differences, equality compares, logical shifts, the byte
- * and double sign-bit gathers and the double lane arithmetic and XOR.
+ * and double sign-bit gathers and the double lane arithmetic, XOR and
+ * square root.
  *
  * The integer loads are typed only by name: they copy bytes.  Integer
  * arithmetic wraps (computed on unsigned lanes); shift counts past the lane
@@ -434,6 +435,23 @@ quarn_mm_srl_epi64(quarn__m128i a, quarn__m128i count) {
     r_.u64 = a_.u64 >> QUARN_STATIC_CAST(int, n);
   }
   return quarn__m128i_from_private(r_);
+#endif
+}
+
+/* As quarn_mm_sqrt_ps. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128d
+quarn_mm_sqrt_pd(quarn__m128d a) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_sqrt_pd(a);
+#else
+  quarn__m128d_private a_ = quarn__m128d_to_private(a), neg_, r_;
+  QUARN_VECTORIZE
+  for (int i = 0; i < 2; i++) {
+    r_.f64[i] = __builtin_sqrt(__builtin_fabs(a_.f64[i]));
+  }
+  neg_.i64 = a_.f64 < 0.0;
+  r_.u64 |= (a_.u64 & UINT64_C(0x8000000000000000)) | (neg_.u64 & UINT64_C(0x7ff8000000000000));
+  return quarn__m128d_from_private(r_);
 #endif
 }
 

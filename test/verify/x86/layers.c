@@ -4,8 +4,8 @@
  * negative; the 256-bit byte gather fills bit 31), the 16-bit multiplies,
  * equality compares, logical shifts (counts past the width included), the
  * saturating packs, the sum of absolute byte differences, float lane
- * arithmetic (bit for bit, any NaN matching any NaN) and XOR (float lanes as
- * bits). */
+ * arithmetic and square roots (bit for bit, any NaN matching any NaN) and
+ * XOR (float lanes as bits). */
 #include <immintrin.h>
 
 #include "quarn/x86/avx2.h"
@@ -45,6 +45,10 @@ static void ref_mm_mul_ps(VERIFY_ARGS) { _mm_storeu_ps(out->f32, _mm_mul_ps(_mm_
 static void lib_mm_mul_ps(VERIFY_ARGS) { quarn_mm_storeu_ps(out->f32, quarn_mm_mul_ps(quarn_mm_loadu_ps((&in[0])->f32), quarn_mm_loadu_ps((&in[1])->f32))); }
 static void ref_mm_xor_ps(VERIFY_ARGS) { _mm_storeu_ps(out->f32, _mm_xor_ps(_mm_loadu_ps((&in[0])->f32), _mm_loadu_ps((&in[1])->f32))); }
 static void lib_mm_xor_ps(VERIFY_ARGS) { quarn_mm_storeu_ps(out->f32, quarn_mm_xor_ps(quarn_mm_loadu_ps((&in[0])->f32), quarn_mm_loadu_ps((&in[1])->f32))); }
+static void ref_mm_sqrt_ps(VERIFY_ARGS) { _mm_storeu_ps(out->f32, _mm_sqrt_ps(_mm_loadu_ps(in->f32))); }
+static void lib_mm_sqrt_ps(VERIFY_ARGS) { quarn_mm_storeu_ps(out->f32, quarn_mm_sqrt_ps(quarn_mm_loadu_ps(in->f32))); }
+static void ref_mm_sqrt_pd(VERIFY_ARGS) { _mm_storeu_pd(out->f64, _mm_sqrt_pd(_mm_loadu_pd(in->f64))); }
+static void lib_mm_sqrt_pd(VERIFY_ARGS) { quarn_mm_storeu_pd(out->f64, quarn_mm_sqrt_pd(quarn_mm_loadu_pd(in->f64))); }
 static void ref_mm_add_pd(VERIFY_ARGS) { _mm_storeu_pd(out->f64, _mm_add_pd(_mm_loadu_pd((&in[0])->f64), _mm_loadu_pd((&in[1])->f64))); }
 static void lib_mm_add_pd(VERIFY_ARGS) { quarn_mm_storeu_pd(out->f64, quarn_mm_add_pd(quarn_mm_loadu_pd((&in[0])->f64), quarn_mm_loadu_pd((&in[1])->f64))); }
 static void ref_mm_sub_pd(VERIFY_ARGS) { _mm_storeu_pd(out->f64, _mm_sub_pd(_mm_loadu_pd((&in[0])->f64), _mm_loadu_pd((&in[1])->f64))); }
@@ -120,6 +124,8 @@ static const verify_case cases[] = {
   { "mm_sub_ps", ref_mm_sub_ps, lib_mm_sub_ps, { VERIFY_IN(a, F32, 4), VERIFY_IN(b, F32, 4) }, VERIFY_OUT(F32, 4), NULL, NULL },
   { "mm_mul_ps", ref_mm_mul_ps, lib_mm_mul_ps, { VERIFY_IN(a, F32, 4), VERIFY_IN(b, F32, 4) }, VERIFY_OUT(F32, 4), NULL, NULL },
   { "mm_xor_ps", ref_mm_xor_ps, lib_mm_xor_ps, { VERIFY_IN(a, F32, 4), VERIFY_IN(b, F32, 4) }, VERIFY_OUT(U32, 4), NULL, NULL },
+  { "mm_sqrt_ps", ref_mm_sqrt_ps, lib_mm_sqrt_ps, { VERIFY_IN(a, F32, 4) }, VERIFY_OUT(F32, 4), NULL, NULL },
+  { "mm_sqrt_pd", ref_mm_sqrt_pd, lib_mm_sqrt_pd, { VERIFY_IN(a, F64, 2) }, VERIFY_OUT(F64, 2), NULL, NULL },
   { "mm_add_pd", ref_mm_add_pd, lib_mm_add_pd, { VERIFY_IN(a, F64, 2), VERIFY_IN(b, F64, 2) }, VERIFY_OUT(F64, 2), NULL, NULL },
   { "mm_sub_pd", ref_mm_sub_pd, lib_mm_sub_pd, { VERIFY_IN(a, F64, 2), VERIFY_IN(b, F64, 2) }, VERIFY_OUT(F64, 2), NULL, NULL },
   { "mm_mul_pd", ref_mm_mul_pd, lib_mm_mul_pd, { VERIFY_IN(a, F64, 2), VERIFY_IN(b, F64, 2) }, VERIFY_OUT(F64, 2), NULL, NULL },

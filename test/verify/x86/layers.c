@@ -1,11 +1,11 @@
-/* The SSE, SSE2, SSE4.1, AVX and AVX2 layer functions that the AVX-512
- * families build on and that have no test program of their own: the
+/* The SSE, SSE2, SSSE3, SSE4.1, AVX and AVX2 layer functions that the
+ * AVX-512 families build on and that have no test program of their own: the
  * sign-bit gathers (read from the bits, so -0.0 and negative NaNs count as
- * negative; the 256-bit byte gather fills bit 31), the 16-bit multiplies,
- * equality compares, logical shifts (counts past the width included), the
- * saturating packs, the sum of absolute byte differences, float lane
- * arithmetic and square roots (bit for bit, any NaN matching any NaN) and
- * XOR (float lanes as bits). */
+ * negative; the 256-bit byte gather fills bit 31), the 16-bit multiplies
+ * (the rounded high one too), equality compares, logical shifts (counts past
+ * the width included), the saturating packs, the sum of absolute byte
+ * differences, float lane arithmetic and square roots (bit for bit, any NaN
+ * matching any NaN) and XOR (float lanes as bits). */
 #include <immintrin.h>
 
 #include "quarn/x86/avx2.h"
@@ -73,6 +73,8 @@ static void ref_mm_packus_epi16(VERIFY_ARGS) { _mm_storeu_si128((__m128i *) out,
 static void lib_mm_packus_epi16(VERIFY_ARGS) { quarn_mm_storeu_si128(out, quarn_mm_packus_epi16(quarn_mm_loadu_epi8(&in[0]), quarn_mm_loadu_epi8(&in[1]))); }
 static void ref_mm_sad_epu8(VERIFY_ARGS) { _mm_storeu_si128((__m128i *) out, _mm_sad_epu8(_mm_loadu_si128((const __m128i *) &in[0]), _mm_loadu_si128((const __m128i *) &in[1]))); }
 static void lib_mm_sad_epu8(VERIFY_ARGS) { quarn_mm_storeu_si128(out, quarn_mm_sad_epu8(quarn_mm_loadu_epi8(&in[0]), quarn_mm_loadu_epi8(&in[1]))); }
+static void ref_mm_mulhrs_epi16(VERIFY_ARGS) { _mm_storeu_si128((__m128i *) out, _mm_mulhrs_epi16(_mm_loadu_si128((const __m128i *) &in[0]), _mm_loadu_si128((const __m128i *) &in[1]))); }
+static void lib_mm_mulhrs_epi16(VERIFY_ARGS) { quarn_mm_storeu_si128(out, quarn_mm_mulhrs_epi16(quarn_mm_loadu_epi8(&in[0]), quarn_mm_loadu_epi8(&in[1]))); }
 static void ref_mm_packus_epi32(VERIFY_ARGS) { _mm_storeu_si128((__m128i *) out, _mm_packus_epi32(_mm_loadu_si128((const __m128i *) &in[0]), _mm_loadu_si128((const __m128i *) &in[1]))); }
 static void lib_mm_packus_epi32(VERIFY_ARGS) { quarn_mm_storeu_si128(out, quarn_mm_packus_epi32(quarn_mm_loadu_epi8(&in[0]), quarn_mm_loadu_epi8(&in[1]))); }
 static void ref_mm_srlv_epi32(VERIFY_ARGS) { _mm_storeu_si128((__m128i *) out, _mm_srlv_epi32(_mm_loadu_si128((const __m128i *) &in[0]), _mm_loadu_si128((const __m128i *) &in[1]))); }
@@ -138,6 +140,7 @@ static const verify_case cases[] = {
   { "mm_packs_epi32", ref_mm_packs_epi32, lib_mm_packs_epi32, { VERIFY_IN(a, I32, 4), VERIFY_IN(b, I32, 4) }, VERIFY_OUT(I16, 8), NULL, NULL },
   { "mm_packus_epi16", ref_mm_packus_epi16, lib_mm_packus_epi16, { VERIFY_IN(a, I16, 8), VERIFY_IN(b, I16, 8) }, VERIFY_OUT(U8, 16), NULL, NULL },
   { "mm_sad_epu8", ref_mm_sad_epu8, lib_mm_sad_epu8, { VERIFY_IN(a, U8, 16), VERIFY_IN(b, U8, 16) }, VERIFY_OUT(U64, 2), NULL, NULL },
+  { "mm_mulhrs_epi16", ref_mm_mulhrs_epi16, lib_mm_mulhrs_epi16, { VERIFY_IN(a, I16, 8), VERIFY_IN(b, I16, 8) }, VERIFY_OUT(I16, 8), "ssse3", NULL },
   { "mm_packus_epi32", ref_mm_packus_epi32, lib_mm_packus_epi32, { VERIFY_IN(a, I32, 4), VERIFY_IN(b, I32, 4) }, VERIFY_OUT(U16, 8), "sse4.1", NULL },
   { "mm_srlv_epi32", ref_mm_srlv_epi32, lib_mm_srlv_epi32, { VERIFY_IN(a, U32, 4), VERIFY_IN(b, U32, 4) }, VERIFY_OUT(U32, 4), "avx2", NULL },
   { "mm_srlv_epi64", ref_mm_srlv_epi64, lib_mm_srlv_epi64, { VERIFY_IN(a, U64, 2), VERIFY_IN(b, U64, 2) }, VERIFY_OUT(U64, 2), "avx2", NULL },

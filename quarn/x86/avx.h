@@ -165,6 +165,15 @@ quarn_x86_halves_epi_(quarn_x86_epi_op2_ op, quarn__m256i a, quarn__m256i b) {
   return quarn__m256i_from_private(r_);
 }
 
+/* The same for a shift by one count, which every half takes whole. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_x86_halves_count_epi_(quarn_x86_epi_op2_ op, quarn__m256i a, quarn__m128i count) {
+  quarn__m256i_private a_ = quarn__m256i_to_private(a), r_;
+  r_.m128i[0] = op(a_.m128i[0], count);
+  r_.m128i[1] = op(a_.m128i[1], count);
+  return quarn__m256i_from_private(r_);
+}
+
 /* With native paths on, the 256-bit forms below run the 128-bit form on
  * each half; float arithmetic rounds once per lane, XOR works on bits. */
 

@@ -389,19 +389,17 @@ quarn_mm_sad_epu8(quarn__m128i a, quarn__m128i b) {
 }
 
 /* Logical right shifts by the low 64 bits of count, read unsigned: a count
- * past the lane width gives 0 (never a shift by the width or more). */
+ * past the lane width gives 0 (the count is masked below the width, the
+ * lanes by whether it fits, so no shift is undefined). */
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_srl_epi16(quarn__m128i a, quarn__m128i count) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_srl_epi16(a, count);
 #else
-  quarn__m128i_private a_ = quarn__m128i_to_private(a), count_ = quarn__m128i_to_private(count), r_;
-  uint64_t n = count_.u64[0];
-  if (n > 15) {
-    memset(&r_, 0, sizeof(r_));
-  } else {
-    r_.u16 = a_.u16 >> QUARN_STATIC_CAST(int, n);
-  }
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), r_;
+  uint64_t n = quarn__m128i_to_private(count).u64[0];
+  uint16_t keep = n < 16 ? UINT16_MAX : 0;
+  r_.u16 = (a_.u16 >> QUARN_STATIC_CAST(int, n & 15)) & keep;
   return quarn__m128i_from_private(r_);
 #endif
 }
@@ -411,13 +409,10 @@ quarn_mm_srl_epi32(quarn__m128i a, quarn__m128i count) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_srl_epi32(a, count);
 #else
-  quarn__m128i_private a_ = quarn__m128i_to_private(a), count_ = quarn__m128i_to_private(count), r_;
-  uint64_t n = count_.u64[0];
-  if (n > 31) {
-    memset(&r_, 0, sizeof(r_));
-  } else {
-    r_.u32 = a_.u32 >> QUARN_STATIC_CAST(int, n);
-  }
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), r_;
+  uint64_t n = quarn__m128i_to_private(count).u64[0];
+  uint32_t keep = n < 32 ? UINT32_MAX : 0;
+  r_.u32 = (a_.u32 >> QUARN_STATIC_CAST(int, n & 31)) & keep;
   return quarn__m128i_from_private(r_);
 #endif
 }
@@ -427,13 +422,10 @@ quarn_mm_srl_epi64(quarn__m128i a, quarn__m128i count) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_srl_epi64(a, count);
 #else
-  quarn__m128i_private a_ = quarn__m128i_to_private(a), count_ = quarn__m128i_to_private(count), r_;
-  uint64_t n = count_.u64[0];
-  if (n > 63) {
-    memset(&r_, 0, sizeof(r_));
-  } else {
-    r_.u64 = a_.u64 >> QUARN_STATIC_CAST(int, n);
-  }
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), r_;
+  uint64_t n = quarn__m128i_to_private(count).u64[0];
+  uint64_t keep = n < 64 ? UINT64_MAX : 0;
+  r_.u64 = (a_.u64 >> QUARN_STATIC_CAST(int, n & 63)) & keep;
   return quarn__m128i_from_private(r_);
 #endif
 }
@@ -452,6 +444,20 @@ quarn_mm_sqrt_pd(quarn__m128d a) {
   neg_.i64 = a_.f64 < 0.0;
   r_.u64 |= (a_.u64 & UINT64_C(0x8000000000000000)) | (neg_.u64 & UINT64_C(0x7ff8000000000000));
   return quarn__m128d_from_private(r_);
+#endif
+}
+
+/* Arithmetic right shift by the low 64 bits of count, read unsigned: any
+ * count above 15 acts as 15, filling the lane with its sign. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_sra_epi16(quarn__m128i a, quarn__m128i count) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_sra_epi16(a, count);
+#else
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), r_;
+  uint64_t n = quarn__m128i_to_private(count).u64[0];
+  r_.i16 = a_.i16 >> QUARN_STATIC_CAST(int, n < 15 ? n : 15);
+  return quarn__m128i_from_private(r_);
 #endif
 }
 

@@ -119,7 +119,8 @@ quarn__m512d_from_private(quarn__m512d_private v) {
   return r;
 }
 
-/* The same over the four 128-bit quarters (see quarn_x86_halves_epi_). */
+/* The same over the four 128-bit quarters (see quarn_x86_halves_epi_ and
+ * quarn_x86_halves_count_epi_). */
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_x86_quarters_epi_(quarn_x86_epi_op2_ op, quarn__m512i a, quarn__m512i b) {
@@ -128,6 +129,16 @@ quarn_x86_quarters_epi_(quarn_x86_epi_op2_ op, quarn__m512i a, quarn__m512i b) {
   r_.m128i[1] = op(a_.m128i[1], b_.m128i[1]);
   r_.m128i[2] = op(a_.m128i[2], b_.m128i[2]);
   r_.m128i[3] = op(a_.m128i[3], b_.m128i[3]);
+  return quarn__m512i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_quarters_count_epi_(quarn_x86_epi_op2_ op, quarn__m512i a, quarn__m128i count) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), r_;
+  r_.m128i[0] = op(a_.m128i[0], count);
+  r_.m128i[1] = op(a_.m128i[1], count);
+  r_.m128i[2] = op(a_.m128i[2], count);
+  r_.m128i[3] = op(a_.m128i[3], count);
   return quarn__m512i_from_private(r_);
 }
 

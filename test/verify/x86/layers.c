@@ -2,10 +2,10 @@
  * AVX-512 families build on and that have no test program of their own: the
  * sign-bit gathers (read from the bits, so -0.0 and negative NaNs count as
  * negative; the 256-bit byte gather fills bit 31), the 16-bit multiplies
- * (the rounded high one too), equality compares, logical shifts (counts past
- * the width included), the saturating packs, the sum of absolute byte
- * differences, float lane arithmetic and square roots (bit for bit, any NaN
- * matching any NaN) and XOR (float lanes as bits). */
+ * (the rounded high one too), equality compares, logical and arithmetic
+ * shifts (counts past the width included), the saturating packs, the sum of
+ * absolute byte differences, float lane arithmetic and square roots (bit for
+ * bit, any NaN matching any NaN) and XOR (float lanes as bits). */
 #include <immintrin.h>
 
 #include "quarn/x86/avx2.h"
@@ -109,6 +109,8 @@ static void ref_mm_srl_epi32(VERIFY_ARGS) { _mm_storeu_si128((__m128i *) out, _m
 static void lib_mm_srl_epi32(VERIFY_ARGS) { quarn_mm_storeu_si128(out, quarn_mm_srl_epi32(quarn_mm_loadu_epi8(&in[0]), quarn_mm_loadu_epi8(&in[1]))); }
 static void ref_mm_srl_epi64(VERIFY_ARGS) { _mm_storeu_si128((__m128i *) out, _mm_srl_epi64(_mm_loadu_si128((const __m128i *) &in[0]), _mm_loadu_si128((const __m128i *) &in[1]))); }
 static void lib_mm_srl_epi64(VERIFY_ARGS) { quarn_mm_storeu_si128(out, quarn_mm_srl_epi64(quarn_mm_loadu_epi8(&in[0]), quarn_mm_loadu_epi8(&in[1]))); }
+static void ref_mm_sra_epi16(VERIFY_ARGS) { _mm_storeu_si128((__m128i *) out, _mm_sra_epi16(_mm_loadu_si128((const __m128i *) &in[0]), _mm_loadu_si128((const __m128i *) &in[1]))); }
+static void lib_mm_sra_epi16(VERIFY_ARGS) { quarn_mm_storeu_si128(out, quarn_mm_sra_epi16(quarn_mm_loadu_epi8(&in[0]), quarn_mm_loadu_epi8(&in[1]))); }
 static void ref_mm256_srl_epi16(VERIFY_ARGS) { _mm256_storeu_si256((__m256i *) out, _mm256_srl_epi16(_mm256_loadu_si256((const __m256i *) &in[0]), _mm_loadu_si128((const __m128i *) &in[1]))); }
 static void lib_mm256_srl_epi16(VERIFY_ARGS) { quarn_mm256_storeu_si256(out, quarn_mm256_srl_epi16(quarn_mm256_loadu_epi8(&in[0]), quarn_mm_loadu_epi8(&in[1]))); }
 static void ref_mm256_srl_epi32(VERIFY_ARGS) { _mm256_storeu_si256((__m256i *) out, _mm256_srl_epi32(_mm256_loadu_si256((const __m256i *) &in[0]), _mm_loadu_si128((const __m128i *) &in[1]))); }
@@ -158,6 +160,7 @@ static const verify_case cases[] = {
   { "mm_srl_epi16", ref_mm_srl_epi16, lib_mm_srl_epi16, { VERIFY_IN(a, I16, 8), VERIFY_IN_FILL(count, U64, 2, fill_count) }, VERIFY_OUT(I16, 8), NULL, NULL },
   { "mm_srl_epi32", ref_mm_srl_epi32, lib_mm_srl_epi32, { VERIFY_IN(a, I32, 4), VERIFY_IN_FILL(count, U64, 2, fill_count) }, VERIFY_OUT(I32, 4), NULL, NULL },
   { "mm_srl_epi64", ref_mm_srl_epi64, lib_mm_srl_epi64, { VERIFY_IN(a, I64, 2), VERIFY_IN_FILL(count, U64, 2, fill_count) }, VERIFY_OUT(I64, 2), NULL, NULL },
+  { "mm_sra_epi16", ref_mm_sra_epi16, lib_mm_sra_epi16, { VERIFY_IN(a, I16, 8), VERIFY_IN_FILL(count, U64, 2, fill_count) }, VERIFY_OUT(I16, 8), NULL, NULL },
   { "mm256_srl_epi16", ref_mm256_srl_epi16, lib_mm256_srl_epi16, { VERIFY_IN(a, I16, 16), VERIFY_IN_FILL(count, U64, 2, fill_count) }, VERIFY_OUT(I16, 16), "avx2", NULL },
   { "mm256_srl_epi32", ref_mm256_srl_epi32, lib_mm256_srl_epi32, { VERIFY_IN(a, I32, 8), VERIFY_IN_FILL(count, U64, 2, fill_count) }, VERIFY_OUT(I32, 8), "avx2", NULL },
   { "mm256_srl_epi64", ref_mm256_srl_epi64, lib_mm256_srl_epi64, { VERIFY_IN(a, I64, 4), VERIFY_IN_FILL(count, U64, 2, fill_count) }, VERIFY_OUT(I64, 4), "avx2", NULL },

@@ -70,18 +70,19 @@ quarn_mm_storeu_ps(quarn_float32 mem_addr[4], quarn__m128 a) {
 #endif
 }
 
+/* Portable: each negative lane keeps its bit, then the two lanes of each
+ * 64-bit lane are ORed together. */
 QUARN_FUNCTION_ATTRIBUTES int
 quarn_mm_movemask_ps(quarn__m128 a) {
 #if defined(QUARN_NATIVE_SSE)
   return _mm_movemask_ps(a);
 #else
-  quarn__m128_private a_ = quarn__m128_to_private(a);
-  int r = 0;
-  /* No simd mark: the loop carries r from lane to lane. */
-  for (int i = 0; i < 4; i++) {
-    r |= QUARN_STATIC_CAST(int, a_.u32[i] >> 31) << i;
-  }
-  return r;
+  quarn__m128_private a_ = quarn__m128_to_private(a), r_;
+  const __typeof__(r_.u32) bit = { 1, 2, 4, 8 };
+  r_.i32 = a_.i32 >> 31;
+  r_.u32 &= bit;
+  r_.u64 |= r_.u64 >> 32;
+  return QUARN_STATIC_CAST(int, (r_.u64[0] | r_.u64[1]) & 0xf);
 #endif
 }
 

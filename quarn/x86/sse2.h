@@ -1,8 +1,8 @@
 /* SSE2 layer: the 128-bit integer and double vectors, their lane views,
- * loads and stores, broadcasts, integer multiplies, saturating packs, sums
- * of absolute byte differences, equality compares, logical shifts, the byte
- * and double sign-bit gathers and the double lane arithmetic, XOR and
- * square root.
+ * reinterpretations, loads and stores, broadcasts, integer multiplies,
+ * saturating packs, sums of absolute byte differences, equality compares,
+ * shifts, the byte and double sign-bit gathers and the double lane
+ * arithmetic, XOR and square root.
  *
  * The integer loads are typed only by name: they copy bytes.  Integer
  * arithmetic wraps (computed on unsigned lanes); shift counts past the lane
@@ -89,6 +89,29 @@ quarn__m128d_from_private(quarn__m128d_private v) {
   quarn__m128d r;
   memcpy(&r, &v, sizeof(r));
   return r;
+}
+
+/* Same bits, other lane type. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128
+quarn_mm_castsi128_ps(quarn__m128i a) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_castsi128_ps(a);
+#else
+  quarn__m128 r;
+  memcpy(&r, &a, sizeof(r));
+  return r;
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128d
+quarn_mm_castsi128_pd(quarn__m128i a) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_castsi128_pd(a);
+#else
+  quarn__m128d r;
+  memcpy(&r, &a, sizeof(r));
+  return r;
+#endif
 }
 
 /* The typed unaligned loads all copy the same 16 bytes; only the name
@@ -200,18 +223,21 @@ quarn_mm_mullo_epi16(quarn__m128i a, quarn__m128i b) {
 #endif
 }
 
+/* Portable: each negative lane keeps its bit of the byte (bit i mod 8),
+ * then the 8 bytes of each 64-bit lane are ORed into its low byte. */
 QUARN_FUNCTION_ATTRIBUTES int32_t
 quarn_mm_movemask_epi8(quarn__m128i a) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_movemask_epi8(a);
 #else
-  quarn__m128i_private a_ = quarn__m128i_to_private(a);
-  uint32_t r = 0;
-  /* No simd mark: the loop carries r from lane to lane. */
-  for (int i = 0; i < 16; i++) {
-    r |= QUARN_STATIC_CAST(uint32_t, a_.u8[i] >> 7) << i;
-  }
-  return QUARN_STATIC_CAST(int32_t, r);
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), r_;
+  const __typeof__(r_.u8) bit = { 1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128 };
+  r_.i8 = a_.i8 < 0;
+  r_.u8 &= bit;
+  r_.u64 |= r_.u64 >> 32;
+  r_.u64 |= r_.u64 >> 16;
+  r_.u64 |= r_.u64 >> 8;
+  return QUARN_STATIC_CAST(int32_t, (r_.u64[0] & 0xff) | ((r_.u64[1] & 0xff) << 8));
 #endif
 }
 

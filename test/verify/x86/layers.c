@@ -1,11 +1,12 @@
 /* The SSE, SSE2, SSSE3, SSE4.1, AVX and AVX2 layer functions that the
  * AVX-512 families build on and that have no test program of their own: the
- * sign-bit gathers (read from the bits, so -0.0 and negative NaNs count as
- * negative; the 256-bit byte gather fills bit 31), the 16-bit multiplies
- * (the rounded high one too), equality compares, logical and arithmetic
- * shifts (counts past the width included), the saturating packs, the sum of
- * absolute byte differences, float lane arithmetic and square roots (bit for
- * bit, any NaN matching any NaN) and XOR (float lanes as bits). */
+ * reinterpretations, the sign-bit gathers (read from the bits, so -0.0 and
+ * negative NaNs count as negative; the 256-bit byte gather fills bit 31),
+ * the 16-bit multiplies (the rounded high one too), equality compares,
+ * logical and arithmetic shifts (counts past the width included), the
+ * saturating packs, the sum of absolute byte differences, float lane
+ * arithmetic and square roots (bit for bit, any NaN matching any NaN) and
+ * XOR (float lanes as bits). */
 #include <immintrin.h>
 
 #include "quarn/x86/avx2.h"
@@ -37,6 +38,10 @@ static void fill_count(verify_lanes *dst) {
   dst->u64[1] = gen_u64();
 }
 
+static void ref_mm_castsi128_ps(VERIFY_ARGS) { _mm_storeu_ps(out->f32, _mm_castsi128_ps(_mm_loadu_si128((const __m128i *) in))); }
+static void lib_mm_castsi128_ps(VERIFY_ARGS) { quarn_mm_storeu_ps(out->f32, quarn_mm_castsi128_ps(quarn_mm_loadu_epi8(in))); }
+static void ref_mm_castsi128_pd(VERIFY_ARGS) { _mm_storeu_pd(out->f64, _mm_castsi128_pd(_mm_loadu_si128((const __m128i *) in))); }
+static void lib_mm_castsi128_pd(VERIFY_ARGS) { quarn_mm_storeu_pd(out->f64, quarn_mm_castsi128_pd(quarn_mm_loadu_epi8(in))); }
 static void ref_mm_add_ps(VERIFY_ARGS) { _mm_storeu_ps(out->f32, _mm_add_ps(_mm_loadu_ps((&in[0])->f32), _mm_loadu_ps((&in[1])->f32))); }
 static void lib_mm_add_ps(VERIFY_ARGS) { quarn_mm_storeu_ps(out->f32, quarn_mm_add_ps(quarn_mm_loadu_ps((&in[0])->f32), quarn_mm_loadu_ps((&in[1])->f32))); }
 static void ref_mm_sub_ps(VERIFY_ARGS) { _mm_storeu_ps(out->f32, _mm_sub_ps(_mm_loadu_ps((&in[0])->f32), _mm_loadu_ps((&in[1])->f32))); }
@@ -124,6 +129,8 @@ static const verify_case cases[] = {
   { "mm_movemask_pd", ref_mm_movemask_pd, lib_mm_movemask_pd, { VERIFY_IN(a, F64, 2) }, VERIFY_OUT(I32, 1), NULL, NULL },
   { "mm256_movemask_epi8", ref_mm256_movemask_epi8, lib_mm256_movemask_epi8, { VERIFY_IN(a, I8, 32) }, VERIFY_OUT(I32, 1), "avx2", NULL },
   { "mm_mullo_epi16", ref_mm_mullo_epi16, lib_mm_mullo_epi16, { VERIFY_IN(a, I16, 8), VERIFY_IN(b, I16, 8) }, VERIFY_OUT(I16, 8), NULL, NULL },
+  { "mm_castsi128_ps", ref_mm_castsi128_ps, lib_mm_castsi128_ps, { VERIFY_IN(a, U32, 4) }, VERIFY_OUT(U32, 4), NULL, NULL },
+  { "mm_castsi128_pd", ref_mm_castsi128_pd, lib_mm_castsi128_pd, { VERIFY_IN(a, U64, 2) }, VERIFY_OUT(U64, 2), NULL, NULL },
   { "mm_add_ps", ref_mm_add_ps, lib_mm_add_ps, { VERIFY_IN(a, F32, 4), VERIFY_IN(b, F32, 4) }, VERIFY_OUT(F32, 4), NULL, NULL },
   { "mm_sub_ps", ref_mm_sub_ps, lib_mm_sub_ps, { VERIFY_IN(a, F32, 4), VERIFY_IN(b, F32, 4) }, VERIFY_OUT(F32, 4), NULL, NULL },
   { "mm_mul_ps", ref_mm_mul_ps, lib_mm_mul_ps, { VERIFY_IN(a, F32, 4), VERIFY_IN(b, F32, 4) }, VERIFY_OUT(F32, 4), NULL, NULL },

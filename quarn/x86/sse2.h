@@ -241,6 +241,23 @@ quarn_mm_movemask_epi8(quarn__m128i a) {
 #endif
 }
 
+/* The same for 16-bit lanes, which SSE2 has no gather for: the signed
+ * pack keeps every sign and puts lanes 0..7 in bytes 0..7. */
+QUARN_FUNCTION_ATTRIBUTES int32_t
+quarn_x86_movemask_epi16_(quarn__m128i a) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_movemask_epi8(_mm_packs_epi16(a, a)) & 0xff;
+#else
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), r_;
+  const __typeof__(r_.u16) bit = { 1, 2, 4, 8, 16, 32, 64, 128 };
+  r_.i16 = a_.i16 < 0;
+  r_.u16 &= bit;
+  r_.u64 |= r_.u64 >> 32;
+  r_.u64 |= r_.u64 >> 16;
+  return QUARN_STATIC_CAST(int32_t, (r_.u64[0] | r_.u64[1]) & 0xff);
+#endif
+}
+
 QUARN_FUNCTION_ATTRIBUTES int32_t
 quarn_mm_movemask_pd(quarn__m128d a) {
 #if defined(QUARN_NATIVE_SSE2)

@@ -13,10 +13,9 @@ quarn_mm_movepi8_mask(quarn__m128i a) {
   return QUARN_STATIC_CAST(quarn__mmask16, quarn_mm_movemask_epi8(a));
 }
 
-/* The signed pack keeps every sign; lanes 0..7 land in bytes 0..7. */
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask8
 quarn_mm_movepi16_mask(quarn__m128i a) {
-  return QUARN_STATIC_CAST(quarn__mmask8, quarn_mm_movemask_epi8(quarn_mm_packs_epi16(a, a)));
+  return QUARN_STATIC_CAST(quarn__mmask8, quarn_x86_movemask_epi16_(a));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask8

@@ -473,6 +473,20 @@ quarn_mm_srl_epi64(quarn__m128i a, quarn__m128i count) {
 #endif
 }
 
+/* Arithmetic right shift by the low 64 bits of count, read unsigned: any
+ * count above 15 acts as 15, filling the lane with its sign. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_sra_epi16(quarn__m128i a, quarn__m128i count) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_sra_epi16(a, count);
+#else
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), r_;
+  uint64_t n = quarn__m128i_to_private(count).u64[0];
+  r_.i16 = a_.i16 >> QUARN_STATIC_CAST(int, n < 15 ? n : 15);
+  return quarn__m128i_from_private(r_);
+#endif
+}
+
 /* As quarn_mm_sqrt_ps. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m128d
 quarn_mm_sqrt_pd(quarn__m128d a) {
@@ -487,20 +501,6 @@ quarn_mm_sqrt_pd(quarn__m128d a) {
   neg_.i64 = a_.f64 < 0.0;
   r_.u64 |= (a_.u64 & UINT64_C(0x8000000000000000)) | (neg_.u64 & UINT64_C(0x7ff8000000000000));
   return quarn__m128d_from_private(r_);
-#endif
-}
-
-/* Arithmetic right shift by the low 64 bits of count, read unsigned: any
- * count above 15 acts as 15, filling the lane with its sign. */
-QUARN_FUNCTION_ATTRIBUTES quarn__m128i
-quarn_mm_sra_epi16(quarn__m128i a, quarn__m128i count) {
-#if defined(QUARN_NATIVE_SSE2)
-  return _mm_sra_epi16(a, count);
-#else
-  quarn__m128i_private a_ = quarn__m128i_to_private(a), r_;
-  uint64_t n = quarn__m128i_to_private(count).u64[0];
-  r_.i16 = a_.i16 >> QUARN_STATIC_CAST(int, n < 15 ? n : 15);
-  return quarn__m128i_from_private(r_);
 #endif
 }
 

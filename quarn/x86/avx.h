@@ -152,6 +152,28 @@ quarn_mm256_storeu_si256(void *mem_addr, quarn__m256i a) {
   memcpy(mem_addr, &a, sizeof(a));
 }
 
+/* A 128-bit integer operation of two vectors run on each 128-bit half, for
+ * the families whose lanes never cross a half.  op is a library function,
+ * so it is inlined once this helper is. */
+typedef quarn__m128i (*quarn_x86_epi_op2_)(quarn__m128i, quarn__m128i);
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_x86_halves_epi_(quarn_x86_epi_op2_ op, quarn__m256i a, quarn__m256i b) {
+  quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), r_;
+  r_.m128i[0] = op(a_.m128i[0], b_.m128i[0]);
+  r_.m128i[1] = op(a_.m128i[1], b_.m128i[1]);
+  return quarn__m256i_from_private(r_);
+}
+
+/* The same for a shift by one count, which every half takes whole. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_x86_halves_count_epi_(quarn_x86_epi_op2_ op, quarn__m256i a, quarn__m128i count) {
+  quarn__m256i_private a_ = quarn__m256i_to_private(a), r_;
+  r_.m128i[0] = op(a_.m128i[0], count);
+  r_.m128i[1] = op(a_.m128i[1], count);
+  return quarn__m256i_from_private(r_);
+}
+
 /* With native paths on, the 256-bit forms below run the 128-bit form on
  * each half; float arithmetic rounds once per lane, XOR works on bits. */
 

@@ -46,82 +46,29 @@ quarn_mm256_cmpeq_epi64(quarn__m256i a, quarn__m256i b) {
   return quarn__m256i_from_private(r_);
 }
 
-/* One loop over the 32-bit lanes (not the 128-bit form twice), on plain
- * lane arrays: clang does not vectorise a loop that indexes vector lanes. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_madd_epi16(quarn__m256i a, quarn__m256i b) {
-  quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), r_;
-  int16_t a16[16], b16[16];
-  uint32_t r32[8];
-  memcpy(a16, &a_, sizeof(a16));
-  memcpy(b16, &b_, sizeof(b16));
-  QUARN_VECTORIZE
-  for (int i = 0; i < 8; i++) {
-    int32_t lo = QUARN_STATIC_CAST(int32_t, a16[2 * i]) * b16[2 * i];
-    int32_t hi = QUARN_STATIC_CAST(int32_t, a16[2 * i + 1]) * b16[2 * i + 1];
-    r32[i] = QUARN_STATIC_CAST(uint32_t, lo) + QUARN_STATIC_CAST(uint32_t, hi);
-  }
-  memcpy(&r_, r32, sizeof(r_));
-  return quarn__m256i_from_private(r_);
+  return quarn_x86_halves_epi_(quarn_mm_madd_epi16, a, b);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_maddubs_epi16(quarn__m256i a, quarn__m256i b) {
-  quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), r_;
-  r_.m128i[0] = quarn_mm_maddubs_epi16(a_.m128i[0], b_.m128i[0]);
-  r_.m128i[1] = quarn_mm_maddubs_epi16(a_.m128i[1], b_.m128i[1]);
-  return quarn__m256i_from_private(r_);
+  return quarn_x86_halves_epi_(quarn_mm_maddubs_epi16, a, b);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_srl_epi16(quarn__m256i a, quarn__m128i count) {
-  quarn__m256i_private a_ = quarn__m256i_to_private(a), r_;
-#if defined(QUARN_NATIVE_SSE2)
-  r_.m128i[0] = quarn_mm_srl_epi16(a_.m128i[0], count);
-  r_.m128i[1] = quarn_mm_srl_epi16(a_.m128i[1], count);
-#else
-  uint64_t n = quarn__m128i_to_private(count).u64[0];
-  if (n > 15) {
-    memset(&r_, 0, sizeof(r_));
-  } else {
-    r_.u16 = a_.u16 >> QUARN_STATIC_CAST(int, n);
-  }
-#endif
-  return quarn__m256i_from_private(r_);
+  return quarn_x86_halves_count_epi_(quarn_mm_srl_epi16, a, count);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_srl_epi32(quarn__m256i a, quarn__m128i count) {
-  quarn__m256i_private a_ = quarn__m256i_to_private(a), r_;
-#if defined(QUARN_NATIVE_SSE2)
-  r_.m128i[0] = quarn_mm_srl_epi32(a_.m128i[0], count);
-  r_.m128i[1] = quarn_mm_srl_epi32(a_.m128i[1], count);
-#else
-  uint64_t n = quarn__m128i_to_private(count).u64[0];
-  if (n > 31) {
-    memset(&r_, 0, sizeof(r_));
-  } else {
-    r_.u32 = a_.u32 >> QUARN_STATIC_CAST(int, n);
-  }
-#endif
-  return quarn__m256i_from_private(r_);
+  return quarn_x86_halves_count_epi_(quarn_mm_srl_epi32, a, count);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_srl_epi64(quarn__m256i a, quarn__m128i count) {
-  quarn__m256i_private a_ = quarn__m256i_to_private(a), r_;
-#if defined(QUARN_NATIVE_SSE2)
-  r_.m128i[0] = quarn_mm_srl_epi64(a_.m128i[0], count);
-  r_.m128i[1] = quarn_mm_srl_epi64(a_.m128i[1], count);
-#else
-  uint64_t n = quarn__m128i_to_private(count).u64[0];
-  if (n > 63) {
-    memset(&r_, 0, sizeof(r_));
-  } else {
-    r_.u64 = a_.u64 >> QUARN_STATIC_CAST(int, n);
-  }
-#endif
-  return quarn__m256i_from_private(r_);
+  return quarn_x86_halves_count_epi_(quarn_mm_srl_epi64, a, count);
 }
 
 /* Per-lane counts, read unsigned; the count is masked before the shift and

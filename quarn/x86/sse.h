@@ -1,9 +1,10 @@
 /* SSE layer: the 128-bit float vector, its lane views, loads and stores,
- * the float sign-bit gather, lane arithmetic and XOR.
+ * the float sign-bit gather, lane arithmetic, XOR and square root.
  *
  * Loads, stores and XOR move bits unchanged (lane 0 at the lowest address);
  * the sign-bit gather reads bits, never compares, so -0.0 and negative NaNs
- * count as negative.  Add, subtract and multiply round once, to nearest. */
+ * count as negative.  Add, subtract, multiply and square root round once,
+ * to nearest; the root of a negative lane is NaN, of -0.0 is -0.0. */
 #if !defined(QUARN_X86_SSE_H)
 #define QUARN_X86_SSE_H
 
@@ -69,18 +70,19 @@ quarn_mm_storeu_ps(quarn_float32 mem_addr[4], quarn__m128 a) {
 #endif
 }
 
+/* Portable: each negative lane keeps its bit, then the two lanes of each
+ * 64-bit lane are ORed together. */
 QUARN_FUNCTION_ATTRIBUTES int
 quarn_mm_movemask_ps(quarn__m128 a) {
 #if defined(QUARN_NATIVE_SSE)
   return _mm_movemask_ps(a);
 #else
-  quarn__m128_private a_ = quarn__m128_to_private(a);
-  int r = 0;
-  /* No simd mark: the loop carries r from lane to lane. */
-  for (int i = 0; i < 4; i++) {
-    r |= QUARN_STATIC_CAST(int, a_.u32[i] >> 31) << i;
-  }
-  return r;
+  quarn__m128_private a_ = quarn__m128_to_private(a), r_;
+  const __typeof__(r_.u32) bit = { 1, 2, 4, 8 };
+  r_.i32 = a_.i32 >> 31;
+  r_.u32 &= bit;
+  r_.u64 |= r_.u64 >> 32;
+  return QUARN_STATIC_CAST(int, (r_.u64[0] | r_.u64[1]) & 0xf);
 #endif
 }
 
@@ -125,6 +127,26 @@ quarn_mm_xor_ps(quarn__m128 a, quarn__m128 b) {
 #else
   quarn__m128_private a_ = quarn__m128_to_private(a), b_ = quarn__m128_to_private(b), r_;
   r_.u32 = a_.u32 ^ b_.u32;
+  return quarn__m128_from_private(r_);
+#endif
+}
+
+/* Square root per lane, correctly rounded.  Portable: the root of |a| can
+ * fail in no lane, so the compilers keep the hardware root without a libm
+ * fallback that would set errno; the sign (-0.0 stays -0.0) and the NaN of
+ * negative lanes go back in as bits. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128
+quarn_mm_sqrt_ps(quarn__m128 a) {
+#if defined(QUARN_NATIVE_SSE)
+  return _mm_sqrt_ps(a);
+#else
+  quarn__m128_private a_ = quarn__m128_to_private(a), neg_, r_;
+  QUARN_VECTORIZE
+  for (int i = 0; i < 4; i++) {
+    r_.f32[i] = __builtin_sqrtf(__builtin_fabsf(a_.f32[i]));
+  }
+  neg_.i32 = a_.f32 < 0.0f;
+  r_.u32 |= (a_.u32 & UINT32_C(0x80000000)) | (neg_.u32 & UINT32_C(0x7fc00000));
   return quarn__m128_from_private(r_);
 #endif
 }

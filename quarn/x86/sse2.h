@@ -1,12 +1,14 @@
 /* SSE2 layer: the 128-bit integer and double vectors, their lane views,
- * loads and stores, broadcasts, integer multiplies, equality compares,
- * logical shifts, the byte and double sign-bit gathers and the double
- * lane arithmetic and XOR.
+ * reinterpretations, loads and stores, broadcasts, integer multiplies,
+ * saturating packs, sums of absolute byte differences, equality compares,
+ * shifts, the byte and double sign-bit gathers and the double lane
+ * arithmetic, XOR and square root.
  *
  * The integer loads are typed only by name: they copy bytes.  Integer
  * arithmetic wraps (computed on unsigned lanes); shift counts past the lane
- * width give 0; compares give all-ones or zero lanes; sign-bit gathers and
- * XOR read bits.  Double arithmetic rounds once, to nearest. */
+ * width give 0; compares give all-ones or zero lanes; packs clamp each lane
+ * to the narrow type's range; sign-bit gathers and XOR read bits.  Double
+ * arithmetic rounds once, to nearest. */
 #if !defined(QUARN_X86_SSE2_H)
 #define QUARN_X86_SSE2_H
 
@@ -87,6 +89,29 @@ quarn__m128d_from_private(quarn__m128d_private v) {
   quarn__m128d r;
   memcpy(&r, &v, sizeof(r));
   return r;
+}
+
+/* Same bits, other lane type. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128
+quarn_mm_castsi128_ps(quarn__m128i a) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_castsi128_ps(a);
+#else
+  quarn__m128 r;
+  memcpy(&r, &a, sizeof(r));
+  return r;
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128d
+quarn_mm_castsi128_pd(quarn__m128i a) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_castsi128_pd(a);
+#else
+  quarn__m128d r;
+  memcpy(&r, &a, sizeof(r));
+  return r;
+#endif
 }
 
 /* The typed unaligned loads all copy the same 16 bytes; only the name
@@ -198,18 +223,38 @@ quarn_mm_mullo_epi16(quarn__m128i a, quarn__m128i b) {
 #endif
 }
 
+/* Portable: each negative lane keeps its bit of the byte (bit i mod 8),
+ * then the 8 bytes of each 64-bit lane are ORed into its low byte. */
 QUARN_FUNCTION_ATTRIBUTES int32_t
 quarn_mm_movemask_epi8(quarn__m128i a) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_movemask_epi8(a);
 #else
-  quarn__m128i_private a_ = quarn__m128i_to_private(a);
-  uint32_t r = 0;
-  /* No simd mark: the loop carries r from lane to lane. */
-  for (int i = 0; i < 16; i++) {
-    r |= QUARN_STATIC_CAST(uint32_t, a_.u8[i] >> 7) << i;
-  }
-  return QUARN_STATIC_CAST(int32_t, r);
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), r_;
+  const __typeof__(r_.u8) bit = { 1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128 };
+  r_.i8 = a_.i8 < 0;
+  r_.u8 &= bit;
+  r_.u64 |= r_.u64 >> 32;
+  r_.u64 |= r_.u64 >> 16;
+  r_.u64 |= r_.u64 >> 8;
+  return QUARN_STATIC_CAST(int32_t, (r_.u64[0] & 0xff) | ((r_.u64[1] & 0xff) << 8));
+#endif
+}
+
+/* The same for 16-bit lanes, which SSE2 has no gather for: the signed
+ * pack keeps every sign and puts lanes 0..7 in bytes 0..7. */
+QUARN_FUNCTION_ATTRIBUTES int32_t
+quarn_x86_movemask_epi16_(quarn__m128i a) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_movemask_epi8(_mm_packs_epi16(a, a)) & 0xff;
+#else
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), r_;
+  const __typeof__(r_.u16) bit = { 1, 2, 4, 8, 16, 32, 64, 128 };
+  r_.i16 = a_.i16 < 0;
+  r_.u16 &= bit;
+  r_.u64 |= r_.u64 >> 32;
+  r_.u64 |= r_.u64 >> 16;
+  return QUARN_STATIC_CAST(int32_t, (r_.u64[0] | r_.u64[1]) & 0xff);
 #endif
 }
 
@@ -290,42 +335,114 @@ quarn_mm_cmpeq_epi32(quarn__m128i a, quarn__m128i b) {
 }
 
 /* Pairs of exact 32-bit products; only -32768 * -32768 twice overflows, and
- * the sum wraps (unsigned) to INT32_MIN as the instruction gives. */
+ * the sum wraps (unsigned) to INT32_MIN as the instruction gives.  Each
+ * 32-bit lane holds a pair, sign-extended out by shifts; the pair is summed,
+ * so which half is the even lane does not matter. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_madd_epi16(quarn__m128i a, quarn__m128i b) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_madd_epi16(a, b);
 #else
-  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
-  int16_t a16[8], b16[8];
-  uint32_t r32[4];
-  memcpy(a16, &a_, sizeof(a16));
-  memcpy(b16, &b_, sizeof(b16));
-  QUARN_VECTORIZE
-  for (int i = 0; i < 4; i++) {
-    int32_t lo = QUARN_STATIC_CAST(int32_t, a16[2 * i]) * b16[2 * i];
-    int32_t hi = QUARN_STATIC_CAST(int32_t, a16[2 * i + 1]) * b16[2 * i + 1];
-    r32[i] = QUARN_STATIC_CAST(uint32_t, lo) + QUARN_STATIC_CAST(uint32_t, hi);
-  }
-  memcpy(&r_, r32, sizeof(r_));
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b),
+                       a_lo_, b_lo_, a_hi_, b_hi_, r_;
+  a_lo_.u32 = a_.u32 << 16;
+  b_lo_.u32 = b_.u32 << 16;
+  a_lo_.i32 = a_lo_.i32 >> 16;
+  b_lo_.i32 = b_lo_.i32 >> 16;
+  a_hi_.i32 = a_.i32 >> 16;
+  b_hi_.i32 = b_.i32 >> 16;
+  r_.u32 = a_lo_.u32 * b_lo_.u32 + a_hi_.u32 * b_hi_.u32;
+  return quarn__m128i_from_private(r_);
+#endif
+}
+
+/* Lane clamps for the saturating packs: every lane into [lo, hi]. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i_private
+quarn_x86_clamp_epi16_(quarn__m128i_private v_, int16_t lo, int16_t hi) {
+  quarn__m128i_private r_;
+  r_.i16 = (v_.i16 & ~(v_.i16 < lo)) | (lo & (v_.i16 < lo));
+  r_.i16 = (r_.i16 & ~(r_.i16 > hi)) | (hi & (r_.i16 > hi));
+  return r_;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i_private
+quarn_x86_clamp_epi32_(quarn__m128i_private v_, int32_t lo, int32_t hi) {
+  quarn__m128i_private r_;
+  r_.i32 = (v_.i32 & ~(v_.i32 < lo)) | (lo & (v_.i32 < lo));
+  r_.i32 = (r_.i32 & ~(r_.i32 > hi)) | (hi & (r_.i32 > hi));
+  return r_;
+}
+
+/* The packs: lanes of a, then lanes of b, each clamped in its own width and
+ * then narrowed, both operands in one conversion. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_packs_epi16(quarn__m128i a, quarn__m128i b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_packs_epi16(a, b);
+#else
+  quarn__m128i_private a_ = quarn_x86_clamp_epi16_(quarn__m128i_to_private(a), INT8_MIN, INT8_MAX),
+                       b_ = quarn_x86_clamp_epi16_(quarn__m128i_to_private(b), INT8_MIN, INT8_MAX), r_;
+  r_.i8 = __builtin_convertvector(__builtin_shufflevector(a_.i16, b_.i16, 0, 1, 2, 3, 4, 5, 6, 7,
+                                                          8, 9, 10, 11, 12, 13, 14, 15), __typeof__(r_.i8));
+  return quarn__m128i_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_packs_epi32(quarn__m128i a, quarn__m128i b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_packs_epi32(a, b);
+#else
+  quarn__m128i_private a_ = quarn_x86_clamp_epi32_(quarn__m128i_to_private(a), INT16_MIN, INT16_MAX),
+                       b_ = quarn_x86_clamp_epi32_(quarn__m128i_to_private(b), INT16_MIN, INT16_MAX), r_;
+  r_.i16 = __builtin_convertvector(__builtin_shufflevector(a_.i32, b_.i32, 0, 1, 2, 3, 4, 5, 6, 7),
+                                   __typeof__(r_.i16));
+  return quarn__m128i_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_packus_epi16(quarn__m128i a, quarn__m128i b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_packus_epi16(a, b);
+#else
+  quarn__m128i_private a_ = quarn_x86_clamp_epi16_(quarn__m128i_to_private(a), 0, UINT8_MAX),
+                       b_ = quarn_x86_clamp_epi16_(quarn__m128i_to_private(b), 0, UINT8_MAX), r_;
+  r_.u8 = __builtin_convertvector(__builtin_shufflevector(a_.i16, b_.i16, 0, 1, 2, 3, 4, 5, 6, 7,
+                                                          8, 9, 10, 11, 12, 13, 14, 15), __typeof__(r_.u8));
+  return quarn__m128i_from_private(r_);
+#endif
+}
+
+/* Each 64-bit lane: the sum of its 8 byte distances |a - b| (at most 2040),
+ * added up in pairs of ever wider lanes, so no lane order is assumed. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_sad_epu8(quarn__m128i a, quarn__m128i b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_sad_epu8(a, b);
+#else
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), gt_, r_;
+  gt_.i8 = a_.u8 > b_.u8;
+  r_.u8 = ((a_.u8 - b_.u8) & gt_.u8) | ((b_.u8 - a_.u8) & ~gt_.u8);
+  r_.u16 = (r_.u16 & 0xff) + (r_.u16 >> 8);
+  r_.u32 = (r_.u32 & 0xffff) + (r_.u32 >> 16);
+  r_.u64 = (r_.u64 & 0xffffffff) + (r_.u64 >> 32);
   return quarn__m128i_from_private(r_);
 #endif
 }
 
 /* Logical right shifts by the low 64 bits of count, read unsigned: a count
- * past the lane width gives 0 (never a shift by the width or more). */
+ * past the lane width gives 0 (the count is masked below the width, the
+ * lanes by whether it fits, so no shift is undefined). */
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_srl_epi16(quarn__m128i a, quarn__m128i count) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_srl_epi16(a, count);
 #else
-  quarn__m128i_private a_ = quarn__m128i_to_private(a), count_ = quarn__m128i_to_private(count), r_;
-  uint64_t n = count_.u64[0];
-  if (n > 15) {
-    memset(&r_, 0, sizeof(r_));
-  } else {
-    r_.u16 = a_.u16 >> QUARN_STATIC_CAST(int, n);
-  }
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), r_;
+  uint64_t n = quarn__m128i_to_private(count).u64[0];
+  uint16_t keep = n < 16 ? UINT16_MAX : 0;
+  r_.u16 = (a_.u16 >> QUARN_STATIC_CAST(int, n & 15)) & keep;
   return quarn__m128i_from_private(r_);
 #endif
 }
@@ -335,13 +452,10 @@ quarn_mm_srl_epi32(quarn__m128i a, quarn__m128i count) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_srl_epi32(a, count);
 #else
-  quarn__m128i_private a_ = quarn__m128i_to_private(a), count_ = quarn__m128i_to_private(count), r_;
-  uint64_t n = count_.u64[0];
-  if (n > 31) {
-    memset(&r_, 0, sizeof(r_));
-  } else {
-    r_.u32 = a_.u32 >> QUARN_STATIC_CAST(int, n);
-  }
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), r_;
+  uint64_t n = quarn__m128i_to_private(count).u64[0];
+  uint32_t keep = n < 32 ? UINT32_MAX : 0;
+  r_.u32 = (a_.u32 >> QUARN_STATIC_CAST(int, n & 31)) & keep;
   return quarn__m128i_from_private(r_);
 #endif
 }
@@ -351,14 +465,42 @@ quarn_mm_srl_epi64(quarn__m128i a, quarn__m128i count) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_srl_epi64(a, count);
 #else
-  quarn__m128i_private a_ = quarn__m128i_to_private(a), count_ = quarn__m128i_to_private(count), r_;
-  uint64_t n = count_.u64[0];
-  if (n > 63) {
-    memset(&r_, 0, sizeof(r_));
-  } else {
-    r_.u64 = a_.u64 >> QUARN_STATIC_CAST(int, n);
-  }
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), r_;
+  uint64_t n = quarn__m128i_to_private(count).u64[0];
+  uint64_t keep = n < 64 ? UINT64_MAX : 0;
+  r_.u64 = (a_.u64 >> QUARN_STATIC_CAST(int, n & 63)) & keep;
   return quarn__m128i_from_private(r_);
+#endif
+}
+
+/* Arithmetic right shift by the low 64 bits of count, read unsigned: any
+ * count above 15 acts as 15, filling the lane with its sign. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_sra_epi16(quarn__m128i a, quarn__m128i count) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_sra_epi16(a, count);
+#else
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), r_;
+  uint64_t n = quarn__m128i_to_private(count).u64[0];
+  r_.i16 = a_.i16 >> QUARN_STATIC_CAST(int, n < 15 ? n : 15);
+  return quarn__m128i_from_private(r_);
+#endif
+}
+
+/* As quarn_mm_sqrt_ps. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128d
+quarn_mm_sqrt_pd(quarn__m128d a) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_sqrt_pd(a);
+#else
+  quarn__m128d_private a_ = quarn__m128d_to_private(a), neg_, r_;
+  QUARN_VECTORIZE
+  for (int i = 0; i < 2; i++) {
+    r_.f64[i] = __builtin_sqrt(__builtin_fabs(a_.f64[i]));
+  }
+  neg_.i64 = a_.f64 < 0.0;
+  r_.u64 |= (a_.u64 & UINT64_C(0x8000000000000000)) | (neg_.u64 & UINT64_C(0x7ff8000000000000));
+  return quarn__m128d_from_private(r_);
 #endif
 }
 

@@ -2,7 +2,8 @@
  *
  * SSSE3 has no native path; where SSE2 is native an operation is built
  * from SSE2 steps.  The byte multiply-add reads a as unsigned and b as
- * signed bytes and saturates each pair sum to the signed 16-bit range. */
+ * signed bytes and saturates each pair sum to the signed 16-bit range; the
+ * rounded high multiply wraps. */
 #if !defined(QUARN_X86_SSSE3_H)
 #define QUARN_X86_SSSE3_H
 
@@ -20,12 +21,45 @@ quarn_mm_maddubs_epi16(quarn__m128i a, quarn__m128i b) {
   __m128i b_odd = _mm_srai_epi16(b, 8);
   return _mm_adds_epi16(_mm_mullo_epi16(a_even, b_even), _mm_mullo_epi16(a_odd, b_odd));
 #else
-  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
+  /* byte products are exact in 16 bits; a pair sum overflows only when both
+   * products have the sign the wrapped sum lacks, and then saturates to the
+   * bound on that sign's side */
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), even_, odd_, sum_, r_;
+  even_.u16 = b_.u16 << 8;
+  even_.i16 = even_.i16 >> 8;
+  odd_.i16 = b_.i16 >> 8;
+  even_.u16 = (a_.u16 & 0xff) * even_.u16;
+  odd_.u16 = (a_.u16 >> 8) * odd_.u16;
+  sum_.u16 = even_.u16 + odd_.u16;
+  r_.i16 = ((even_.i16 ^ sum_.i16) & (odd_.i16 ^ sum_.i16)) >> 15;
+  r_.i16 = (sum_.i16 & ~r_.i16) | (((even_.i16 >> 15) ^ INT16_MAX) & r_.i16);
+  return quarn__m128i_from_private(r_);
+#endif
+}
+
+/* Lane i = bits 15..30 of a[i] * b[i] + 0x4000; -32768 * -32768 wraps to
+ * -32768.  SSE2: twice the high half plus the rounded top two bits of the
+ * low half.  Portable: a loop on plain lane arrays, which both compilers turn
+ * into widening vector multiplies (better than any shuffle we could write). */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_mulhrs_epi16(quarn__m128i a, quarn__m128i b) {
+#if defined(QUARN_NATIVE_SSE2)
+  __m128i hi = _mm_mulhi_epi16(a, b), lo = _mm_mullo_epi16(a, b);
+  __m128i round = _mm_srli_epi16(_mm_add_epi16(_mm_srli_epi16(lo, 14), _mm_set1_epi16(1)), 1);
+  return _mm_add_epi16(_mm_add_epi16(hi, hi), round);
+#else
+  quarn__m128i_private r_;
+  int16_t a16[8], b16[8];
+  uint16_t r16[8];
+  memcpy(a16, &a, sizeof(a16));
+  memcpy(b16, &b, sizeof(b16));
   QUARN_VECTORIZE
   for (int i = 0; i < 8; i++) {
-    int32_t ts = a_.u8[2 * i] * b_.i8[2 * i] + a_.u8[2 * i + 1] * b_.i8[2 * i + 1];
-    r_.i16[i] = QUARN_STATIC_CAST(int16_t, ts < INT16_MIN ? INT16_MIN : ts > INT16_MAX ? INT16_MAX : ts);
+    /* |p| <= 2^30, so adding 0x4000 cannot overflow */
+    int32_t p = QUARN_STATIC_CAST(int32_t, a16[i]) * b16[i] + 0x4000;
+    r16[i] = QUARN_STATIC_CAST(uint16_t, QUARN_STATIC_CAST(uint32_t, p) >> 15);
   }
+  memcpy(&r_, r16, sizeof(r_));
   return quarn__m128i_from_private(r_);
 #endif
 }

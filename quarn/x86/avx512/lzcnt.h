@@ -21,21 +21,15 @@ quarn_mm_lzcnt_epi32(quarn__m128i a) {
   __m128i m = _mm_min_epi16(_mm_xor_si128(t, bias), _mm_xor_si128(_mm_set1_epi32(32), bias));
   return _mm_xor_si128(m, bias);
 #else
-  quarn__m128i_private a_ = quarn__m128i_to_private(a), r_;
-  for (int i = 0; i < 4; i++) {
-    uint32_t x = a_.u32[i];
-    int32_t n = 0;
-    if (x == 0) {
-      n = 32;
-    } else {
-      if (!(x & UINT32_C(0xffff0000))) { n += 16; x <<= 16; }
-      if (!(x & UINT32_C(0xff000000))) { n += 8; x <<= 8; }
-      if (!(x & UINT32_C(0xf0000000))) { n += 4; x <<= 4; }
-      if (!(x & UINT32_C(0xc0000000))) { n += 2; x <<= 2; }
-      if (!(x & UINT32_C(0x80000000))) { n += 1; }
-    }
-    r_.i32[i] = n;
-  }
+  /* the same exponent count; 0 gives 158 and is clamped to 32, negative
+   * lanes are zeroed by their sign */
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), x_, neg_, over_, r_;
+  x_.u32 = a_.u32 & ~(a_.u32 >> 8);
+  x_.f32 = __builtin_convertvector(x_.i32, __typeof__(x_.f32));
+  r_.u32 = 158 - (x_.u32 >> 23);
+  over_.i32 = r_.u32 > 32;
+  neg_.i32 = a_.i32 < 0;
+  r_.u32 = ((r_.u32 & ~over_.u32) | (32 & over_.u32)) & ~neg_.u32;
   return quarn__m128i_from_private(r_);
 #endif
 }

@@ -8,22 +8,9 @@
 #include "../avx2.h"
 #include "mov.h"
 
-/* One loop over the 32-bit lanes on plain lane arrays, as the 256-bit form. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_madd_epi16(quarn__m512i a, quarn__m512i b) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
-  int16_t a16[32], b16[32];
-  uint32_t r32[16];
-  memcpy(a16, &a_, sizeof(a16));
-  memcpy(b16, &b_, sizeof(b16));
-  QUARN_VECTORIZE
-  for (int i = 0; i < 16; i++) {
-    int32_t lo = QUARN_STATIC_CAST(int32_t, a16[2 * i]) * b16[2 * i];
-    int32_t hi = QUARN_STATIC_CAST(int32_t, a16[2 * i + 1]) * b16[2 * i + 1];
-    r32[i] = QUARN_STATIC_CAST(uint32_t, lo) + QUARN_STATIC_CAST(uint32_t, hi);
-  }
-  memcpy(&r_, r32, sizeof(r_));
-  return quarn__m512i_from_private(r_);
+  return quarn_x86_quarters_epi_(quarn_mm_madd_epi16, a, b);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i

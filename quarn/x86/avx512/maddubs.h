@@ -9,10 +9,7 @@
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_maddubs_epi16(quarn__m512i a, quarn__m512i b) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
-  r_.m256i[0] = quarn_mm256_maddubs_epi16(a_.m256i[0], b_.m256i[0]);
-  r_.m256i[1] = quarn_mm256_maddubs_epi16(a_.m256i[1], b_.m256i[1]);
-  return quarn__m512i_from_private(r_);
+  return quarn_x86_quarters_epi_(quarn_mm_maddubs_epi16, a, b);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i

@@ -1,6 +1,7 @@
 /* Signed-saturating packs, within each 128-bit lane: the lane's 8 (or 4)
  * narrowed values of a, then those of b.  Values past the bounds of the
- * narrow type become the nearest bound. */
+ * narrow type become the nearest bound; the 128-bit pack runs on each
+ * quarter. */
 #if !defined(QUARN_X86_AVX512_PACKS_H)
 #define QUARN_X86_AVX512_PACKS_H
 
@@ -8,51 +9,12 @@
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_packs_epi16(quarn__m512i a, quarn__m512i b) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
-#if defined(QUARN_NATIVE_SSE2)
-  for (int i = 0; i < 4; i++) r_.m128i[i] = _mm_packs_epi16(a_.m128i[i], b_.m128i[i]);
-#else
-  /* result offsets of the four 128-bit lanes and of b within a lane */
-  const int halfway_point = 32, quarter_point = 16, octet_point = 8;
-#define QUARN_SAT_I8_(v) QUARN_STATIC_CAST(int8_t, (v) < INT8_MIN ? INT8_MIN : (v) > INT8_MAX ? INT8_MAX : (v))
-  QUARN_VECTORIZE
-  for (int i = 0; i < octet_point; i++) {
-    r_.i8[i] = QUARN_SAT_I8_(a_.i16[i]);
-    r_.i8[i + octet_point] = QUARN_SAT_I8_(b_.i16[i]);
-    r_.i8[quarter_point + i] = QUARN_SAT_I8_(a_.i16[octet_point + i]);
-    r_.i8[quarter_point + octet_point + i] = QUARN_SAT_I8_(b_.i16[octet_point + i]);
-    r_.i8[halfway_point + i] = QUARN_SAT_I8_(a_.i16[quarter_point + i]);
-    r_.i8[halfway_point + octet_point + i] = QUARN_SAT_I8_(b_.i16[quarter_point + i]);
-    r_.i8[halfway_point + quarter_point + i] = QUARN_SAT_I8_(a_.i16[quarter_point + octet_point + i]);
-    r_.i8[halfway_point + quarter_point + octet_point + i] = QUARN_SAT_I8_(b_.i16[quarter_point + octet_point + i]);
-  }
-#undef QUARN_SAT_I8_
-#endif
-  return quarn__m512i_from_private(r_);
+  return quarn_x86_quarters_epi_(quarn_mm_packs_epi16, a, b);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_packs_epi32(quarn__m512i a, quarn__m512i b) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
-#if defined(QUARN_NATIVE_SSE2)
-  for (int i = 0; i < 4; i++) r_.m128i[i] = _mm_packs_epi32(a_.m128i[i], b_.m128i[i]);
-#else
-  const int halfway_point = 16, quarter_point = 8, octet_point = 4;
-#define QUARN_SAT_I16_(v) QUARN_STATIC_CAST(int16_t, (v) < INT16_MIN ? INT16_MIN : (v) > INT16_MAX ? INT16_MAX : (v))
-  QUARN_VECTORIZE
-  for (int i = 0; i < octet_point; i++) {
-    r_.i16[i] = QUARN_SAT_I16_(a_.i32[i]);
-    r_.i16[i + octet_point] = QUARN_SAT_I16_(b_.i32[i]);
-    r_.i16[quarter_point + i] = QUARN_SAT_I16_(a_.i32[octet_point + i]);
-    r_.i16[quarter_point + octet_point + i] = QUARN_SAT_I16_(b_.i32[octet_point + i]);
-    r_.i16[halfway_point + i] = QUARN_SAT_I16_(a_.i32[quarter_point + i]);
-    r_.i16[halfway_point + octet_point + i] = QUARN_SAT_I16_(b_.i32[quarter_point + i]);
-    r_.i16[halfway_point + quarter_point + i] = QUARN_SAT_I16_(a_.i32[quarter_point + octet_point + i]);
-    r_.i16[halfway_point + quarter_point + octet_point + i] = QUARN_SAT_I16_(b_.i32[quarter_point + octet_point + i]);
-  }
-#undef QUARN_SAT_I16_
-#endif
-  return quarn__m512i_from_private(r_);
+  return quarn_x86_quarters_epi_(quarn_mm_packs_epi32, a, b);
 }
 
 #endif /* !defined(QUARN_X86_AVX512_PACKS_H) */

@@ -13,18 +13,7 @@
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512
 quarn_mm512_sqrt_ps(quarn__m512 a) {
-  quarn__m512_private a_ = quarn__m512_to_private(a), r_;
-#if defined(QUARN_NATIVE_SSE)
-  for (int i = 0; i < 4; i++) {
-    r_.m128[i] = _mm_sqrt_ps(a_.m128[i]);
-  }
-#else
-  QUARN_VECTORIZE
-  for (int i = 0; i < 16; i++) {
-    r_.f32[i] = sqrtf(a_.f32[i]);
-  }
-#endif
-  return quarn__m512_from_private(r_);
+  return quarn_x86_quarters_ps_(quarn_mm_sqrt_ps, a);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512
@@ -34,18 +23,7 @@ quarn_mm512_mask_sqrt_ps(quarn__m512 src, quarn__mmask16 k, quarn__m512 a) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512d
 quarn_mm512_sqrt_pd(quarn__m512d a) {
-  quarn__m512d_private a_ = quarn__m512d_to_private(a), r_;
-#if defined(QUARN_NATIVE_SSE2)
-  for (int i = 0; i < 4; i++) {
-    r_.m128d[i] = _mm_sqrt_pd(a_.m128d[i]);
-  }
-#else
-  QUARN_VECTORIZE
-  for (int i = 0; i < 8; i++) {
-    r_.f64[i] = sqrt(a_.f64[i]);
-  }
-#endif
-  return quarn__m512d_from_private(r_);
+  return quarn_x86_quarters_pd_(quarn_mm_sqrt_pd, a);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512d

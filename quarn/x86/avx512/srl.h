@@ -1,8 +1,7 @@
 /* Logical right shifts of every lane by the low 64 bits of a count vector,
  * read unsigned (the high 64 bits are ignored): a count past the lane
- * width minus 1 gives zero lanes.  The 256-bit forms on the two halves
- * (each the SSE2 shift twice where native); the mask_ and maskz_ forms
- * blend the shifted lanes by k. */
+ * width minus 1 gives zero lanes.  The 128-bit shift on each quarter; the
+ * mask_ and maskz_ forms blend the shifted lanes by k. */
 #if !defined(QUARN_X86_AVX512_SRL_H)
 #define QUARN_X86_AVX512_SRL_H
 
@@ -11,29 +10,17 @@
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_srl_epi16(quarn__m512i a, quarn__m128i count) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), r_;
-  for (int i = 0; i < 2; i++) {
-    r_.m256i[i] = quarn_mm256_srl_epi16(a_.m256i[i], count);
-  }
-  return quarn__m512i_from_private(r_);
+  return quarn_x86_quarters_count_epi_(quarn_mm_srl_epi16, a, count);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_srl_epi32(quarn__m512i a, quarn__m128i count) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), r_;
-  for (int i = 0; i < 2; i++) {
-    r_.m256i[i] = quarn_mm256_srl_epi32(a_.m256i[i], count);
-  }
-  return quarn__m512i_from_private(r_);
+  return quarn_x86_quarters_count_epi_(quarn_mm_srl_epi32, a, count);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_srl_epi64(quarn__m512i a, quarn__m128i count) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), r_;
-  for (int i = 0; i < 2; i++) {
-    r_.m256i[i] = quarn_mm256_srl_epi64(a_.m256i[i], count);
-  }
-  return quarn__m512i_from_private(r_);
+  return quarn_x86_quarters_count_epi_(quarn_mm_srl_epi64, a, count);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i

@@ -1,41 +1,66 @@
 /* Bit tests to masks: bit i is set where lanes i of a and b have a set bit
  * in common (a[i] AND b[i] non-zero, the lane taken whole).
  *
- * The AND is compared with zero on the whole vector, giving all-ones or
- * zero lanes, and the sign bits are gathered into the mask (bit 63 of a
- * 64-bit mask included).  The mask_ forms AND the result with k1. */
+ * The AND is compared with zero a 128-bit quarter at a time, giving
+ * all-ones or zero lanes, whose sign bits are gathered and joined into the
+ * mask (bit 63 of a 64-bit mask included).  The mask_ forms AND the result
+ * with k1. */
 #if !defined(QUARN_X86_AVX512_TEST_H)
 #define QUARN_X86_AVX512_TEST_H
 
+#include "../sse4.1.h"
 #include "mov_mask.h"
 
-QUARN_FUNCTION_ATTRIBUTES quarn__mmask64
-quarn_mm512_test_epi8_mask(quarn__m512i a, quarn__m512i b) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
-  r_.i8 = (a_.u8 & b_.u8) != 0;
-  return quarn_mm512_movepi8_mask(quarn__m512i_from_private(r_));
+/* One 128-bit quarter: the lanes whose AND is zero (cheaper to find than
+ * the non-zero ones; the joined mask is inverted once). */
+QUARN_FUNCTION_ATTRIBUTES uint64_t
+quarn_x86_test_quarter_epi8_(quarn__m128i a, quarn__m128i b) {
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
+  r_.i8 = (a_.u8 & b_.u8) == 0;
+  return quarn_mm_movepi8_mask(quarn__m128i_from_private(r_));
 }
 
-QUARN_FUNCTION_ATTRIBUTES quarn__mmask32
-quarn_mm512_test_epi16_mask(quarn__m512i a, quarn__m512i b) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
-  r_.i16 = (a_.u16 & b_.u16) != 0;
-  return quarn_mm512_movepi16_mask(quarn__m512i_from_private(r_));
+QUARN_FUNCTION_ATTRIBUTES uint64_t
+quarn_x86_test_quarter_epi16_(quarn__m128i a, quarn__m128i b) {
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
+  r_.i16 = (a_.u16 & b_.u16) == 0;
+  return quarn_mm_movepi16_mask(quarn__m128i_from_private(r_));
 }
 
-QUARN_FUNCTION_ATTRIBUTES quarn__mmask16
-quarn_mm512_test_epi32_mask(quarn__m512i a, quarn__m512i b) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
-  r_.i32 = (a_.u32 & b_.u32) != 0;
-  return quarn_mm512_movepi32_mask(quarn__m512i_from_private(r_));
+QUARN_FUNCTION_ATTRIBUTES uint64_t
+quarn_x86_test_quarter_epi32_(quarn__m128i a, quarn__m128i b) {
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
+  r_.i32 = (a_.u32 & b_.u32) == 0;
+  return quarn_mm_movepi32_mask(quarn__m128i_from_private(r_));
 }
 
-QUARN_FUNCTION_ATTRIBUTES quarn__mmask8
-quarn_mm512_test_epi64_mask(quarn__m512i a, quarn__m512i b) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
-  r_.i64 = (a_.u64 & b_.u64) != 0;
-  return quarn_mm512_movepi64_mask(quarn__m512i_from_private(r_));
+QUARN_FUNCTION_ATTRIBUTES uint64_t
+quarn_x86_test_quarter_epi64_(quarn__m128i a, quarn__m128i b) {
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
+  /* SSE2 has no 64-bit compare: the SSE4.1-layer one is built for it */
+  r_.u64 = a_.u64 & b_.u64;
+  memset(&b_, 0, sizeof(b_));
+  r_ = quarn__m128i_to_private(quarn_mm_cmpeq_epi64(quarn__m128i_from_private(r_), quarn__m128i_from_private(b_)));
+  return quarn_mm_movepi64_mask(quarn__m128i_from_private(r_));
 }
+
+/* The quarters' masks joined, the lowest quarter in the low bits, and
+ * inverted. */
+#define QUARN_DEFINE_TEST_MASK_(name, mask_type, quarter_fn, quarter_lanes)           \
+  QUARN_FUNCTION_ATTRIBUTES mask_type                                                \
+  name(quarn__m512i a, quarn__m512i b) {                                             \
+    quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b); \
+    return QUARN_STATIC_CAST(mask_type,                                              \
+        ~(quarter_fn(a_.m128i[0], b_.m128i[0]) |                                     \
+          (quarter_fn(a_.m128i[1], b_.m128i[1]) << quarter_lanes) |                  \
+          (quarter_fn(a_.m128i[2], b_.m128i[2]) << (2 * quarter_lanes)) |            \
+          (quarter_fn(a_.m128i[3], b_.m128i[3]) << (3 * quarter_lanes))));           \
+  }
+QUARN_DEFINE_TEST_MASK_(quarn_mm512_test_epi8_mask, quarn__mmask64, quarn_x86_test_quarter_epi8_, 16)
+QUARN_DEFINE_TEST_MASK_(quarn_mm512_test_epi16_mask, quarn__mmask32, quarn_x86_test_quarter_epi16_, 8)
+QUARN_DEFINE_TEST_MASK_(quarn_mm512_test_epi32_mask, quarn__mmask16, quarn_x86_test_quarter_epi32_, 4)
+QUARN_DEFINE_TEST_MASK_(quarn_mm512_test_epi64_mask, quarn__mmask8, quarn_x86_test_quarter_epi64_, 2)
+#undef QUARN_DEFINE_TEST_MASK_
 
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask64
 quarn_mm512_mask_test_epi8_mask(quarn__mmask64 k1, quarn__m512i a, quarn__m512i b) {

@@ -119,4 +119,51 @@ quarn__m512d_from_private(quarn__m512d_private v) {
   return r;
 }
 
+/* The same over the four 128-bit quarters (see quarn_x86_halves_epi_ and
+ * quarn_x86_halves_count_epi_). */
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_quarters_epi_(quarn_x86_epi_op2_ op, quarn__m512i a, quarn__m512i b) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
+  r_.m128i[0] = op(a_.m128i[0], b_.m128i[0]);
+  r_.m128i[1] = op(a_.m128i[1], b_.m128i[1]);
+  r_.m128i[2] = op(a_.m128i[2], b_.m128i[2]);
+  r_.m128i[3] = op(a_.m128i[3], b_.m128i[3]);
+  return quarn__m512i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_quarters_count_epi_(quarn_x86_epi_op2_ op, quarn__m512i a, quarn__m128i count) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), r_;
+  r_.m128i[0] = op(a_.m128i[0], count);
+  r_.m128i[1] = op(a_.m128i[1], count);
+  r_.m128i[2] = op(a_.m128i[2], count);
+  r_.m128i[3] = op(a_.m128i[3], count);
+  return quarn__m512i_from_private(r_);
+}
+
+/* A 128-bit float or double operation of one vector on each quarter. */
+typedef quarn__m128 (*quarn_x86_ps_op1_)(quarn__m128);
+typedef quarn__m128d (*quarn_x86_pd_op1_)(quarn__m128d);
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512
+quarn_x86_quarters_ps_(quarn_x86_ps_op1_ op, quarn__m512 a) {
+  quarn__m512_private a_ = quarn__m512_to_private(a), r_;
+  r_.m128[0] = op(a_.m128[0]);
+  r_.m128[1] = op(a_.m128[1]);
+  r_.m128[2] = op(a_.m128[2]);
+  r_.m128[3] = op(a_.m128[3]);
+  return quarn__m512_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512d
+quarn_x86_quarters_pd_(quarn_x86_pd_op1_ op, quarn__m512d a) {
+  quarn__m512d_private a_ = quarn__m512d_to_private(a), r_;
+  r_.m128d[0] = op(a_.m128d[0]);
+  r_.m128d[1] = op(a_.m128d[1]);
+  r_.m128d[2] = op(a_.m128d[2]);
+  r_.m128d[3] = op(a_.m128d[3]);
+  return quarn__m512d_from_private(r_);
+}
+
 #endif /* !defined(QUARN_X86_AVX512_TYPES_H) */

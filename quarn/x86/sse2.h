@@ -375,6 +375,20 @@ quarn_x86_clamp_epi32_(quarn__m128i_private v_, int32_t lo, int32_t hi) {
 
 /* The packs: lanes of a, then lanes of b, each clamped in its own width and
  * then narrowed, both operands in one conversion. */
+/* high half of each signed 16 x 16 product; the full product fits 32 bits */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_mulhi_epi16(quarn__m128i a, quarn__m128i b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_mulhi_epi16(a, b);
+#else
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
+  typedef int32_t quarn_i32x8_ QUARN_VECTOR(32);
+  quarn_i32x8_ p = __builtin_convertvector(a_.i16, quarn_i32x8_) * __builtin_convertvector(b_.i16, quarn_i32x8_);
+  r_.i16 = __builtin_convertvector(p >> 16, __typeof__(r_.i16));
+  return quarn__m128i_from_private(r_);
+#endif
+}
+
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_packs_epi16(quarn__m128i a, quarn__m128i b) {
 #if defined(QUARN_NATIVE_SSE2)

@@ -70,6 +70,8 @@ static void ref_mm_cmpeq_epi64(VERIFY_ARGS) { _mm_storeu_si128((__m128i *) out, 
 static void lib_mm_cmpeq_epi64(VERIFY_ARGS) { quarn_mm_storeu_si128(out, quarn_mm_cmpeq_epi64(quarn_mm_loadu_epi8(&in[0]), quarn_mm_loadu_epi8(&in[1]))); }
 static void ref_mm_madd_epi16(VERIFY_ARGS) { _mm_storeu_si128((__m128i *) out, _mm_madd_epi16(_mm_loadu_si128((const __m128i *) &in[0]), _mm_loadu_si128((const __m128i *) &in[1]))); }
 static void lib_mm_madd_epi16(VERIFY_ARGS) { quarn_mm_storeu_si128(out, quarn_mm_madd_epi16(quarn_mm_loadu_epi8(&in[0]), quarn_mm_loadu_epi8(&in[1]))); }
+static void ref_mm_mulhi_epi16(VERIFY_ARGS) { _mm_storeu_si128((__m128i *) out, _mm_mulhi_epi16(_mm_loadu_si128((const __m128i *) &in[0]), _mm_loadu_si128((const __m128i *) &in[1]))); }
+static void lib_mm_mulhi_epi16(VERIFY_ARGS) { quarn_mm_storeu_si128(out, quarn_mm_mulhi_epi16(quarn_mm_loadu_epi8(&in[0]), quarn_mm_loadu_epi8(&in[1]))); }
 static void ref_mm_packs_epi16(VERIFY_ARGS) { _mm_storeu_si128((__m128i *) out, _mm_packs_epi16(_mm_loadu_si128((const __m128i *) &in[0]), _mm_loadu_si128((const __m128i *) &in[1]))); }
 static void lib_mm_packs_epi16(VERIFY_ARGS) { quarn_mm_storeu_si128(out, quarn_mm_packs_epi16(quarn_mm_loadu_epi8(&in[0]), quarn_mm_loadu_epi8(&in[1]))); }
 static void ref_mm_packs_epi32(VERIFY_ARGS) { _mm_storeu_si128((__m128i *) out, _mm_packs_epi32(_mm_loadu_si128((const __m128i *) &in[0]), _mm_loadu_si128((const __m128i *) &in[1]))); }
@@ -145,6 +147,7 @@ static const verify_case cases[] = {
   { "mm_cmpeq_epi32", ref_mm_cmpeq_epi32, lib_mm_cmpeq_epi32, { VERIFY_IN(a, I32, 4), VERIFY_IN(b, I32, 4) }, VERIFY_OUT(I32, 4), NULL, NULL },
   { "mm_cmpeq_epi64", ref_mm_cmpeq_epi64, lib_mm_cmpeq_epi64, { VERIFY_IN(a, I64, 2), VERIFY_IN(b, I64, 2) }, VERIFY_OUT(I64, 2), "sse4.1", NULL },
   { "mm_madd_epi16", ref_mm_madd_epi16, lib_mm_madd_epi16, { VERIFY_IN(a, I16, 8), VERIFY_IN(b, I16, 8) }, VERIFY_OUT(I32, 4), NULL, NULL },
+  { "mm_mulhi_epi16", ref_mm_mulhi_epi16, lib_mm_mulhi_epi16, { VERIFY_IN(a, I16, 8), VERIFY_IN(b, I16, 8) }, VERIFY_OUT(I16, 8), NULL, NULL },
   { "mm_packs_epi16", ref_mm_packs_epi16, lib_mm_packs_epi16, { VERIFY_IN(a, I16, 8), VERIFY_IN(b, I16, 8) }, VERIFY_OUT(I8, 16), NULL, NULL },
   { "mm_packs_epi32", ref_mm_packs_epi32, lib_mm_packs_epi32, { VERIFY_IN(a, I32, 4), VERIFY_IN(b, I32, 4) }, VERIFY_OUT(I16, 8), NULL, NULL },
   { "mm_packus_epi16", ref_mm_packus_epi16, lib_mm_packus_epi16, { VERIFY_IN(a, I16, 8), VERIFY_IN(b, I16, 8) }, VERIFY_OUT(U8, 16), NULL, NULL },

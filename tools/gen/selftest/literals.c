@@ -3,7 +3,7 @@
  * on every host, with the suite's warnings as errors) checks that each
  * literal compiles to exactly the value it was printed from: every bit,
  * signed zeros and denormals included; any NaN stands for any NaN. */
-#include "tools/gen/gen.h"
+#include "support/gen.h"
 
 typedef struct {
   int8_t i8[GEN_ARRAY_LEN(gen_edges_i8)];

@@ -104,13 +104,20 @@ xk_find_all_setup(bench_io *io) {
   text(io);
 }
 
+/* A matrix of `rows` rows of n lanes and a vector of n lanes; one 32-bit
+ * result per row. */
+static void
+matrix(bench_io *io, gen_kind kind, size_t n, size_t rows) {
+  bench_start(io, n);
+  io->h = rows;
+  io->a = bench_random(kind, rows * n);
+  io->b = bench_random(kind, n);
+  bench_outputs(io, rows * sizeof(uint32_t), 0);
+}
+
 void
 xk_dot_s16_setup(bench_io *io) {
-  bench_start(io, 256);
-  io->h = 32;
-  io->a = bench_random(GEN_I16, io->h * io->n);
-  io->b = bench_random(GEN_I16, io->n);
-  bench_outputs(io, io->h * sizeof(uint32_t), 0);
+  matrix(io, GEN_I16, 256, 32);
 }
 
 void
@@ -149,35 +156,25 @@ nk_sad16_setup(bench_io *io) {
   bench_outputs(io, io->w / 16 * io->h / 16 * sizeof(uint32_t), 0);
 }
 
+/* The same data as the x86 kernel of the same kind. */
 void
 nk_find_all_setup(bench_io *io) {
-  bench_start(io, 16384);
-  text(io);
+  xk_find_all_setup(io);
 }
 
 void
 nk_dot_s8_setup(bench_io *io) {
-  bench_start(io, 512);
-  io->h = 32;
-  io->a = bench_random(GEN_I8, io->h * io->n);
-  io->b = bench_random(GEN_I8, io->n);
-  bench_outputs(io, io->h * sizeof(int32_t), 0);
+  matrix(io, GEN_I8, 512, 32);
 }
 
 void
 nk_narrow_setup(bench_io *io) {
-  bench_start(io, 8192);
-  io->a = filtered_pixels(io->n);
-  bench_outputs(io, io->n, 0);
+  xk_packus_setup(io);
 }
 
 void
 nk_axpy_setup(bench_io *io) {
-  bench_start(io, 4096);
-  io->a = plain_floats(io->n);
-  io->b = plain_floats(io->n);
-  io->k = 1.37f;
-  bench_outputs(io, io->n * sizeof(float), 0);
+  xk_axpy_fma_setup(io);
 }
 
 /* Six-bit codes through the base64 alphabet; one byte in 64 out of range. */

@@ -29,7 +29,7 @@
 
 #define BENCH_X86_CASE_(k)                                                        \
   { "x86", #k, xk_##k##_setup, BENCH_X86_REAL_(k), NULL, xk_##k##_scalar,         \
-    xk_##k##_quarn, xk_##k##_quarn_emul, BENCH_X86_BASE_(k), "avx512f avx512bw", NULL },
+    xk_##k##_quarn, xk_##k##_quarn_emul, BENCH_X86_BASE_(k), "avx512f avx512bw avx512dq avx512vl fma", NULL },
 #define BENCH_NEON_CASE_(k)                                                       \
   { "neon", #k, nk_##k##_setup, BENCH_NEON_REAL_(k), BENCH_HAND_(k), nk_##k##_scalar, \
     nk_##k##_quarn, nk_##k##_quarn_emul, BENCH_NEON_BASE_(k), "dotprod", "avx2" },

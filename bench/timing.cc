@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "bench/bench.h"
-#include "support/gen.h"
 
 namespace {
 

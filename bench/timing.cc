@@ -5,7 +5,6 @@
 // Implementations that disagree with the reference are never timed.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>

@@ -25,7 +25,7 @@
 #if !defined(QUARN_TEST_VERIFY_VERIFY_H)
 #define QUARN_TEST_VERIFY_VERIFY_H
 
-#include "tools/gen/gen.h"
+#include "support/gen.h"
 
 #define VERIFY_BUFFER_BYTES 256
 #define VERIFY_MAX_ARGS 4

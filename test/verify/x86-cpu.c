@@ -4,7 +4,7 @@
  * use AVX-512 anywhere in them; this file is compiled without those flags
  * and runs first, so a CPU without AVX-512 gets a clear skip instead of an
  * illegal instruction. */
-#include "tools/gen/gen.h"
+#include "support/gen.h"
 
 __attribute__((__constructor__)) static void
 verify_x86_require_avx512(void) {

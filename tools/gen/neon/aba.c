@@ -6,7 +6,7 @@
  *   tools/gen/gen.sh neon aba [test ...] [--seed N] [--rows N] */
 #include <arm_neon.h>
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 
 static void
 aba_rows(size_t rows, gen_kind k, size_t n, void (*op)(const void *, const void *, const void *, void *)) {

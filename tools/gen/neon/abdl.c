@@ -6,7 +6,7 @@
  *   tools/gen/gen.sh neon abdl [test ...] [--seed N] [--rows N] */
 #include <arm_neon.h>
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 
 static void
 abdl_rows(size_t rows, gen_kind k, gen_kind wk, size_t n, void (*op)(const void *, const void *, void *)) {

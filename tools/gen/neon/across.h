@@ -21,7 +21,7 @@
 #if !defined(QUARN_TOOLS_GEN_NEON_ACROSS_H)
 #define QUARN_TOOLS_GEN_NEON_ACROSS_H
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 
 typedef enum { ACROSS_SUM, ACROSS_MAX, ACROSS_MIN } across_family;
 

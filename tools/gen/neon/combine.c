@@ -7,7 +7,7 @@
  * lanes).  The first two rows hold edge values. */
 #include <arm_neon.h>
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 
 /* One test: K lane kind, E lane type, N lanes per half, LD the 64-bit
  * load, ST the 128-bit store, COMBINE the join. */

@@ -10,7 +10,7 @@
  * one), the sign bit alone and a double signalling NaN; then random bits. */
 #include <arm_neon.h>
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 
 static const uint64_t edges[] = {
   UINT64_C(0x0807060504030201), UINT64_C(0x7FC00001FFC00000),

@@ -6,7 +6,7 @@
  *   tools/gen/gen.sh neon example vaba_s8 --seed 3 */
 #include <arm_neon.h>
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 
 /* Row: a, b, c (8 int8_t each), r (8 int8_t). */
 static void

@@ -10,7 +10,7 @@
  * row carries 16 lanes in a, of which the load reads the first 8. */
 #include <arm_neon.h>
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 #include "tools/gen/neon/lane-switch.h"
 
 static const int lanes_vget_lane_s8[8] = { 2, 4, 1, 0, 6, 3, 6, 4 };

@@ -5,7 +5,7 @@
  * Row: a (2N lanes), r (N lanes).  The first two rows hold edge values. */
 #include <arm_neon.h>
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 
 #define GEN_PASTE2_(a, b) a##b
 #define GEN_PASTE_(a, b) GEN_PASTE2_(a, b)

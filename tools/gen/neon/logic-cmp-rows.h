@@ -11,7 +11,7 @@
 #if !defined(QUARN_TOOLS_GEN_NEON_LOGIC_CMP_ROWS_H)
 #define QUARN_TOOLS_GEN_NEON_LOGIC_CMP_ROWS_H
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 
 /* An operation on lane buffers: r = op(a, b) (b unused for one operand). */
 typedef void (*lcr_op)(const void *a, const void *b, void *r);

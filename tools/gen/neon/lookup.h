@@ -9,7 +9,7 @@
 #if !defined(QUARN_TOOLS_GEN_NEON_LOOKUP_H)
 #define QUARN_TOOLS_GEN_NEON_LOOKUP_H
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 
 GEN_FUNC uint8_t
 lookup_index(unsigned n, size_t row, size_t lane) {

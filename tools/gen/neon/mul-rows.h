@@ -12,7 +12,7 @@
 #if !defined(QUARN_TOOLS_GEN_NEON_MUL_ROWS_H)
 #define QUARN_TOOLS_GEN_NEON_MUL_ROWS_H
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 
 typedef struct {
   gen_kind kind;

@@ -7,7 +7,7 @@
  *   tools/gen/gen.sh neon padal [test ...] [--seed N] [--rows N] */
 #include <arm_neon.h>
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 
 static void
 padal_rows(size_t rows, gen_kind k, gen_kind wk, size_t n, void (*op)(const void *, const void *, void *)) {

@@ -6,7 +6,7 @@
 #if !defined(QUARN_TOOLS_GEN_NEON_ROUND_ROWS_H)
 #define QUARN_TOOLS_GEN_NEON_ROUND_ROWS_H
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 
 typedef void (*round_op)(const void *a, void *r);
 

@@ -8,7 +8,7 @@
  * lanes follow a fixed sequence per test. */
 #include <arm_neon.h>
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 #include "tools/gen/neon/lane-switch.h"
 
 static const int lanes_0_to_7[8] = { 0, 1, 2, 3, 4, 5, 6, 7 };

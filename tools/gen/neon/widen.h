@@ -10,7 +10,7 @@
 #if !defined(QUARN_TOOLS_GEN_NEON_WIDEN_H)
 #define QUARN_TOOLS_GEN_NEON_WIDEN_H
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 
 /* Symbolic lane values, resolved for a lane kind by widen_value(). */
 typedef enum {

@@ -4,7 +4,7 @@
  * literal compiles to exactly the value it was printed from: every bit,
  * signed zeros and denormals included; a NaN for a NaN of the same sign
  * (the payload is free). */
-#include "tools/gen/gen.h"
+#include "support/gen.h"
 
 typedef struct {
   int8_t i8[GEN_ARRAY_LEN(gen_edges_i8)];

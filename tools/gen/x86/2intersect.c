@@ -11,7 +11,7 @@
  * repeat within and across the vectors. */
 #include <immintrin.h>
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 
 enum { X32, X64, Y32, Y64, Z32, Z64 };
 

@@ -13,7 +13,7 @@
 
 #include <string.h>
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 #include "tools/gen/x86/vector-field.h"
 
 /* The instruction on (a, b), masked by k1 where it takes one. */

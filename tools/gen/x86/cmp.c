@@ -13,7 +13,7 @@
 #include <immintrin.h>
 #include <math.h>
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 
 /* Lane kinds of a predicate row, by lane: random pair, equal pair,
  * -0.0 / 0.0, NaN in a, NaN in b, NaN in both. */

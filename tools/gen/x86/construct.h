@@ -6,7 +6,7 @@
 
 #include <immintrin.h>
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 #include "tools/gen/x86/vector-field.h"
 
 /* n values of kind k for row `row`: integer rows 0 and 1 walk the edge

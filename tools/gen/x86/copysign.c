@@ -5,7 +5,7 @@
  *
  * Row 0 takes its signs from +0.0 and -0.0 in alternate lanes (|a| and
  * -|a|); the other rows are values with two decimals. */
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 
 static void
 rows_x_mm512_copysign_ps(size_t rows) {

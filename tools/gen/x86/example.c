@@ -9,7 +9,7 @@
  * input: the fields in the order of the test's row record. */
 #include <immintrin.h>
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 
 /* Row: a (64 int8_t), b (64 int8_t), r (quarn__mmask64). */
 static void

@@ -6,7 +6,7 @@
 
 #include <immintrin.h>
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 
 enum { FMA_FMADD, FMA_FMSUB, FMA_FNMADD, FMA_FNMSUB };
 

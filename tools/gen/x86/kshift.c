@@ -8,7 +8,7 @@
  * (the count is an 8-bit immediate), half of them below the width. */
 #include <immintrin.h>
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 #include "tools/gen/x86/kshift-imm.h"
 
 #define SHIFT_(name, T, f)                                                     \

@@ -3,7 +3,7 @@
  * them back in C and C++ on every host).  No instruction is involved.
  *
  *   tools/gen/gen.sh x86 literals */
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 
 static void
 rows_edges(size_t rows) {

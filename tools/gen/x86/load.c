@@ -6,7 +6,7 @@
  * The first two rows hold the 32-bit edge values. */
 #include <immintrin.h>
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 
 /* Row: a (16 int32_t, aligned to 64), r (16 int32_t). */
 static void

@@ -7,7 +7,7 @@
  * The first two rows hold the edge values of the lane type. */
 #include <immintrin.h>
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 #include "tools/gen/x86/vector-field.h"
 
 /* Lanes for row `row`: edge rows first, then random ones. */

@@ -9,7 +9,7 @@
  *   tools/gen/gen.sh x86 lzcnt [test ...] [--seed N] [--rows N] */
 #include <immintrin.h>
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 #include "tools/gen/x86/vector-field.h"
 
 static const int32_t lzcnt_edges[] = { 0, -1, INT32_MIN, INT32_MAX, 1, 16777215, 33554431, INT32_MAX };

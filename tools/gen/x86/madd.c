@@ -6,7 +6,7 @@
  *   tools/gen/gen.sh x86 madd [test ...] [--seed N] [--rows N] */
 #include <immintrin.h>
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 
 static const int16_t madd_edge_a[] = { INT16_MIN, INT16_MIN, INT16_MIN, INT16_MIN, 1, 0, INT16_MAX, -1 };
 static const int16_t madd_edge_b[] = { INT16_MIN, INT16_MIN, INT16_MAX, INT16_MAX, 0, 1, INT16_MAX, INT16_MIN };

@@ -8,7 +8,7 @@
  *   tools/gen/gen.sh x86 maddubs [test ...] [--seed N] [--rows N] */
 #include <immintrin.h>
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 
 static const int8_t maddubs_edge_a[] = { -1, -1, -1, -1, INT8_MIN, 0, 1, 2, INT8_MIN, INT8_MIN, -1, 3, -1, -19, -1, 13 };
 static const int8_t maddubs_edge_b[] = { INT8_MAX, INT8_MAX, INT8_MIN, INT8_MIN, 1, INT8_MIN, -1, 3, INT8_MIN, INT8_MIN, INT8_MAX, 1, INT8_MAX, 2, INT8_MIN, -37 };

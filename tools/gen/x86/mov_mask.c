@@ -8,7 +8,7 @@
  * random lanes.  mm_movepi8_mask starts with a hand-picked row. */
 #include <immintrin.h>
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 #include "tools/gen/x86/vector-field.h"
 
 typedef struct {

@@ -7,7 +7,7 @@
 
 #include <immintrin.h>
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 
 GEN_FUNC void
 mul16_rows(size_t rows, const int16_t *edge_a, const int16_t *edge_b, size_t edge_count,

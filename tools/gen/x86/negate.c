@@ -7,7 +7,7 @@
  * decimals; the other rows are values with two decimals. */
 #include <math.h>
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 
 static void
 rows_x_mm512_negate_ps(size_t rows) {

@@ -10,7 +10,7 @@
 
 #include <immintrin.h>
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 
 typedef struct {
   gen_kind src, res;                /* GEN_I16 or GEN_I32; the narrow kind */

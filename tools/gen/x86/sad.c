@@ -5,7 +5,7 @@
  *   tools/gen/gen.sh x86 sad [--seed N] [--rows N] */
 #include <immintrin.h>
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 
 /* Row: a, b (64 bytes each), r (8 x uint64_t). */
 static void

@@ -9,7 +9,7 @@
  * is negative; then random masks. */
 #include <immintrin.h>
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 
 static void
 rows_mm512_sqrt_ps(size_t rows) {

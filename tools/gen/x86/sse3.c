@@ -10,7 +10,7 @@
  * are printed as the test's own 128-bit set helpers, highest lane first. */
 #include <immintrin.h>
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 #include "tools/gen/x86/vector-field.h"
 
 static void

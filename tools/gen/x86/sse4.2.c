@@ -15,7 +15,7 @@
  * prevcrc, which it ignores). */
 #include <immintrin.h>
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 #include "tools/gen/x86/vector-field.h"
 
 #define IMM8_BYTES 0x0C

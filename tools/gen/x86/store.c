@@ -4,7 +4,7 @@
  *   tools/gen/gen.sh x86 store [--seed N] [--rows N] */
 #include <immintrin.h>
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 
 /* Row: a (16 quarn_float32), r (16 quarn_float32). */
 static void

@@ -10,7 +10,7 @@
  * hold their operands as vectors, printed as set calls. */
 #include <immintrin.h>
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 #include "tools/gen/x86/vector-field.h"
 
 typedef struct {

@@ -6,7 +6,7 @@
  *   tools/gen/gen.sh x86 unpacklo [test ...] [--seed N] [--rows N] */
 #include <immintrin.h>
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 
 /* Row: a, b, r (64 x int8_t each). */
 static void

@@ -5,7 +5,7 @@
 #if !defined(QUARN_TOOLS_GEN_X86_VECTOR_FIELD_H)
 #define QUARN_TOOLS_GEN_X86_VECTOR_FIELD_H
 
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 
 /* A vector field: set_fn(lane n-1, ..., lane 0) over n lanes of kind k. */
 GEN_FUNC void

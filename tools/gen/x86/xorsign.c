@@ -5,7 +5,7 @@
  *
  * Row 0 starts with the named cases: 3.0 by -0.0 (-3.0), 3.0 by +0.0 (3.0),
  * -2.0 by -1.0 (2.0); everything else is values with two decimals. */
-#include "tools/gen/gen.h"
+#include "tools/gen/rows.h"
 
 static void
 rows_x_mm512_xorsign_ps(size_t rows) {

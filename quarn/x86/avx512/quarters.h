@@ -1,0 +1,57 @@
+/* The 512-bit forms built from 128-bit blocks: the block runs on each
+ * 128-bit quarter, quarter 0 at the lowest address, and the results are
+ * joined in the same order.  One helper per operand shape; the compilers
+ * inline the block through the pointer. */
+#if !defined(QUARN_X86_AVX512_QUARTERS_H)
+#define QUARN_X86_AVX512_QUARTERS_H
+
+#include "types.h"
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_quarters_epi_(quarn__m128i (*block)(quarn__m128i, quarn__m128i),
+                        quarn__m512i a, quarn__m512i b) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
+  r_.m128i[0] = block(a_.m128i[0], b_.m128i[0]);
+  r_.m128i[1] = block(a_.m128i[1], b_.m128i[1]);
+  r_.m128i[2] = block(a_.m128i[2], b_.m128i[2]);
+  r_.m128i[3] = block(a_.m128i[3], b_.m128i[3]);
+  return quarn__m512i_from_private(r_);
+}
+
+/* The same count for every quarter. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_quarters_epi_imm_(quarn__m128i (*block)(quarn__m128i, int), quarn__m512i a, int imm8) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), r_;
+  r_.m128i[0] = block(a_.m128i[0], imm8);
+  r_.m128i[1] = block(a_.m128i[1], imm8);
+  r_.m128i[2] = block(a_.m128i[2], imm8);
+  r_.m128i[3] = block(a_.m128i[3], imm8);
+  return quarn__m512i_from_private(r_);
+}
+
+/* Float compares under a predicate: lane masks of each quarter. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_quarters_cmp_ps_(quarn__m128i (*block)(quarn__m128, quarn__m128, int),
+                           quarn__m512 a, quarn__m512 b, int imm8) {
+  quarn__m512_private a_ = quarn__m512_to_private(a), b_ = quarn__m512_to_private(b);
+  quarn__m512i_private r_;
+  r_.m128i[0] = block(a_.m128[0], b_.m128[0], imm8);
+  r_.m128i[1] = block(a_.m128[1], b_.m128[1], imm8);
+  r_.m128i[2] = block(a_.m128[2], b_.m128[2], imm8);
+  r_.m128i[3] = block(a_.m128[3], b_.m128[3], imm8);
+  return quarn__m512i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_quarters_cmp_pd_(quarn__m128i (*block)(quarn__m128d, quarn__m128d, int),
+                           quarn__m512d a, quarn__m512d b, int imm8) {
+  quarn__m512d_private a_ = quarn__m512d_to_private(a), b_ = quarn__m512d_to_private(b);
+  quarn__m512i_private r_;
+  r_.m128i[0] = block(a_.m128d[0], b_.m128d[0], imm8);
+  r_.m128i[1] = block(a_.m128d[1], b_.m128d[1], imm8);
+  r_.m128i[2] = block(a_.m128d[2], b_.m128d[2], imm8);
+  r_.m128i[3] = block(a_.m128d[3], b_.m128d[3], imm8);
+  return quarn__m512i_from_private(r_);
+}
+
+#endif /* !defined(QUARN_X86_AVX512_QUARTERS_H) */

@@ -34,6 +34,13 @@ typedef double quarn_float64;
 #  if defined(__SSE2__)
 #    define QUARN_NATIVE_SSE2 1
 #  endif
+/* Where the compiler targets AVX2, a compare over a whole 256-bit integer
+ * vector is one instruction; on SSE2 alone the compilers split it into
+ * scalar code, so there (and in the portable code) the 256-bit forms run
+ * their 128-bit block on each half. */
+#  if defined(__AVX2__)
+#    define QUARN_WHOLE_256 1
+#  endif
 #endif
 
 /* Every library function is static, inline and forced inline (also at -O0),

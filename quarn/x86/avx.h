@@ -152,90 +152,68 @@ quarn_mm256_storeu_si256(void *mem_addr, quarn__m256i a) {
   memcpy(mem_addr, &a, sizeof(a));
 }
 
-/* With native paths on, the 256-bit forms below run the 128-bit form on
- * each half; float arithmetic rounds once per lane, XOR works on bits. */
+/* The 256-bit forms built from a 128-bit block: the block on each half,
+ * the low half (element 0) at the lower addresses.  One helper per operand
+ * shape; the compilers inline the block through the pointer. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_x86_halves_epi_(quarn__m128i (*block)(quarn__m128i, quarn__m128i),
+                      quarn__m256i a, quarn__m256i b) {
+  quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), r_;
+  r_.m128i[0] = block(a_.m128i[0], b_.m128i[0]);
+  r_.m128i[1] = block(a_.m128i[1], b_.m128i[1]);
+  return quarn__m256i_from_private(r_);
+}
+
+/* Float arithmetic rounds once per lane, XOR works on bits.  One
+ * expression over the whole vector: the compilers split it into 128-bit
+ * instructions on SSE2 and use one 256-bit instruction where they can. */
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256
 quarn_mm256_sub_ps(quarn__m256 a, quarn__m256 b) {
   quarn__m256_private a_ = quarn__m256_to_private(a), b_ = quarn__m256_to_private(b), r_;
-#if defined(QUARN_NATIVE_SSE)
-  r_.m128[0] = quarn_mm_sub_ps(a_.m128[0], b_.m128[0]);
-  r_.m128[1] = quarn_mm_sub_ps(a_.m128[1], b_.m128[1]);
-#else
   r_.f32 = a_.f32 - b_.f32;
-#endif
   return quarn__m256_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256
 quarn_mm256_mul_ps(quarn__m256 a, quarn__m256 b) {
   quarn__m256_private a_ = quarn__m256_to_private(a), b_ = quarn__m256_to_private(b), r_;
-#if defined(QUARN_NATIVE_SSE)
-  r_.m128[0] = quarn_mm_mul_ps(a_.m128[0], b_.m128[0]);
-  r_.m128[1] = quarn_mm_mul_ps(a_.m128[1], b_.m128[1]);
-#else
   r_.f32 = a_.f32 * b_.f32;
-#endif
   return quarn__m256_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256
 quarn_mm256_xor_ps(quarn__m256 a, quarn__m256 b) {
   quarn__m256_private a_ = quarn__m256_to_private(a), b_ = quarn__m256_to_private(b), r_;
-#if defined(QUARN_NATIVE_SSE)
-  r_.m128[0] = quarn_mm_xor_ps(a_.m128[0], b_.m128[0]);
-  r_.m128[1] = quarn_mm_xor_ps(a_.m128[1], b_.m128[1]);
-#else
   r_.u32 = a_.u32 ^ b_.u32;
-#endif
   return quarn__m256_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256d
 quarn_mm256_add_pd(quarn__m256d a, quarn__m256d b) {
   quarn__m256d_private a_ = quarn__m256d_to_private(a), b_ = quarn__m256d_to_private(b), r_;
-#if defined(QUARN_NATIVE_SSE2)
-  r_.m128d[0] = quarn_mm_add_pd(a_.m128d[0], b_.m128d[0]);
-  r_.m128d[1] = quarn_mm_add_pd(a_.m128d[1], b_.m128d[1]);
-#else
   r_.f64 = a_.f64 + b_.f64;
-#endif
   return quarn__m256d_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256d
 quarn_mm256_sub_pd(quarn__m256d a, quarn__m256d b) {
   quarn__m256d_private a_ = quarn__m256d_to_private(a), b_ = quarn__m256d_to_private(b), r_;
-#if defined(QUARN_NATIVE_SSE2)
-  r_.m128d[0] = quarn_mm_sub_pd(a_.m128d[0], b_.m128d[0]);
-  r_.m128d[1] = quarn_mm_sub_pd(a_.m128d[1], b_.m128d[1]);
-#else
   r_.f64 = a_.f64 - b_.f64;
-#endif
   return quarn__m256d_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256d
 quarn_mm256_mul_pd(quarn__m256d a, quarn__m256d b) {
   quarn__m256d_private a_ = quarn__m256d_to_private(a), b_ = quarn__m256d_to_private(b), r_;
-#if defined(QUARN_NATIVE_SSE2)
-  r_.m128d[0] = quarn_mm_mul_pd(a_.m128d[0], b_.m128d[0]);
-  r_.m128d[1] = quarn_mm_mul_pd(a_.m128d[1], b_.m128d[1]);
-#else
   r_.f64 = a_.f64 * b_.f64;
-#endif
   return quarn__m256d_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256d
 quarn_mm256_xor_pd(quarn__m256d a, quarn__m256d b) {
   quarn__m256d_private a_ = quarn__m256d_to_private(a), b_ = quarn__m256d_to_private(b), r_;
-#if defined(QUARN_NATIVE_SSE2)
-  r_.m128d[0] = quarn_mm_xor_pd(a_.m128d[0], b_.m128d[0]);
-  r_.m128d[1] = quarn_mm_xor_pd(a_.m128d[1], b_.m128d[1]);
-#else
   r_.u64 = a_.u64 ^ b_.u64;
-#endif
   return quarn__m256d_from_private(r_);
 }
 

@@ -24,26 +24,35 @@ quarn_mm256_movemask_epi8(quarn__m256i a) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_cmpeq_epi8(quarn__m256i a, quarn__m256i b) {
+#if defined(QUARN_WHOLE_256)
   quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), r_;
-  r_.m128i[0] = quarn_mm_cmpeq_epi8(a_.m128i[0], b_.m128i[0]);
-  r_.m128i[1] = quarn_mm_cmpeq_epi8(a_.m128i[1], b_.m128i[1]);
+  r_.i8 = (a_.i8 == b_.i8);
   return quarn__m256i_from_private(r_);
+#else
+  return quarn_x86_halves_epi_(quarn_mm_cmpeq_epi8, a, b);
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_cmpeq_epi32(quarn__m256i a, quarn__m256i b) {
+#if defined(QUARN_WHOLE_256)
   quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), r_;
-  r_.m128i[0] = quarn_mm_cmpeq_epi32(a_.m128i[0], b_.m128i[0]);
-  r_.m128i[1] = quarn_mm_cmpeq_epi32(a_.m128i[1], b_.m128i[1]);
+  r_.i32 = (a_.i32 == b_.i32);
   return quarn__m256i_from_private(r_);
+#else
+  return quarn_x86_halves_epi_(quarn_mm_cmpeq_epi32, a, b);
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_cmpeq_epi64(quarn__m256i a, quarn__m256i b) {
+#if defined(QUARN_WHOLE_256)
   quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), r_;
-  r_.m128i[0] = quarn_mm_cmpeq_epi64(a_.m128i[0], b_.m128i[0]);
-  r_.m128i[1] = quarn_mm_cmpeq_epi64(a_.m128i[1], b_.m128i[1]);
+  r_.i64 = (a_.i64 == b_.i64);
   return quarn__m256i_from_private(r_);
+#else
+  return quarn_x86_halves_epi_(quarn_mm_cmpeq_epi64, a, b);
+#endif
 }
 
 /* One loop over the 32-bit lanes (not the 128-bit form twice), on plain

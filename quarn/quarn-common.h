@@ -34,12 +34,16 @@ typedef double quarn_float64;
 #  if defined(__SSE2__)
 #    define QUARN_NATIVE_SSE2 1
 #  endif
-/* Where the compiler targets AVX2, a compare over a whole 256-bit integer
- * vector is one instruction; on SSE2 alone the compilers split it into
- * scalar code, so there (and in the portable code) the 256-bit forms run
- * their 128-bit block on each half. */
+/* Where the compiler targets AVX2 (AVX-512BW), a compare or per-lane shift
+ * over a whole 256-bit (512-bit) integer vector is one instruction; on
+ * narrower targets the compilers split it into scalar code, so there (and
+ * in the portable code) the wide forms run their 128-bit block on each
+ * half or quarter. */
 #  if defined(__AVX2__)
 #    define QUARN_WHOLE_256 1
+#  endif
+#  if defined(__AVX512BW__)
+#    define QUARN_WHOLE_512 1
 #  endif
 #endif
 

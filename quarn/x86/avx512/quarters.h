@@ -54,4 +54,20 @@ quarn_x86_quarters_cmp_pd_(quarn__m128i (*block)(quarn__m128d, quarn__m128d, int
   return quarn__m512i_from_private(r_);
 }
 
+/* Where the compiler targets AVX-512BW (see quarn-common.h) the whole-vector
+ * form, one instruction there; elsewhere the block on each quarter, which
+ * the compilers keep packed where the whole expression turns scalar. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_quarters_or_whole_epi_(quarn__m128i (*block)(quarn__m128i, quarn__m128i),
+                                 quarn__m512i (*whole)(quarn__m512i, quarn__m512i),
+                                 quarn__m512i a, quarn__m512i b) {
+#if defined(QUARN_WHOLE_512)
+  (void) block;
+  return whole(a, b);
+#else
+  (void) whole;
+  return quarn_x86_quarters_epi_(block, a, b);
+#endif
+}
+
 #endif /* !defined(QUARN_X86_AVX512_QUARTERS_H) */

@@ -5,14 +5,27 @@
 #if !defined(QUARN_X86_AVX512_SLLV_H)
 #define QUARN_X86_AVX512_SLLV_H
 
-#include "types.h"
+#include "quarters.h"
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_x86_sllv_epi16_quarter_(quarn__m128i a, quarn__m128i b) {
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), t_, r_;
+  t_.u16 = a_.u16 << (b_.u16 & 15);
+  r_.i16 = t_.i16 & (b_.u16 < 16);
+  return quarn__m128i_from_private(r_);
+}
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
-quarn_mm512_sllv_epi16(quarn__m512i a, quarn__m512i b) {
+quarn_x86_sllv_epi16_whole_(quarn__m512i a, quarn__m512i b) {
   quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), t_, r_;
   t_.u16 = a_.u16 << (b_.u16 & 15);
   r_.i16 = t_.i16 & (b_.u16 < 16);
   return quarn__m512i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_mm512_sllv_epi16(quarn__m512i a, quarn__m512i b) {
+  return quarn_x86_quarters_or_whole_epi_(quarn_x86_sllv_epi16_quarter_, quarn_x86_sllv_epi16_whole_, a, b);
 }
 
 #endif /* !defined(QUARN_X86_AVX512_SLLV_H) */

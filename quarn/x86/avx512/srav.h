@@ -4,17 +4,29 @@
 #if !defined(QUARN_X86_AVX512_SRAV_H)
 #define QUARN_X86_AVX512_SRAV_H
 
-#include "types.h"
+#include "quarters.h"
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_x86_srav_epi16_quarter_(quarn__m128i a, quarn__m128i count) {
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), count_ = quarn__m128i_to_private(count), c_, r_;
+  c_.i16 = (count_.u16 > 15);
+  c_.u16 = (count_.u16 & ~c_.u16) | (15 & c_.u16);
+  r_.i16 = a_.i16 >> c_.i16;
+  return quarn__m128i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_srav_epi16_whole_(quarn__m512i a, quarn__m512i count) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), count_ = quarn__m512i_to_private(count), c_, r_;
+  c_.i16 = (count_.u16 > 15);
+  c_.u16 = (count_.u16 & ~c_.u16) | (15 & c_.u16);
+  r_.i16 = a_.i16 >> c_.i16;
+  return quarn__m512i_from_private(r_);
+}
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_srav_epi16(quarn__m512i a, quarn__m512i count) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), count_ = quarn__m512i_to_private(count), r_;
-  QUARN_VECTORIZE
-  for (size_t i = 0; i < sizeof(r_.i16) / sizeof(r_.i16[0]); i++) {
-    uint16_t shift = count_.u16[i] > 15 ? 15 : count_.u16[i];
-    r_.i16[i] = QUARN_STATIC_CAST(int16_t, a_.i16[i] >> shift);
-  }
-  return quarn__m512i_from_private(r_);
+  return quarn_x86_quarters_or_whole_epi_(quarn_x86_srav_epi16_quarter_, quarn_x86_srav_epi16_whole_, a, count);
 }
 
 #endif /* !defined(QUARN_X86_AVX512_SRAV_H) */

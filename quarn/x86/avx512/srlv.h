@@ -2,12 +2,14 @@
  * count of the lane width or more gives a zero lane (a 16-bit count of -1
  * is 65535).  The count is masked before the shift and the lane cleared
  * after, so no shift reaches the width.  The 32- and 64-bit 128-bit forms
- * are in the AVX2 layer; the mask_ and maskz_ forms blend by k. */
+ * are in the AVX2 layer; each 512-bit form runs the 128-bit form on every
+ * quarter.  The mask_ and maskz_ forms blend by k. */
 #if !defined(QUARN_X86_AVX512_SRLV_H)
 #define QUARN_X86_AVX512_SRLV_H
 
 #include "../avx2.h"
 #include "mov.h"
+#include "quarters.h"
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_srlv_epi16(quarn__m128i a, quarn__m128i b) {
@@ -25,8 +27,9 @@ quarn_mm256_srlv_epi16(quarn__m256i a, quarn__m256i b) {
   return quarn__m256i_from_private(r_);
 }
 
+/* The whole-vector forms, used where the compiler targets AVX-512BW. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
-quarn_mm512_srlv_epi16(quarn__m512i a, quarn__m512i b) {
+quarn_x86_srlv_epi16_whole_(quarn__m512i a, quarn__m512i b) {
   quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), t_, r_;
   t_.u16 = a_.u16 >> (b_.u16 & 15);
   r_.i16 = t_.i16 & (b_.u16 < 16);
@@ -34,7 +37,7 @@ quarn_mm512_srlv_epi16(quarn__m512i a, quarn__m512i b) {
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
-quarn_mm512_srlv_epi32(quarn__m512i a, quarn__m512i b) {
+quarn_x86_srlv_epi32_whole_(quarn__m512i a, quarn__m512i b) {
   quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), t_, r_;
   t_.u32 = a_.u32 >> (b_.u32 & 31);
   r_.i32 = t_.i32 & (b_.u32 < 32);
@@ -42,11 +45,26 @@ quarn_mm512_srlv_epi32(quarn__m512i a, quarn__m512i b) {
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
-quarn_mm512_srlv_epi64(quarn__m512i a, quarn__m512i b) {
+quarn_x86_srlv_epi64_whole_(quarn__m512i a, quarn__m512i b) {
   quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), t_, r_;
   t_.u64 = a_.u64 >> (b_.u64 & 63);
   r_.i64 = t_.i64 & (b_.u64 < 64);
   return quarn__m512i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_mm512_srlv_epi16(quarn__m512i a, quarn__m512i b) {
+  return quarn_x86_quarters_or_whole_epi_(quarn_mm_srlv_epi16, quarn_x86_srlv_epi16_whole_, a, b);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_mm512_srlv_epi32(quarn__m512i a, quarn__m512i b) {
+  return quarn_x86_quarters_or_whole_epi_(quarn_mm_srlv_epi32, quarn_x86_srlv_epi32_whole_, a, b);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_mm512_srlv_epi64(quarn__m512i a, quarn__m512i b) {
+  return quarn_x86_quarters_or_whole_epi_(quarn_mm_srlv_epi64, quarn_x86_srlv_epi64_whole_, a, b);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i

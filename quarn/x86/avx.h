@@ -1,5 +1,6 @@
 /* AVX layer: the 256-bit vectors, their lane views, the 256-bit integer
- * loads and stores, float lane arithmetic and XOR.
+ * loads and stores, float lane arithmetic and XOR, and the 128-bit float
+ * compares under a predicate.
  *
  * 256-bit vectors are always portable compiler vectors; the integer vector
  * has int_fast32_t lanes, so its lane count depends on the host and code
@@ -150,6 +151,61 @@ quarn_mm256_load_si256(quarn__m256i const *mem_addr) {
 QUARN_FUNCTION_ATTRIBUTES void
 quarn_mm256_storeu_si256(void *mem_addr, quarn__m256i a) {
   memcpy(mem_addr, &a, sizeof(a));
+}
+
+/* Float compares under predicate imm8 (bits 0..3; bit 4 only changes
+ * signalling, which is not modelled; bits 5 and up are ignored), giving
+ * all-ones or zero lanes.  A lane is unordered when either operand is a
+ * NaN; the negated forms (NLT, NLE, NGE, NGT) complement the ordered
+ * compare, so they hold there.  -0.0 equals +0.0.  The wider compares run
+ * these on each 128-bit part: the compilers split a wider float compare
+ * into scalar ones on SSE2. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128
+quarn_mm_cmp_ps(quarn__m128 a, quarn__m128 b, const int imm8) {
+  quarn__m128_private a_ = quarn__m128_to_private(a), b_ = quarn__m128_to_private(b), r_;
+  switch (imm8 & 15) {
+    case 0: r_.i32 = (a_.f32 == b_.f32); break;
+    case 1: r_.i32 = (a_.f32 < b_.f32); break;
+    case 2: r_.i32 = (a_.f32 <= b_.f32); break;
+    case 3: r_.i32 = (a_.f32 != a_.f32) | (b_.f32 != b_.f32); break;
+    case 4: r_.i32 = (a_.f32 != b_.f32); break;
+    case 5: r_.i32 = ~(a_.f32 < b_.f32); break;
+    case 6: r_.i32 = ~(a_.f32 <= b_.f32); break;
+    case 7: r_.i32 = (a_.f32 == a_.f32) & (b_.f32 == b_.f32); break;
+    case 8: r_.i32 = (a_.f32 == b_.f32) | (a_.f32 != a_.f32) | (b_.f32 != b_.f32); break;
+    case 9: r_.i32 = ~(a_.f32 >= b_.f32); break;
+    case 10: r_.i32 = ~(a_.f32 > b_.f32); break;
+    case 11: memset(&r_, 0, sizeof(r_)); break;
+    case 12: r_.i32 = (a_.f32 != b_.f32) & (a_.f32 == a_.f32) & (b_.f32 == b_.f32); break;
+    case 13: r_.i32 = (a_.f32 >= b_.f32); break;
+    case 14: r_.i32 = (a_.f32 > b_.f32); break;
+    default: memset(&r_, 0xFF, sizeof(r_)); break;
+  }
+  return quarn__m128_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128d
+quarn_mm_cmp_pd(quarn__m128d a, quarn__m128d b, const int imm8) {
+  quarn__m128d_private a_ = quarn__m128d_to_private(a), b_ = quarn__m128d_to_private(b), r_;
+  switch (imm8 & 15) {
+    case 0: r_.i64 = (a_.f64 == b_.f64); break;
+    case 1: r_.i64 = (a_.f64 < b_.f64); break;
+    case 2: r_.i64 = (a_.f64 <= b_.f64); break;
+    case 3: r_.i64 = (a_.f64 != a_.f64) | (b_.f64 != b_.f64); break;
+    case 4: r_.i64 = (a_.f64 != b_.f64); break;
+    case 5: r_.i64 = ~(a_.f64 < b_.f64); break;
+    case 6: r_.i64 = ~(a_.f64 <= b_.f64); break;
+    case 7: r_.i64 = (a_.f64 == a_.f64) & (b_.f64 == b_.f64); break;
+    case 8: r_.i64 = (a_.f64 == b_.f64) | (a_.f64 != a_.f64) | (b_.f64 != b_.f64); break;
+    case 9: r_.i64 = ~(a_.f64 >= b_.f64); break;
+    case 10: r_.i64 = ~(a_.f64 > b_.f64); break;
+    case 11: memset(&r_, 0, sizeof(r_)); break;
+    case 12: r_.i64 = (a_.f64 != b_.f64) & (a_.f64 == a_.f64) & (b_.f64 == b_.f64); break;
+    case 13: r_.i64 = (a_.f64 >= b_.f64); break;
+    case 14: r_.i64 = (a_.f64 > b_.f64); break;
+    default: memset(&r_, 0xFF, sizeof(r_)); break;
+  }
+  return quarn__m128d_from_private(r_);
 }
 
 /* The 256-bit forms built from a 128-bit block: the block on each half,

@@ -18,40 +18,32 @@ quarn_x86_quarters_epi_(quarn__m128i (*block)(quarn__m128i, quarn__m128i),
   return quarn__m512i_from_private(r_);
 }
 
-/* The same count for every quarter. */
+/* Float compares under a predicate: the lane masks of each quarter, as
+ * integer lanes. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
-quarn_x86_quarters_epi_imm_(quarn__m128i (*block)(quarn__m128i, int), quarn__m512i a, int imm8) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), r_;
-  r_.m128i[0] = block(a_.m128i[0], imm8);
-  r_.m128i[1] = block(a_.m128i[1], imm8);
-  r_.m128i[2] = block(a_.m128i[2], imm8);
-  r_.m128i[3] = block(a_.m128i[3], imm8);
-  return quarn__m512i_from_private(r_);
-}
-
-/* Float compares under a predicate: lane masks of each quarter. */
-QUARN_FUNCTION_ATTRIBUTES quarn__m512i
-quarn_x86_quarters_cmp_ps_(quarn__m128i (*block)(quarn__m128, quarn__m128, int),
+quarn_x86_quarters_cmp_ps_(quarn__m128 (*block)(quarn__m128, quarn__m128, int),
                            quarn__m512 a, quarn__m512 b, int imm8) {
-  quarn__m512_private a_ = quarn__m512_to_private(a), b_ = quarn__m512_to_private(b);
-  quarn__m512i_private r_;
-  r_.m128i[0] = block(a_.m128[0], b_.m128[0], imm8);
-  r_.m128i[1] = block(a_.m128[1], b_.m128[1], imm8);
-  r_.m128i[2] = block(a_.m128[2], b_.m128[2], imm8);
-  r_.m128i[3] = block(a_.m128[3], b_.m128[3], imm8);
-  return quarn__m512i_from_private(r_);
+  quarn__m512_private a_ = quarn__m512_to_private(a), b_ = quarn__m512_to_private(b), r_;
+  quarn__m512i r;
+  r_.m128[0] = block(a_.m128[0], b_.m128[0], imm8);
+  r_.m128[1] = block(a_.m128[1], b_.m128[1], imm8);
+  r_.m128[2] = block(a_.m128[2], b_.m128[2], imm8);
+  r_.m128[3] = block(a_.m128[3], b_.m128[3], imm8);
+  memcpy(&r, &r_, sizeof(r));
+  return r;
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
-quarn_x86_quarters_cmp_pd_(quarn__m128i (*block)(quarn__m128d, quarn__m128d, int),
+quarn_x86_quarters_cmp_pd_(quarn__m128d (*block)(quarn__m128d, quarn__m128d, int),
                            quarn__m512d a, quarn__m512d b, int imm8) {
-  quarn__m512d_private a_ = quarn__m512d_to_private(a), b_ = quarn__m512d_to_private(b);
-  quarn__m512i_private r_;
-  r_.m128i[0] = block(a_.m128d[0], b_.m128d[0], imm8);
-  r_.m128i[1] = block(a_.m128d[1], b_.m128d[1], imm8);
-  r_.m128i[2] = block(a_.m128d[2], b_.m128d[2], imm8);
-  r_.m128i[3] = block(a_.m128d[3], b_.m128d[3], imm8);
-  return quarn__m512i_from_private(r_);
+  quarn__m512d_private a_ = quarn__m512d_to_private(a), b_ = quarn__m512d_to_private(b), r_;
+  quarn__m512i r;
+  r_.m128d[0] = block(a_.m128d[0], b_.m128d[0], imm8);
+  r_.m128d[1] = block(a_.m128d[1], b_.m128d[1], imm8);
+  r_.m128d[2] = block(a_.m128d[2], b_.m128d[2], imm8);
+  r_.m128d[3] = block(a_.m128d[3], b_.m128d[3], imm8);
+  memcpy(&r, &r_, sizeof(r));
+  return r;
 }
 
 /* Where the compiler targets AVX-512BW (see quarn-common.h) the whole-vector

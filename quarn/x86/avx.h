@@ -210,7 +210,8 @@ quarn_mm_cmp_pd(quarn__m128d a, quarn__m128d b, const int imm8) {
 
 /* The 256-bit forms built from a 128-bit block: the block on each half,
  * the low half (element 0) at the lower addresses.  One helper per operand
- * shape; the compilers inline the block through the pointer. */
+ * shape; the compilers inline the block through the pointer (at -O0 it
+ * stays a call). */
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_x86_halves_epi_(quarn__m128i (*block)(quarn__m128i, quarn__m128i),
                       quarn__m256i a, quarn__m256i b) {

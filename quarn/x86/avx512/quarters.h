@@ -1,7 +1,7 @@
 /* The 512-bit forms built from 128-bit blocks: the block runs on each
  * 128-bit quarter, quarter 0 at the lowest address, and the results are
  * joined in the same order.  One helper per operand shape; the compilers
- * inline the block through the pointer. */
+ * inline the block through the pointer (at -O0 it stays a call). */
 #if !defined(QUARN_X86_AVX512_QUARTERS_H)
 #define QUARN_X86_AVX512_QUARTERS_H
 

@@ -1,6 +1,7 @@
 /* Arithmetic right shift of each 16-bit lane by its own count, read
  * unsigned: the sign fills in, and a count above 15 acts as 15 in that
- * lane only. */
+ * lane only.  The 512-bit form shifts each 128-bit quarter, or the whole
+ * vector where the compiler targets AVX-512BW. */
 #if !defined(QUARN_X86_AVX512_SRAV_H)
 #define QUARN_X86_AVX512_SRAV_H
 

@@ -1,8 +1,9 @@
 /* Equality compares to masks: bit i is set where lane i of a equals lane i
  * of b (same bits).
  *
- * Each 128-bit quarter is compared into all-ones or zero lanes and the
- * sign bits gathered into the mask.  The k1 forms AND the result with k1. */
+ * Each 128-bit quarter is compared into all-ones or zero lanes (the whole
+ * byte vector where the compiler targets AVX-512BW) and the sign bits
+ * gathered into the mask.  The k1 forms AND the result with k1. */
 #if !defined(QUARN_X86_AVX512_CMPEQ_H)
 #define QUARN_X86_AVX512_CMPEQ_H
 
@@ -11,9 +12,17 @@
 #include "mov_mask.h"
 #include "quarters.h"
 
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_cmpeq_epi8_whole_(quarn__m512i a, quarn__m512i b) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
+  r_.i8 = (a_.i8 == b_.i8);
+  return quarn__m512i_from_private(r_);
+}
+
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask64
 quarn_mm512_cmpeq_epi8_mask(quarn__m512i a, quarn__m512i b) {
-  return quarn_mm512_movepi8_mask(quarn_x86_quarters_epi_(quarn_mm_cmpeq_epi8, a, b));
+  return quarn_mm512_movepi8_mask(
+      quarn_x86_quarters_or_whole_epi_(quarn_mm_cmpeq_epi8, quarn_x86_cmpeq_epi8_whole_, a, b));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask16

@@ -3,23 +3,45 @@
  *
  * Each 128-bit quarter is compared into all-ones or zero bytes and the
  * sign bits gathered.  SSE2 has only signed compares and unsigned maximum:
- * a < b unsigned is NOT (max(a, b) == a). */
+ * a < b unsigned is NOT (max(a, b) == a).  Where the compiler targets
+ * AVX-512BW the whole vector is compared at once. */
 #if !defined(QUARN_X86_AVX512_CMPLT_H)
 #define QUARN_X86_AVX512_CMPLT_H
 
 #include "cmp.h"
-#include "cmpge.h"
 #include "mov_mask.h"
 #include "quarters.h"
 
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_cmplt_epi8_whole_(quarn__m512i a, quarn__m512i b) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
+  r_.i8 = (a_.i8 < b_.i8);
+  return quarn__m512i_from_private(r_);
+}
+
+/* max(a, b) == a, on one quarter and on the whole vector. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_x86_cmpge_epu8_quarter_(quarn__m128i a, quarn__m128i b) {
+  return quarn_mm_cmpeq_epi8(quarn_mm_max_epu8(a, b), a);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_cmpge_epu8_whole_(quarn__m512i a, quarn__m512i b) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
+  r_.i8 = (a_.u8 >= b_.u8);
+  return quarn__m512i_from_private(r_);
+}
+
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask64
 quarn_mm512_cmplt_epi8_mask(quarn__m512i a, quarn__m512i b) {
-  return quarn_mm512_movepi8_mask(quarn_x86_quarters_epi_(quarn_mm_cmplt_epi8, a, b));
+  return quarn_mm512_movepi8_mask(
+      quarn_x86_quarters_or_whole_epi_(quarn_mm_cmplt_epi8, quarn_x86_cmplt_epi8_whole_, a, b));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask64
 quarn_mm512_cmplt_epu8_mask(quarn__m512i a, quarn__m512i b) {
-  return ~quarn_mm512_cmpge_epu8_mask(a, b);
+  return ~quarn_mm512_movepi8_mask(
+      quarn_x86_quarters_or_whole_epi_(quarn_x86_cmpge_epu8_quarter_, quarn_x86_cmpge_epu8_whole_, a, b));
 }
 
 /* Floating point: less than, false on NaN lanes (-0.0 equals +0.0); the

@@ -76,10 +76,7 @@ quarn_mm256_madd_epi16(quarn__m256i a, quarn__m256i b) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_maddubs_epi16(quarn__m256i a, quarn__m256i b) {
-  quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), r_;
-  r_.m128i[0] = quarn_mm_maddubs_epi16(a_.m128i[0], b_.m128i[0]);
-  r_.m128i[1] = quarn_mm_maddubs_epi16(a_.m128i[1], b_.m128i[1]);
-  return quarn__m256i_from_private(r_);
+  return quarn_x86_halves_epi_(quarn_mm_maddubs_epi16, a, b);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i

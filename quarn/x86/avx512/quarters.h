@@ -62,4 +62,32 @@ quarn_x86_quarters_or_whole_epi_(quarn__m128i (*block)(quarn__m128i, quarn__m128
 #endif
 }
 
+/* A 256-bit block on each half. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_halves512_epi_(quarn__m256i (*block)(quarn__m256i, quarn__m256i),
+                         quarn__m512i a, quarn__m512i b) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
+  r_.m256i[0] = block(a_.m256i[0], b_.m256i[0]);
+  r_.m256i[1] = block(a_.m256i[1], b_.m256i[1]);
+  return quarn__m512i_from_private(r_);
+}
+
+/* The same with a 256-bit block for targets with AVX2 but not AVX-512BW
+ * (the 16-bit lane shifts, which AVX2 runs on 32-bit lane pairs): that
+ * block on each half there, otherwise as above. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_quarters_halves_or_whole_epi_(quarn__m128i (*block)(quarn__m128i, quarn__m128i),
+                                        quarn__m256i (*half)(quarn__m256i, quarn__m256i),
+                                        quarn__m512i (*whole)(quarn__m512i, quarn__m512i),
+                                        quarn__m512i a, quarn__m512i b) {
+#if defined(QUARN_WHOLE_256) && !defined(QUARN_WHOLE_512)
+  (void) block;
+  (void) whole;
+  return quarn_x86_halves512_epi_(half, a, b);
+#else
+  (void) half;
+  return quarn_x86_quarters_or_whole_epi_(block, whole, a, b);
+#endif
+}
+
 #endif /* !defined(QUARN_X86_AVX512_QUARTERS_H) */

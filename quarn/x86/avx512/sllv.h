@@ -16,6 +16,22 @@ quarn_x86_sllv_epi16_quarter_(quarn__m128i a, quarn__m128i b) {
   return quarn__m128i_from_private(r_);
 }
 
+/* On AVX2 targets: each pair of 16-bit lanes as one 32-bit lane (the even
+ * lane is the low half; x86 only, so little-endian), counts clamped to 16
+ * so that no shift reaches 32. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_x86_sllv_epi16_pairs_(quarn__m256i a, quarn__m256i b) {
+  quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), lo_, hi_, m_, r_;
+  lo_.u32 = b_.u32 & 0xFFFF;
+  m_.i32 = (lo_.u32 > 16);
+  lo_.u32 = (lo_.u32 & ~m_.u32) | (16 & m_.u32);
+  hi_.u32 = b_.u32 >> 16;
+  m_.i32 = (hi_.u32 > 16);
+  hi_.u32 = (hi_.u32 & ~m_.u32) | (16 & m_.u32);
+  r_.u32 = (((a_.u32 & 0xFFFF) << lo_.u32) & 0xFFFF) | ((a_.u32 & 0xFFFF0000) << hi_.u32);
+  return quarn__m256i_from_private(r_);
+}
+
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_x86_sllv_epi16_whole_(quarn__m512i a, quarn__m512i b) {
   quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), t_, r_;
@@ -26,7 +42,8 @@ quarn_x86_sllv_epi16_whole_(quarn__m512i a, quarn__m512i b) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_sllv_epi16(quarn__m512i a, quarn__m512i b) {
-  return quarn_x86_quarters_or_whole_epi_(quarn_x86_sllv_epi16_quarter_, quarn_x86_sllv_epi16_whole_, a, b);
+  return quarn_x86_quarters_halves_or_whole_epi_(quarn_x86_sllv_epi16_quarter_, quarn_x86_sllv_epi16_pairs_,
+                                                 quarn_x86_sllv_epi16_whole_, a, b);
 }
 
 #endif /* !defined(QUARN_X86_AVX512_SLLV_H) */

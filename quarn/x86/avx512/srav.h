@@ -16,6 +16,26 @@ quarn_x86_srav_epi16_quarter_(quarn__m128i a, quarn__m128i count) {
   return quarn__m128i_from_private(r_);
 }
 
+/* On AVX2 targets: each pair of 16-bit lanes as one 32-bit lane (the even
+ * lane is the low half; x86 only, so little-endian), each half brought to
+ * the top of its own 32-bit lane for the arithmetic shift, counts clamped
+ * to 15. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_x86_srav_epi16_pairs_(quarn__m256i a, quarn__m256i count) {
+  quarn__m256i_private a_ = quarn__m256i_to_private(a), count_ = quarn__m256i_to_private(count), lo_, hi_, m_, r_;
+  lo_.u32 = count_.u32 & 0xFFFF;
+  m_.i32 = (lo_.u32 > 15);
+  lo_.u32 = (lo_.u32 & ~m_.u32) | (15 & m_.u32);
+  hi_.u32 = count_.u32 >> 16;
+  m_.i32 = (hi_.u32 > 15);
+  hi_.u32 = (hi_.u32 & ~m_.u32) | (15 & m_.u32);
+  r_.u32 = a_.u32 << 16; /* unsigned: the low lane's sign to bit 31 */
+  lo_.i32 = (r_.i32 >> lo_.i32) >> 16;
+  hi_.i32 = a_.i32 >> hi_.i32;
+  r_.u32 = (lo_.u32 & 0xFFFF) | (hi_.u32 & 0xFFFF0000u);
+  return quarn__m256i_from_private(r_);
+}
+
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_x86_srav_epi16_whole_(quarn__m512i a, quarn__m512i count) {
   quarn__m512i_private a_ = quarn__m512i_to_private(a), count_ = quarn__m512i_to_private(count), c_, r_;
@@ -27,7 +47,8 @@ quarn_x86_srav_epi16_whole_(quarn__m512i a, quarn__m512i count) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_srav_epi16(quarn__m512i a, quarn__m512i count) {
-  return quarn_x86_quarters_or_whole_epi_(quarn_x86_srav_epi16_quarter_, quarn_x86_srav_epi16_whole_, a, count);
+  return quarn_x86_quarters_halves_or_whole_epi_(quarn_x86_srav_epi16_quarter_, quarn_x86_srav_epi16_pairs_,
+                                                 quarn_x86_srav_epi16_whole_, a, count);
 }
 
 #endif /* !defined(QUARN_X86_AVX512_SRAV_H) */

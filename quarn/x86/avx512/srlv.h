@@ -28,6 +28,22 @@ quarn_mm256_srlv_epi16(quarn__m256i a, quarn__m256i b) {
   return quarn__m256i_from_private(r_);
 }
 
+/* On AVX2 targets: each pair of 16-bit lanes as one 32-bit lane (the even
+ * lane is the low half; x86 only, so little-endian), counts clamped to 16
+ * so that no shift reaches 32. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_x86_srlv_epi16_pairs_(quarn__m256i a, quarn__m256i b) {
+  quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), lo_, hi_, m_, r_;
+  lo_.u32 = b_.u32 & 0xFFFF;
+  m_.i32 = (lo_.u32 > 16);
+  lo_.u32 = (lo_.u32 & ~m_.u32) | (16 & m_.u32);
+  hi_.u32 = b_.u32 >> 16;
+  m_.i32 = (hi_.u32 > 16);
+  hi_.u32 = (hi_.u32 & ~m_.u32) | (16 & m_.u32);
+  r_.u32 = ((a_.u32 & 0xFFFF) >> lo_.u32) | (((a_.u32 >> 16) >> hi_.u32) << 16);
+  return quarn__m256i_from_private(r_);
+}
+
 /* The whole-vector forms, used where the compiler targets AVX-512BW. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_x86_srlv_epi16_whole_(quarn__m512i a, quarn__m512i b) {
@@ -55,7 +71,8 @@ quarn_x86_srlv_epi64_whole_(quarn__m512i a, quarn__m512i b) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_srlv_epi16(quarn__m512i a, quarn__m512i b) {
-  return quarn_x86_quarters_or_whole_epi_(quarn_mm_srlv_epi16, quarn_x86_srlv_epi16_whole_, a, b);
+  return quarn_x86_quarters_halves_or_whole_epi_(quarn_mm_srlv_epi16, quarn_x86_srlv_epi16_pairs_,
+                                                 quarn_x86_srlv_epi16_whole_, a, b);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i

@@ -1,8 +1,9 @@
 /* Left shift of each 16-bit lane by its own count, read unsigned: a count
  * of 16 or more (-1 as int16 is 65535) gives a zero lane.  The count is
  * masked before the shift and the lane cleared after, so no shift reaches
- * the width.  The 512-bit form shifts each 128-bit quarter, or the whole
- * vector where the compiler targets AVX-512BW. */
+ * the width.  The 512-bit form shifts each 128-bit quarter, each 256-bit
+ * half as 32-bit lane pairs where the compiler targets AVX2, or the whole
+ * vector where it targets AVX-512BW. */
 #if !defined(QUARN_X86_AVX512_SLLV_H)
 #define QUARN_X86_AVX512_SLLV_H
 

@@ -1,7 +1,8 @@
 /* Arithmetic right shift of each 16-bit lane by its own count, read
  * unsigned: the sign fills in, and a count above 15 acts as 15 in that
- * lane only.  The 512-bit form shifts each 128-bit quarter, or the whole
- * vector where the compiler targets AVX-512BW. */
+ * lane only.  The 512-bit form shifts each 128-bit quarter, each 256-bit
+ * half as 32-bit lane pairs where the compiler targets AVX2, or the whole
+ * vector where it targets AVX-512BW. */
 #if !defined(QUARN_X86_AVX512_SRAV_H)
 #define QUARN_X86_AVX512_SRAV_H
 

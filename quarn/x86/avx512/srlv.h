@@ -3,7 +3,8 @@
  * is 65535).  The count is masked before the shift and the lane cleared
  * after, so no shift reaches the width.  The 32- and 64-bit 128-bit forms
  * are in the AVX2 layer; each 512-bit form runs the 128-bit form on every
- * quarter, or one whole-vector shift where the compiler targets AVX-512BW.
+ * quarter, or one whole-vector shift where the compiler targets AVX-512BW
+ * (16-bit lanes: 32-bit lane pairs on each half where it targets AVX2).
  * The mask_ and maskz_ forms blend by k. */
 #if !defined(QUARN_X86_AVX512_SRLV_H)
 #define QUARN_X86_AVX512_SRLV_H

@@ -150,4 +150,19 @@ quarn_mm_srlv_epi64(quarn__m128i a, quarn__m128i count) {
   return quarn__m128i_from_private(r_);
 }
 
+/* The counts of each pair of 16-bit lanes as 32-bit lanes, the even
+ * lane's (the low half) in lo_ and the odd lane's in hi_, each clamped to
+ * max: the 16-bit per-lane shifts run on the 32-bit ones this way. */
+QUARN_FUNCTION_ATTRIBUTES void
+quarn_x86_pair_counts_epi16_(quarn__m256i count, uint32_t max, quarn__m256i_private *lo_,
+                             quarn__m256i_private *hi_) {
+  quarn__m256i_private count_ = quarn__m256i_to_private(count), m_;
+  lo_->u32 = count_.u32 & 0xFFFF;
+  m_.i32 = (lo_->u32 > max);
+  lo_->u32 = (lo_->u32 & ~m_.u32) | (max & m_.u32);
+  hi_->u32 = count_.u32 >> 16;
+  m_.i32 = (hi_->u32 > max);
+  hi_->u32 = (hi_->u32 & ~m_.u32) | (max & m_.u32);
+}
+
 #endif /* !defined(QUARN_X86_AVX2_H) */

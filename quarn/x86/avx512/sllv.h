@@ -7,6 +7,7 @@
 #if !defined(QUARN_X86_AVX512_SLLV_H)
 #define QUARN_X86_AVX512_SLLV_H
 
+#include "../avx2.h"
 #include "quarters.h"
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
@@ -19,16 +20,11 @@ quarn_x86_sllv_epi16_quarter_(quarn__m128i a, quarn__m128i b) {
 
 /* On AVX2 targets: each pair of 16-bit lanes as one 32-bit lane (the even
  * lane is the low half; x86 only, so little-endian), counts clamped to 16
- * so that no shift reaches 32. */
+ * so that no shift reaches 32 (see the AVX2 layer). */
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_x86_sllv_epi16_pairs_(quarn__m256i a, quarn__m256i b) {
-  quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), lo_, hi_, m_, r_;
-  lo_.u32 = b_.u32 & 0xFFFF;
-  m_.i32 = (lo_.u32 > 16);
-  lo_.u32 = (lo_.u32 & ~m_.u32) | (16 & m_.u32);
-  hi_.u32 = b_.u32 >> 16;
-  m_.i32 = (hi_.u32 > 16);
-  hi_.u32 = (hi_.u32 & ~m_.u32) | (16 & m_.u32);
+  quarn__m256i_private a_ = quarn__m256i_to_private(a), lo_, hi_, r_;
+  quarn_x86_pair_counts_epi16_(b, 16, &lo_, &hi_);
   r_.u32 = (((a_.u32 & 0xFFFF) << lo_.u32) & 0xFFFF) | ((a_.u32 & 0xFFFF0000) << hi_.u32);
   return quarn__m256i_from_private(r_);
 }

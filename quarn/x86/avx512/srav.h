@@ -6,6 +6,7 @@
 #if !defined(QUARN_X86_AVX512_SRAV_H)
 #define QUARN_X86_AVX512_SRAV_H
 
+#include "../avx2.h"
 #include "quarters.h"
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
@@ -23,13 +24,8 @@ quarn_x86_srav_epi16_quarter_(quarn__m128i a, quarn__m128i count) {
  * to 15. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_x86_srav_epi16_pairs_(quarn__m256i a, quarn__m256i count) {
-  quarn__m256i_private a_ = quarn__m256i_to_private(a), count_ = quarn__m256i_to_private(count), lo_, hi_, m_, r_;
-  lo_.u32 = count_.u32 & 0xFFFF;
-  m_.i32 = (lo_.u32 > 15);
-  lo_.u32 = (lo_.u32 & ~m_.u32) | (15 & m_.u32);
-  hi_.u32 = count_.u32 >> 16;
-  m_.i32 = (hi_.u32 > 15);
-  hi_.u32 = (hi_.u32 & ~m_.u32) | (15 & m_.u32);
+  quarn__m256i_private a_ = quarn__m256i_to_private(a), lo_, hi_, r_;
+  quarn_x86_pair_counts_epi16_(count, 15, &lo_, &hi_);
   r_.u32 = a_.u32 << 16; /* unsigned: the low lane's sign to bit 31 */
   lo_.i32 = (r_.i32 >> lo_.i32) >> 16;
   hi_.i32 = a_.i32 >> hi_.i32;

@@ -36,6 +36,19 @@ typedef double quarn_float64;
 #  endif
 #endif
 
+/* Whole-vector expressions.  Where the compiler targets AVX2 (AVX-512BW), a
+ * compare, per-lane shift or interleave over a whole 256-bit (512-bit)
+ * integer vector is one instruction; on narrower targets the compilers
+ * split it into scalar code, so there the wide forms run their 128-bit
+ * block on each half or quarter.  Both are portable code, so
+ * QUARN_NO_NATIVE leaves this choice alone. */
+#if defined(__AVX2__)
+#  define QUARN_WHOLE_256 1
+#endif
+#if defined(__AVX512BW__)
+#  define QUARN_WHOLE_512 1
+#endif
+
 /* Every library function is static, inline and forced inline (also at -O0),
  * so no vector crosses a call boundary and no MMX register is live across
  * one; artificial keeps debuggers on the caller's line. */

@@ -1,5 +1,6 @@
 /* AVX layer: the 256-bit vectors, their lane views, the 256-bit integer
- * loads and stores, float lane arithmetic and XOR.
+ * loads and stores, float lane arithmetic and XOR, and the 128-bit float
+ * compares under a predicate.
  *
  * 256-bit vectors are always portable compiler vectors; the integer vector
  * has int_fast32_t lanes, so its lane count depends on the host and code
@@ -152,6 +153,61 @@ quarn_mm256_storeu_si256(void *mem_addr, quarn__m256i a) {
   memcpy(mem_addr, &a, sizeof(a));
 }
 
+/* Float compares under predicate imm8 (bits 0..3; bit 4 only changes
+ * signalling, which is not modelled; bits 5 and up are ignored), giving
+ * all-ones or zero lanes.  A lane is unordered when either operand is a
+ * NaN; the negated forms (NLT, NLE, NGE, NGT) complement the ordered
+ * compare, so they hold there.  -0.0 equals +0.0.  The wider compares run
+ * these on each 128-bit part: the compilers split a wider float compare
+ * into scalar ones on SSE2. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128
+quarn_mm_cmp_ps(quarn__m128 a, quarn__m128 b, const int imm8) {
+  quarn__m128_private a_ = quarn__m128_to_private(a), b_ = quarn__m128_to_private(b), r_;
+  switch (imm8 & 15) {
+    case 0: r_.i32 = (a_.f32 == b_.f32); break;
+    case 1: r_.i32 = (a_.f32 < b_.f32); break;
+    case 2: r_.i32 = (a_.f32 <= b_.f32); break;
+    case 3: r_.i32 = (a_.f32 != a_.f32) | (b_.f32 != b_.f32); break;
+    case 4: r_.i32 = (a_.f32 != b_.f32); break;
+    case 5: r_.i32 = ~(a_.f32 < b_.f32); break;
+    case 6: r_.i32 = ~(a_.f32 <= b_.f32); break;
+    case 7: r_.i32 = (a_.f32 == a_.f32) & (b_.f32 == b_.f32); break;
+    case 8: r_.i32 = (a_.f32 == b_.f32) | (a_.f32 != a_.f32) | (b_.f32 != b_.f32); break;
+    case 9: r_.i32 = ~(a_.f32 >= b_.f32); break;
+    case 10: r_.i32 = ~(a_.f32 > b_.f32); break;
+    case 11: memset(&r_, 0, sizeof(r_)); break;
+    case 12: r_.i32 = (a_.f32 != b_.f32) & (a_.f32 == a_.f32) & (b_.f32 == b_.f32); break;
+    case 13: r_.i32 = (a_.f32 >= b_.f32); break;
+    case 14: r_.i32 = (a_.f32 > b_.f32); break;
+    default: memset(&r_, 0xFF, sizeof(r_)); break;
+  }
+  return quarn__m128_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128d
+quarn_mm_cmp_pd(quarn__m128d a, quarn__m128d b, const int imm8) {
+  quarn__m128d_private a_ = quarn__m128d_to_private(a), b_ = quarn__m128d_to_private(b), r_;
+  switch (imm8 & 15) {
+    case 0: r_.i64 = (a_.f64 == b_.f64); break;
+    case 1: r_.i64 = (a_.f64 < b_.f64); break;
+    case 2: r_.i64 = (a_.f64 <= b_.f64); break;
+    case 3: r_.i64 = (a_.f64 != a_.f64) | (b_.f64 != b_.f64); break;
+    case 4: r_.i64 = (a_.f64 != b_.f64); break;
+    case 5: r_.i64 = ~(a_.f64 < b_.f64); break;
+    case 6: r_.i64 = ~(a_.f64 <= b_.f64); break;
+    case 7: r_.i64 = (a_.f64 == a_.f64) & (b_.f64 == b_.f64); break;
+    case 8: r_.i64 = (a_.f64 == b_.f64) | (a_.f64 != a_.f64) | (b_.f64 != b_.f64); break;
+    case 9: r_.i64 = ~(a_.f64 >= b_.f64); break;
+    case 10: r_.i64 = ~(a_.f64 > b_.f64); break;
+    case 11: memset(&r_, 0, sizeof(r_)); break;
+    case 12: r_.i64 = (a_.f64 != b_.f64) & (a_.f64 == a_.f64) & (b_.f64 == b_.f64); break;
+    case 13: r_.i64 = (a_.f64 >= b_.f64); break;
+    case 14: r_.i64 = (a_.f64 > b_.f64); break;
+    default: memset(&r_, 0xFF, sizeof(r_)); break;
+  }
+  return quarn__m128d_from_private(r_);
+}
+
 /* A 128-bit integer operation of two vectors run on each 128-bit half, for
  * the families whose lanes never cross a half.  op is a library function,
  * so it is inlined once this helper is. */
@@ -174,90 +230,56 @@ quarn_x86_halves_count_epi_(quarn_x86_epi_op2_ op, quarn__m256i a, quarn__m128i 
   return quarn__m256i_from_private(r_);
 }
 
-/* With native paths on, the 256-bit forms below run the 128-bit form on
- * each half; float arithmetic rounds once per lane, XOR works on bits. */
+/* Float arithmetic rounds once per lane, XOR works on bits.  One
+ * expression over the whole vector: the compilers split it into 128-bit
+ * instructions on SSE2 and use one 256-bit instruction where they can. */
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256
 quarn_mm256_sub_ps(quarn__m256 a, quarn__m256 b) {
   quarn__m256_private a_ = quarn__m256_to_private(a), b_ = quarn__m256_to_private(b), r_;
-#if defined(QUARN_NATIVE_SSE)
-  r_.m128[0] = quarn_mm_sub_ps(a_.m128[0], b_.m128[0]);
-  r_.m128[1] = quarn_mm_sub_ps(a_.m128[1], b_.m128[1]);
-#else
   r_.f32 = a_.f32 - b_.f32;
-#endif
   return quarn__m256_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256
 quarn_mm256_mul_ps(quarn__m256 a, quarn__m256 b) {
   quarn__m256_private a_ = quarn__m256_to_private(a), b_ = quarn__m256_to_private(b), r_;
-#if defined(QUARN_NATIVE_SSE)
-  r_.m128[0] = quarn_mm_mul_ps(a_.m128[0], b_.m128[0]);
-  r_.m128[1] = quarn_mm_mul_ps(a_.m128[1], b_.m128[1]);
-#else
   r_.f32 = a_.f32 * b_.f32;
-#endif
   return quarn__m256_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256
 quarn_mm256_xor_ps(quarn__m256 a, quarn__m256 b) {
   quarn__m256_private a_ = quarn__m256_to_private(a), b_ = quarn__m256_to_private(b), r_;
-#if defined(QUARN_NATIVE_SSE)
-  r_.m128[0] = quarn_mm_xor_ps(a_.m128[0], b_.m128[0]);
-  r_.m128[1] = quarn_mm_xor_ps(a_.m128[1], b_.m128[1]);
-#else
   r_.u32 = a_.u32 ^ b_.u32;
-#endif
   return quarn__m256_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256d
 quarn_mm256_add_pd(quarn__m256d a, quarn__m256d b) {
   quarn__m256d_private a_ = quarn__m256d_to_private(a), b_ = quarn__m256d_to_private(b), r_;
-#if defined(QUARN_NATIVE_SSE2)
-  r_.m128d[0] = quarn_mm_add_pd(a_.m128d[0], b_.m128d[0]);
-  r_.m128d[1] = quarn_mm_add_pd(a_.m128d[1], b_.m128d[1]);
-#else
   r_.f64 = a_.f64 + b_.f64;
-#endif
   return quarn__m256d_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256d
 quarn_mm256_sub_pd(quarn__m256d a, quarn__m256d b) {
   quarn__m256d_private a_ = quarn__m256d_to_private(a), b_ = quarn__m256d_to_private(b), r_;
-#if defined(QUARN_NATIVE_SSE2)
-  r_.m128d[0] = quarn_mm_sub_pd(a_.m128d[0], b_.m128d[0]);
-  r_.m128d[1] = quarn_mm_sub_pd(a_.m128d[1], b_.m128d[1]);
-#else
   r_.f64 = a_.f64 - b_.f64;
-#endif
   return quarn__m256d_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256d
 quarn_mm256_mul_pd(quarn__m256d a, quarn__m256d b) {
   quarn__m256d_private a_ = quarn__m256d_to_private(a), b_ = quarn__m256d_to_private(b), r_;
-#if defined(QUARN_NATIVE_SSE2)
-  r_.m128d[0] = quarn_mm_mul_pd(a_.m128d[0], b_.m128d[0]);
-  r_.m128d[1] = quarn_mm_mul_pd(a_.m128d[1], b_.m128d[1]);
-#else
   r_.f64 = a_.f64 * b_.f64;
-#endif
   return quarn__m256d_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256d
 quarn_mm256_xor_pd(quarn__m256d a, quarn__m256d b) {
   quarn__m256d_private a_ = quarn__m256d_to_private(a), b_ = quarn__m256d_to_private(b), r_;
-#if defined(QUARN_NATIVE_SSE2)
-  r_.m128d[0] = quarn_mm_xor_pd(a_.m128d[0], b_.m128d[0]);
-  r_.m128d[1] = quarn_mm_xor_pd(a_.m128d[1], b_.m128d[1]);
-#else
   r_.u64 = a_.u64 ^ b_.u64;
-#endif
   return quarn__m256d_from_private(r_);
 }
 

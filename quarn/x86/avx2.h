@@ -24,26 +24,35 @@ quarn_mm256_movemask_epi8(quarn__m256i a) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_cmpeq_epi8(quarn__m256i a, quarn__m256i b) {
+#if defined(QUARN_WHOLE_256)
   quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), r_;
-  r_.m128i[0] = quarn_mm_cmpeq_epi8(a_.m128i[0], b_.m128i[0]);
-  r_.m128i[1] = quarn_mm_cmpeq_epi8(a_.m128i[1], b_.m128i[1]);
+  r_.i8 = (a_.i8 == b_.i8);
   return quarn__m256i_from_private(r_);
+#else
+  return quarn_x86_halves_epi_(quarn_mm_cmpeq_epi8, a, b);
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_cmpeq_epi32(quarn__m256i a, quarn__m256i b) {
+#if defined(QUARN_WHOLE_256)
   quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), r_;
-  r_.m128i[0] = quarn_mm_cmpeq_epi32(a_.m128i[0], b_.m128i[0]);
-  r_.m128i[1] = quarn_mm_cmpeq_epi32(a_.m128i[1], b_.m128i[1]);
+  r_.i32 = (a_.i32 == b_.i32);
   return quarn__m256i_from_private(r_);
+#else
+  return quarn_x86_halves_epi_(quarn_mm_cmpeq_epi32, a, b);
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_cmpeq_epi64(quarn__m256i a, quarn__m256i b) {
+#if defined(QUARN_WHOLE_256)
   quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), r_;
-  r_.m128i[0] = quarn_mm_cmpeq_epi64(a_.m128i[0], b_.m128i[0]);
-  r_.m128i[1] = quarn_mm_cmpeq_epi64(a_.m128i[1], b_.m128i[1]);
+  r_.i64 = (a_.i64 == b_.i64);
   return quarn__m256i_from_private(r_);
+#else
+  return quarn_x86_halves_epi_(quarn_mm_cmpeq_epi64, a, b);
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
@@ -89,6 +98,21 @@ quarn_mm_srlv_epi64(quarn__m128i a, quarn__m128i count) {
   t_.u64 = a_.u64 >> (count_.u64 & 63);
   r_.i64 = t_.i64 & (count_.u64 < 64);
   return quarn__m128i_from_private(r_);
+}
+
+/* The counts of each pair of 16-bit lanes as 32-bit lanes, the even
+ * lane's (the low half) in lo_ and the odd lane's in hi_, each clamped to
+ * max: the 16-bit per-lane shifts run on the 32-bit ones this way. */
+QUARN_FUNCTION_ATTRIBUTES void
+quarn_x86_pair_counts_epi16_(quarn__m256i count, uint32_t max, quarn__m256i_private *lo_,
+                             quarn__m256i_private *hi_) {
+  quarn__m256i_private count_ = quarn__m256i_to_private(count), m_;
+  lo_->u32 = count_.u32 & 0xFFFF;
+  m_.i32 = (lo_->u32 > max);
+  lo_->u32 = (lo_->u32 & ~m_.u32) | (max & m_.u32);
+  hi_->u32 = count_.u32 >> 16;
+  m_.i32 = (hi_->u32 > max);
+  hi_->u32 = (hi_->u32 & ~m_.u32) | (max & m_.u32);
 }
 
 #endif /* !defined(QUARN_X86_AVX2_H) */

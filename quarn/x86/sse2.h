@@ -518,4 +518,80 @@ quarn_mm_sqrt_pd(quarn__m128d a) {
 #endif
 }
 
+/* Blocks of the wider compares, interleaves and shifts: each 256- and
+ * 512-bit form runs one of these on every 128-bit part.  Compares give
+ * all-ones or zero lanes; shifts by an immediate read the count unsigned
+ * (a negative int is past the width) and give 0 (logical) or the sign
+ * (arithmetic) for counts past the lane width. */
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_cmpgt_epi8(quarn__m128i a, quarn__m128i b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_cmpgt_epi8(a, b);
+#else
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
+  r_.i8 = (a_.i8 > b_.i8);
+  return quarn__m128i_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_cmplt_epi8(quarn__m128i a, quarn__m128i b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_cmplt_epi8(a, b);
+#else
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
+  r_.i8 = (a_.i8 < b_.i8);
+  return quarn__m128i_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_max_epu8(quarn__m128i a, quarn__m128i b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_max_epu8(a, b);
+#else
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), m_, r_;
+  m_.i8 = (a_.u8 > b_.u8);
+  r_.u8 = (a_.u8 & m_.u8) | (b_.u8 & ~m_.u8);
+  return quarn__m128i_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_min_epu8(quarn__m128i a, quarn__m128i b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_min_epu8(a, b);
+#else
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), m_, r_;
+  m_.i8 = (a_.u8 < b_.u8);
+  r_.u8 = (a_.u8 & m_.u8) | (b_.u8 & ~m_.u8);
+  return quarn__m128i_from_private(r_);
+#endif
+}
+
+/* Interleave the low halves: a[0], b[0], a[1], b[1] ... */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_unpacklo_epi8(quarn__m128i a, quarn__m128i b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_unpacklo_epi8(a, b);
+#else
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
+  r_.i8 = __builtin_shufflevector(a_.i8, b_.i8, 0, 16, 1, 17, 2, 18, 3, 19,
+                                  4, 20, 5, 21, 6, 22, 7, 23);
+  return quarn__m128i_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_unpacklo_epi16(quarn__m128i a, quarn__m128i b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_unpacklo_epi16(a, b);
+#else
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
+  r_.i16 = __builtin_shufflevector(a_.i16, b_.i16, 0, 8, 1, 9, 2, 10, 3, 11);
+  return quarn__m128i_from_private(r_);
+#endif
+}
+
 #endif /* !defined(QUARN_X86_SSE2_H) */

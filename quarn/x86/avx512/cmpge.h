@@ -1,38 +1,18 @@
 /* Byte compares a >= b to masks, signed (epi8) and unsigned (epu8): bit i
- * is set where the relation holds for byte i.
- *
- * The lanes are compared into all-ones or zero bytes and the sign bits
- * gathered.  SSE2 has only signed greater-than and unsigned maximum:
- * a >= b is NOT (b > a) signed, and max(a, b) == a unsigned. */
+ * is set where the relation holds for byte i: the complement of a < b. */
 #if !defined(QUARN_X86_AVX512_CMPGE_H)
 #define QUARN_X86_AVX512_CMPGE_H
 
-#include "mov_mask.h"
+#include "cmplt.h"
 
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask64
 quarn_mm512_cmpge_epi8_mask(quarn__m512i a, quarn__m512i b) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
-#if defined(QUARN_NATIVE_SSE2)
-  for (int q = 0; q < 4; q++) {
-    r_.m128i[q] = _mm_xor_si128(_mm_cmpgt_epi8(b_.m128i[q], a_.m128i[q]), _mm_set1_epi32(-1));
-  }
-#else
-  r_.i8 = (a_.i8 >= b_.i8);
-#endif
-  return quarn_mm512_movepi8_mask(quarn__m512i_from_private(r_));
+  return ~quarn_mm512_cmplt_epi8_mask(a, b);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask64
 quarn_mm512_cmpge_epu8_mask(quarn__m512i a, quarn__m512i b) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
-#if defined(QUARN_NATIVE_SSE2)
-  for (int q = 0; q < 4; q++) {
-    r_.m128i[q] = _mm_cmpeq_epi8(_mm_max_epu8(a_.m128i[q], b_.m128i[q]), a_.m128i[q]);
-  }
-#else
-  r_.i8 = (a_.u8 >= b_.u8);
-#endif
-  return quarn_mm512_movepi8_mask(quarn__m512i_from_private(r_));
+  return ~quarn_mm512_cmplt_epu8_mask(a, b);
 }
 
 #endif /* !defined(QUARN_X86_AVX512_CMPGE_H) */

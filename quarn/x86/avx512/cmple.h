@@ -1,38 +1,46 @@
 /* Byte compares a <= b to masks, signed (epi8) and unsigned (epu8): bit i
  * is set where the relation holds for byte i.
  *
- * The lanes are compared into all-ones or zero bytes and the sign bits
- * gathered.  SSE2 has only signed greater-than and unsigned minimum:
- * a <= b is NOT (a > b) signed, and min(a, b) == a unsigned. */
+ * Each 128-bit quarter is compared into all-ones or zero bytes and the
+ * sign bits gathered.  SSE2 has only signed compares and unsigned minimum:
+ * a <= b is NOT (a > b) signed, and min(a, b) == a unsigned.  Where the
+ * compiler targets AVX-512BW the whole vector is compared at once. */
 #if !defined(QUARN_X86_AVX512_CMPLE_H)
 #define QUARN_X86_AVX512_CMPLE_H
 
 #include "mov_mask.h"
+#include "quarters.h"
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_cmpgt_epi8_whole_(quarn__m512i a, quarn__m512i b) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
+  r_.i8 = (a_.i8 > b_.i8);
+  return quarn__m512i_from_private(r_);
+}
+
+/* min(a, b) == a, on one quarter and on the whole vector. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_x86_cmple_epu8_quarter_(quarn__m128i a, quarn__m128i b) {
+  return quarn_mm_cmpeq_epi8(quarn_mm_min_epu8(a, b), a);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_cmple_epu8_whole_(quarn__m512i a, quarn__m512i b) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
+  r_.i8 = (a_.u8 <= b_.u8);
+  return quarn__m512i_from_private(r_);
+}
 
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask64
 quarn_mm512_cmple_epi8_mask(quarn__m512i a, quarn__m512i b) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
-#if defined(QUARN_NATIVE_SSE2)
-  for (int q = 0; q < 4; q++) {
-    r_.m128i[q] = _mm_xor_si128(_mm_cmpgt_epi8(a_.m128i[q], b_.m128i[q]), _mm_set1_epi32(-1));
-  }
-#else
-  r_.i8 = (a_.i8 <= b_.i8);
-#endif
-  return quarn_mm512_movepi8_mask(quarn__m512i_from_private(r_));
+  return ~quarn_mm512_movepi8_mask(
+      quarn_x86_quarters_or_whole_epi_(quarn_mm_cmpgt_epi8, quarn_x86_cmpgt_epi8_whole_, a, b));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask64
 quarn_mm512_cmple_epu8_mask(quarn__m512i a, quarn__m512i b) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
-#if defined(QUARN_NATIVE_SSE2)
-  for (int q = 0; q < 4; q++) {
-    r_.m128i[q] = _mm_cmpeq_epi8(_mm_min_epu8(a_.m128i[q], b_.m128i[q]), a_.m128i[q]);
-  }
-#else
-  r_.i8 = (a_.u8 <= b_.u8);
-#endif
-  return quarn_mm512_movepi8_mask(quarn__m512i_from_private(r_));
+  return quarn_mm512_movepi8_mask(
+      quarn_x86_quarters_or_whole_epi_(quarn_x86_cmple_epu8_quarter_, quarn_x86_cmple_epu8_whole_, a, b));
 }
 
 #endif /* !defined(QUARN_X86_AVX512_CMPLE_H) */

@@ -1,6 +1,6 @@
 /* Negated fused multiply-add at 512 bits: c - a*b per lane, rounded once;
  * a*b equal to c gives +0.0.
- * Each 512-bit form runs the 256-bit form on its two halves. */
+ * Every lane as in the FMA layer. */
 #if !defined(QUARN_X86_AVX512_FNMADD_H)
 #define QUARN_X86_AVX512_FNMADD_H
 
@@ -9,20 +9,16 @@
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512
 quarn_mm512_fnmadd_ps(quarn__m512 a, quarn__m512 b, quarn__m512 c) {
-  quarn__m512_private a_ = quarn__m512_to_private(a), b_ = quarn__m512_to_private(b),
-                      c_ = quarn__m512_to_private(c), r_;
-  r_.m256[0] = quarn_mm256_fnmadd_ps(a_.m256[0], b_.m256[0], c_.m256[0]);
-  r_.m256[1] = quarn_mm256_fnmadd_ps(a_.m256[1], b_.m256[1], c_.m256[1]);
-  return quarn__m512_from_private(r_);
+  quarn__m512 r;
+  quarn_x86_fma_ps_(&r, &a, &b, &c, 16, 1, 0);
+  return r;
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512d
 quarn_mm512_fnmadd_pd(quarn__m512d a, quarn__m512d b, quarn__m512d c) {
-  quarn__m512d_private a_ = quarn__m512d_to_private(a), b_ = quarn__m512d_to_private(b),
-                       c_ = quarn__m512d_to_private(c), r_;
-  r_.m256d[0] = quarn_mm256_fnmadd_pd(a_.m256d[0], b_.m256d[0], c_.m256d[0]);
-  r_.m256d[1] = quarn_mm256_fnmadd_pd(a_.m256d[1], b_.m256d[1], c_.m256d[1]);
-  return quarn__m512d_from_private(r_);
+  quarn__m512d r;
+  quarn_x86_fma_pd_(&r, &a, &b, &c, 8, 1, 0);
+  return r;
 }
 
 #endif /* !defined(QUARN_X86_AVX512_FNMADD_H) */

@@ -6,6 +6,7 @@
 
 #include "../avx2.h"
 #include "mov.h"
+#include "quarters.h"
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_maddubs_epi16(quarn__m512i a, quarn__m512i b) {

@@ -4,7 +4,7 @@
 #if !defined(QUARN_X86_AVX512_MULHI_H)
 #define QUARN_X86_AVX512_MULHI_H
 
-#include "types.h"
+#include "quarters.h"
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_mulhi_epi16(quarn__m512i a, quarn__m512i b) {

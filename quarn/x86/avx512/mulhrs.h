@@ -4,7 +4,7 @@
 #define QUARN_X86_AVX512_MULHRS_H
 
 #include "../ssse3.h"
-#include "types.h"
+#include "quarters.h"
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_mulhrs_epi16(quarn__m512i a, quarn__m512i b) {

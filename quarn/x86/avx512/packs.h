@@ -5,7 +5,7 @@
 #if !defined(QUARN_X86_AVX512_PACKS_H)
 #define QUARN_X86_AVX512_PACKS_H
 
-#include "types.h"
+#include "quarters.h"
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_packs_epi16(quarn__m512i a, quarn__m512i b) {

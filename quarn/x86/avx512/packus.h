@@ -6,7 +6,7 @@
 #define QUARN_X86_AVX512_PACKUS_H
 
 #include "../sse4.1.h"
-#include "types.h"
+#include "quarters.h"
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_packus_epi16(quarn__m512i a, quarn__m512i b) {

@@ -3,7 +3,7 @@
 #if !defined(QUARN_X86_AVX512_SAD_H)
 #define QUARN_X86_AVX512_SAD_H
 
-#include "types.h"
+#include "quarters.h"
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_sad_epu8(quarn__m512i a, quarn__m512i b) {

@@ -4,43 +4,27 @@
 
 #include "types.h"
 
-/* The loops fill a plain lane array that is then copied in: clang does not
- * vectorise a loop that writes a 64-byte vector's lanes one index at a time
- * (and warns when the loop carries a simd mark). */
+/* A vector constructor with the value in every lane: the compilers build
+ * it with one broadcast. */
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_set1_epi32(int32_t a) {
-  int32_t lanes[16];
   quarn__m512i_private r_;
-  QUARN_VECTORIZE
-  for (int i = 0; i < 16; i++) {
-    lanes[i] = a;
-  }
-  memcpy(&r_, lanes, sizeof(r_));
+  r_.i32 = (__typeof__(r_.i32)) { a, a, a, a, a, a, a, a, a, a, a, a, a, a, a, a };
   return quarn__m512i_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512
 quarn_mm512_set1_ps(quarn_float32 a) {
-  quarn_float32 lanes[16];
   quarn__m512_private r_;
-  QUARN_VECTORIZE
-  for (int i = 0; i < 16; i++) {
-    lanes[i] = a;
-  }
-  memcpy(&r_, lanes, sizeof(r_));
+  r_.f32 = (__typeof__(r_.f32)) { a, a, a, a, a, a, a, a, a, a, a, a, a, a, a, a };
   return quarn__m512_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512d
 quarn_mm512_set1_pd(quarn_float64 a) {
-  quarn_float64 lanes[8];
   quarn__m512d_private r_;
-  QUARN_VECTORIZE
-  for (int i = 0; i < 8; i++) {
-    lanes[i] = a;
-  }
-  memcpy(&r_, lanes, sizeof(r_));
+  r_.f64 = (__typeof__(r_.f64)) { a, a, a, a, a, a, a, a };
   return quarn__m512d_from_private(r_);
 }
 

@@ -12,19 +12,20 @@ quarn_mm512_setr_epi32(int32_t e15, int32_t e14, int32_t e13, int32_t e12, int32
                        int32_t e5, int32_t e4, int32_t e3, int32_t e2, int32_t e1,
                        int32_t e0) {
   quarn__m512i_private r_;
-  r_.i32[0] = e15; r_.i32[1] = e14; r_.i32[2] = e13; r_.i32[3] = e12;
-  r_.i32[4] = e11; r_.i32[5] = e10; r_.i32[6] = e9; r_.i32[7] = e8;
-  r_.i32[8] = e7; r_.i32[9] = e6; r_.i32[10] = e5; r_.i32[11] = e4;
-  r_.i32[12] = e3; r_.i32[13] = e2; r_.i32[14] = e1; r_.i32[15] = e0;
+  r_.i32 = (__typeof__(r_.i32)) {
+      e15, e14, e13, e12, e11, e10, e9, e8, e7, e6, e5, e4, e3, e2, e1, e0
+  };
   return quarn__m512i_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_setr_epi64(int64_t e7, int64_t e6, int64_t e5, int64_t e4, int64_t e3, int64_t e2,
                        int64_t e1, int64_t e0) {
+  /* a plain array: i686 builds a vector of 64-bit lanes from stack
+   * arguments badly (47 instructions against 30) */
+  int64_t lanes[8] = { e7, e6, e5, e4, e3, e2, e1, e0 };
   quarn__m512i_private r_;
-  r_.i64[0] = e7; r_.i64[1] = e6; r_.i64[2] = e5; r_.i64[3] = e4;
-  r_.i64[4] = e3; r_.i64[5] = e2; r_.i64[6] = e1; r_.i64[7] = e0;
+  memcpy(&r_, lanes, sizeof(r_));
   return quarn__m512i_from_private(r_);
 }
 
@@ -34,10 +35,9 @@ quarn_mm512_setr_ps(quarn_float32 e15, quarn_float32 e14, quarn_float32 e13, qua
                     quarn_float32 e7, quarn_float32 e6, quarn_float32 e5, quarn_float32 e4,
                     quarn_float32 e3, quarn_float32 e2, quarn_float32 e1, quarn_float32 e0) {
   quarn__m512_private r_;
-  r_.f32[0] = e15; r_.f32[1] = e14; r_.f32[2] = e13; r_.f32[3] = e12;
-  r_.f32[4] = e11; r_.f32[5] = e10; r_.f32[6] = e9; r_.f32[7] = e8;
-  r_.f32[8] = e7; r_.f32[9] = e6; r_.f32[10] = e5; r_.f32[11] = e4;
-  r_.f32[12] = e3; r_.f32[13] = e2; r_.f32[14] = e1; r_.f32[15] = e0;
+  r_.f32 = (__typeof__(r_.f32)) {
+      e15, e14, e13, e12, e11, e10, e9, e8, e7, e6, e5, e4, e3, e2, e1, e0
+  };
   return quarn__m512_from_private(r_);
 }
 
@@ -45,8 +45,9 @@ QUARN_FUNCTION_ATTRIBUTES quarn__m512d
 quarn_mm512_setr_pd(quarn_float64 e7, quarn_float64 e6, quarn_float64 e5, quarn_float64 e4,
                     quarn_float64 e3, quarn_float64 e2, quarn_float64 e1, quarn_float64 e0) {
   quarn__m512d_private r_;
-  r_.f64[0] = e7; r_.f64[1] = e6; r_.f64[2] = e5; r_.f64[3] = e4;
-  r_.f64[4] = e3; r_.f64[5] = e2; r_.f64[6] = e1; r_.f64[7] = e0;
+  r_.f64 = (__typeof__(r_.f64)) {
+      e7, e6, e5, e4, e3, e2, e1, e0
+  };
   return quarn__m512d_from_private(r_);
 }
 

@@ -10,6 +10,7 @@
 #include <math.h>
 
 #include "mov.h"
+#include "quarters.h"
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512
 quarn_mm512_sqrt_ps(quarn__m512 a) {

@@ -5,7 +5,7 @@
 #if !defined(QUARN_X86_AVX512_SRA_H)
 #define QUARN_X86_AVX512_SRA_H
 
-#include "types.h"
+#include "quarters.h"
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_sra_epi16(quarn__m512i a, quarn__m128i count) {

@@ -11,13 +11,7 @@ quarn_mm512_srai_epi16(quarn__m512i a, const int imm8) {
   quarn__m512i_private a_ = quarn__m512i_to_private(a), r_;
   unsigned int shift = QUARN_STATIC_CAST(unsigned int, imm8);
   if (shift > 15) shift = 15;
-#if defined(QUARN_NATIVE_SSE2)
-  for (int i = 0; i < 4; i++) {
-    r_.m128i[i] = _mm_srai_epi16(a_.m128i[i], QUARN_STATIC_CAST(int, shift));
-  }
-#else
   r_.i16 = a_.i16 >> QUARN_STATIC_CAST(int, shift);
-#endif
   return quarn__m512i_from_private(r_);
 }
 

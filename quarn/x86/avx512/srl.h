@@ -7,6 +7,7 @@
 
 #include "../avx2.h"
 #include "mov.h"
+#include "quarters.h"
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_srl_epi16(quarn__m512i a, quarn__m128i count) {

@@ -2,9 +2,9 @@
  * count past the lane width minus 1 gives zero lanes.
  *
  * The whole count is compared (171 or 32809 give 0), never only its low
- * 8 bits.  Native: the SSE2 shift by a register count on the four 128-bit
- * parts, which already gives 0 for such counts; the count is clamped to
- * the width first so that it stays positive as an int. */
+ * 8 bits, and no lane is ever shifted by its width or more.  One shift
+ * over the whole vector: the compilers split it into 128-bit shifts on
+ * SSE2 and use one wide shift where they can. */
 #if !defined(QUARN_X86_AVX512_SRLI_H)
 #define QUARN_X86_AVX512_SRLI_H
 
@@ -13,54 +13,33 @@
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_srli_epi16(quarn__m512i a, const unsigned int imm8) {
   quarn__m512i_private a_ = quarn__m512i_to_private(a), r_;
-#if defined(QUARN_NATIVE_SSE2)
-  int n = QUARN_STATIC_CAST(int, imm8 > 16 ? 16 : imm8);
-  for (int i = 0; i < 4; i++) {
-    r_.m128i[i] = _mm_srli_epi16(a_.m128i[i], n);
-  }
-#else
   if (imm8 > 15) {
     memset(&r_, 0, sizeof(r_));
   } else {
     r_.u16 = a_.u16 >> QUARN_STATIC_CAST(int, imm8);
   }
-#endif
   return quarn__m512i_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_srli_epi32(quarn__m512i a, unsigned int imm8) {
   quarn__m512i_private a_ = quarn__m512i_to_private(a), r_;
-#if defined(QUARN_NATIVE_SSE2)
-  int n = QUARN_STATIC_CAST(int, imm8 > 32 ? 32 : imm8);
-  for (int i = 0; i < 4; i++) {
-    r_.m128i[i] = _mm_srli_epi32(a_.m128i[i], n);
-  }
-#else
   if (imm8 > 31) {
     memset(&r_, 0, sizeof(r_));
   } else {
     r_.u32 = a_.u32 >> QUARN_STATIC_CAST(int, imm8);
   }
-#endif
   return quarn__m512i_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_srli_epi64(quarn__m512i a, unsigned int imm8) {
   quarn__m512i_private a_ = quarn__m512i_to_private(a), r_;
-#if defined(QUARN_NATIVE_SSE2)
-  int n = QUARN_STATIC_CAST(int, imm8 > 64 ? 64 : imm8);
-  for (int i = 0; i < 4; i++) {
-    r_.m128i[i] = _mm_srli_epi64(a_.m128i[i], n);
-  }
-#else
   if (imm8 > 63) {
     memset(&r_, 0, sizeof(r_));
   } else {
     r_.u64 = a_.u64 >> QUARN_STATIC_CAST(int, imm8);
   }
-#endif
   return quarn__m512i_from_private(r_);
 }
 

@@ -1,14 +1,17 @@
-/* Per-lane logical right shift, each lane by the count in the same lane of
- * the second operand, read unsigned: counts at or past the lane width zero
- * the lane (a 16-bit count of -1 means 65535).  The count is masked before
- * the shift and the lane cleared after, so no C shift reaches the width.
- * The 128-bit 32/64-bit forms live in the AVX2 layer; mask_ and maskz_
- * forms blend by k. */
+/* Logical right shift of each lane by its own count, read unsigned: a
+ * count of the lane width or more gives a zero lane (a 16-bit count of -1
+ * is 65535).  The count is masked before the shift and the lane cleared
+ * after, so no shift reaches the width.  The 32- and 64-bit 128-bit forms
+ * are in the AVX2 layer; each 512-bit form runs the 128-bit form on every
+ * quarter, or one whole-vector shift where the compiler targets AVX-512BW
+ * (16-bit lanes: 32-bit lane pairs on each half where it targets AVX2).
+ * The mask_ and maskz_ forms blend by k. */
 #if !defined(QUARN_X86_AVX512_SRLV_H)
 #define QUARN_X86_AVX512_SRLV_H
 
 #include "../avx2.h"
 #include "mov.h"
+#include "quarters.h"
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_srlv_epi16(quarn__m128i a, quarn__m128i b) {
@@ -26,8 +29,20 @@ quarn_mm256_srlv_epi16(quarn__m256i a, quarn__m256i b) {
   return quarn__m256i_from_private(r_);
 }
 
+/* On AVX2 targets: each pair of 16-bit lanes as one 32-bit lane (the even
+ * lane is the low half; x86 only, so little-endian), counts clamped to 16
+ * so that no shift reaches 32 (see the AVX2 layer). */
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_x86_srlv_epi16_pairs_(quarn__m256i a, quarn__m256i b) {
+  quarn__m256i_private a_ = quarn__m256i_to_private(a), lo_, hi_, r_;
+  quarn_x86_pair_counts_epi16_(b, 16, &lo_, &hi_);
+  r_.u32 = ((a_.u32 & 0xFFFF) >> lo_.u32) | (((a_.u32 >> 16) >> hi_.u32) << 16);
+  return quarn__m256i_from_private(r_);
+}
+
+/* The whole-vector forms, used where the compiler targets AVX-512BW. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
-quarn_mm512_srlv_epi16(quarn__m512i a, quarn__m512i b) {
+quarn_x86_srlv_epi16_whole_(quarn__m512i a, quarn__m512i b) {
   quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), t_, r_;
   t_.u16 = a_.u16 >> (b_.u16 & 15);
   r_.i16 = t_.i16 & (b_.u16 < 16);
@@ -35,7 +50,7 @@ quarn_mm512_srlv_epi16(quarn__m512i a, quarn__m512i b) {
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
-quarn_mm512_srlv_epi32(quarn__m512i a, quarn__m512i b) {
+quarn_x86_srlv_epi32_whole_(quarn__m512i a, quarn__m512i b) {
   quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), t_, r_;
   t_.u32 = a_.u32 >> (b_.u32 & 31);
   r_.i32 = t_.i32 & (b_.u32 < 32);
@@ -43,11 +58,27 @@ quarn_mm512_srlv_epi32(quarn__m512i a, quarn__m512i b) {
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
-quarn_mm512_srlv_epi64(quarn__m512i a, quarn__m512i b) {
+quarn_x86_srlv_epi64_whole_(quarn__m512i a, quarn__m512i b) {
   quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), t_, r_;
   t_.u64 = a_.u64 >> (b_.u64 & 63);
   r_.i64 = t_.i64 & (b_.u64 < 64);
   return quarn__m512i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_mm512_srlv_epi16(quarn__m512i a, quarn__m512i b) {
+  return quarn_x86_quarters_halves_or_whole_epi_(quarn_mm_srlv_epi16, quarn_x86_srlv_epi16_pairs_,
+                                                 quarn_x86_srlv_epi16_whole_, a, b);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_mm512_srlv_epi32(quarn__m512i a, quarn__m512i b) {
+  return quarn_x86_quarters_or_whole_epi_(quarn_mm_srlv_epi32, quarn_x86_srlv_epi32_whole_, a, b);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_mm512_srlv_epi64(quarn__m512i a, quarn__m512i b) {
+  return quarn_x86_quarters_or_whole_epi_(quarn_mm_srlv_epi64, quarn_x86_srlv_epi64_whole_, a, b);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i

@@ -1,7 +1,7 @@
 /* Floating-point compares against the real instructions: every one of the
- * 32 predicates, and the equal and less-than shorthands, on lanes with NaNs
- * (any payload, either sign), infinities, signed zeros and denormals, with
- * equal lanes from the edge pairs. */
+ * 32 predicates at 128 and 512 bits, and the equal and less-than
+ * shorthands, on lanes with NaNs (any payload, either sign), infinities,
+ * signed zeros and denormals, with equal lanes from the edge pairs. */
 #include <immintrin.h>
 
 #include "quarn/x86/avx512/cmp.h"
@@ -23,11 +23,17 @@ static void fill_predicate(verify_lanes *dst) { dst->u32[0] = (uint32_t) gen_bel
     P_(f, 25) P_(f, 26) P_(f, 27) P_(f, 28) P_(f, 29) P_(f, 30) P_(f, 31)                \
   }                                                                                      \
   abort();
+static __m128 imm_cmp_ps128(__m128 a, __m128 b, uint32_t imm8) { ALL_P_(_mm_cmp_ps) }
+static __m128d imm_cmp_pd128(__m128d a, __m128d b, uint32_t imm8) { ALL_P_(_mm_cmp_pd) }
 static __mmask16 imm_cmp_ps(__m512 a, __m512 b, uint32_t imm8) { ALL_P_(_mm512_cmp_ps_mask) }
 static __mmask8 imm_cmp_pd(__m512d a, __m512d b, uint32_t imm8) { ALL_P_(_mm512_cmp_pd_mask) }
 #undef ALL_P_
 #undef P_
 
+static void ref_mm_cmp_ps(VERIFY_ARGS) { _mm_storeu_ps(out->f32, imm_cmp_ps128(_mm_loadu_ps(in[0].f32), _mm_loadu_ps(in[1].f32), in[2].u32[0])); }
+static void lib_mm_cmp_ps(VERIFY_ARGS) { quarn_mm_storeu_ps(out->f32, quarn_mm_cmp_ps(quarn_mm_loadu_ps(in[0].f32), quarn_mm_loadu_ps(in[1].f32), (int) in[2].u32[0])); }
+static void ref_mm_cmp_pd(VERIFY_ARGS) { _mm_storeu_pd(out->f64, imm_cmp_pd128(_mm_loadu_pd(in[0].f64), _mm_loadu_pd(in[1].f64), in[2].u32[0])); }
+static void lib_mm_cmp_pd(VERIFY_ARGS) { quarn_mm_storeu_pd(out->f64, quarn_mm_cmp_pd(quarn_mm_loadu_pd(in[0].f64), quarn_mm_loadu_pd(in[1].f64), (int) in[2].u32[0])); }
 static void ref_mm512_cmp_ps_mask(VERIFY_ARGS) { out->u16[0] = imm_cmp_ps(_mm512_loadu_ps(in[0].f32), _mm512_loadu_ps(in[1].f32), in[2].u32[0]); }
 static void lib_mm512_cmp_ps_mask(VERIFY_ARGS) { out->u16[0] = quarn_mm512_cmp_ps_mask(quarn_mm512_loadu_ps(in[0].f32), quarn_mm512_loadu_ps(in[1].f32), (int) in[2].u32[0]); }
 static void ref_mm512_cmp_pd_mask(VERIFY_ARGS) { out->u8[0] = imm_cmp_pd(_mm512_loadu_pd(in[0].f64), _mm512_loadu_pd(in[1].f64), in[2].u32[0]); }
@@ -43,6 +49,12 @@ SHORT_(mm512_cmplt_pd_mask, 8, f64, pd)
 #undef SHORT_
 
 static const verify_case cases[] = {
+  { "mm_cmp_ps", ref_mm_cmp_ps, lib_mm_cmp_ps,
+    { VERIFY_IN(a, F32, 4), VERIFY_IN(b, F32, 4), VERIFY_IN_FILL_EDGES(imm8, U32, 1, fill_predicate, predicates) },
+    VERIFY_OUT(U32, 4), "avx", NULL },
+  { "mm_cmp_pd", ref_mm_cmp_pd, lib_mm_cmp_pd,
+    { VERIFY_IN(a, F64, 2), VERIFY_IN(b, F64, 2), VERIFY_IN_FILL_EDGES(imm8, U32, 1, fill_predicate, predicates) },
+    VERIFY_OUT(U64, 2), "avx", NULL },
   { "mm512_cmp_ps_mask", ref_mm512_cmp_ps_mask, lib_mm512_cmp_ps_mask,
     { VERIFY_IN(a, F32, 16), VERIFY_IN(b, F32, 16), VERIFY_IN_FILL_EDGES(imm8, U32, 1, fill_predicate, predicates) },
     VERIFY_OUT(M16, 1), NULL, NULL },

@@ -1,0 +1,127 @@
+/* The 512-bit forms built from 128-bit blocks: the block runs on each
+ * 128-bit quarter, quarter 0 at the lowest address, and the results are
+ * joined in the same order.  One helper per operand shape; the compilers
+ * inline the block through the pointer (at -O0 it stays a call). */
+#if !defined(QUARN_X86_AVX512_QUARTERS_H)
+#define QUARN_X86_AVX512_QUARTERS_H
+
+#include "types.h"
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_quarters_epi_(quarn_x86_epi_op2_ block, quarn__m512i a, quarn__m512i b) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
+  r_.m128i[0] = block(a_.m128i[0], b_.m128i[0]);
+  r_.m128i[1] = block(a_.m128i[1], b_.m128i[1]);
+  r_.m128i[2] = block(a_.m128i[2], b_.m128i[2]);
+  r_.m128i[3] = block(a_.m128i[3], b_.m128i[3]);
+  return quarn__m512i_from_private(r_);
+}
+
+/* The same for a shift by one count, which every quarter takes whole. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_quarters_count_epi_(quarn_x86_epi_op2_ op, quarn__m512i a, quarn__m128i count) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), r_;
+  r_.m128i[0] = op(a_.m128i[0], count);
+  r_.m128i[1] = op(a_.m128i[1], count);
+  r_.m128i[2] = op(a_.m128i[2], count);
+  r_.m128i[3] = op(a_.m128i[3], count);
+  return quarn__m512i_from_private(r_);
+}
+
+/* A 128-bit float or double operation of one vector on each quarter. */
+typedef quarn__m128 (*quarn_x86_ps_op1_)(quarn__m128);
+typedef quarn__m128d (*quarn_x86_pd_op1_)(quarn__m128d);
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512
+quarn_x86_quarters_ps_(quarn_x86_ps_op1_ op, quarn__m512 a) {
+  quarn__m512_private a_ = quarn__m512_to_private(a), r_;
+  r_.m128[0] = op(a_.m128[0]);
+  r_.m128[1] = op(a_.m128[1]);
+  r_.m128[2] = op(a_.m128[2]);
+  r_.m128[3] = op(a_.m128[3]);
+  return quarn__m512_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512d
+quarn_x86_quarters_pd_(quarn_x86_pd_op1_ op, quarn__m512d a) {
+  quarn__m512d_private a_ = quarn__m512d_to_private(a), r_;
+  r_.m128d[0] = op(a_.m128d[0]);
+  r_.m128d[1] = op(a_.m128d[1]);
+  r_.m128d[2] = op(a_.m128d[2]);
+  r_.m128d[3] = op(a_.m128d[3]);
+  return quarn__m512d_from_private(r_);
+}
+
+/* Float compares under a predicate: the lane masks of each quarter, as
+ * integer lanes. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_quarters_cmp_ps_(quarn__m128 (*block)(quarn__m128, quarn__m128, int),
+                           quarn__m512 a, quarn__m512 b, int imm8) {
+  quarn__m512_private a_ = quarn__m512_to_private(a), b_ = quarn__m512_to_private(b), r_;
+  quarn__m512i r;
+  r_.m128[0] = block(a_.m128[0], b_.m128[0], imm8);
+  r_.m128[1] = block(a_.m128[1], b_.m128[1], imm8);
+  r_.m128[2] = block(a_.m128[2], b_.m128[2], imm8);
+  r_.m128[3] = block(a_.m128[3], b_.m128[3], imm8);
+  memcpy(&r, &r_, sizeof(r));
+  return r;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_quarters_cmp_pd_(quarn__m128d (*block)(quarn__m128d, quarn__m128d, int),
+                           quarn__m512d a, quarn__m512d b, int imm8) {
+  quarn__m512d_private a_ = quarn__m512d_to_private(a), b_ = quarn__m512d_to_private(b), r_;
+  quarn__m512i r;
+  r_.m128d[0] = block(a_.m128d[0], b_.m128d[0], imm8);
+  r_.m128d[1] = block(a_.m128d[1], b_.m128d[1], imm8);
+  r_.m128d[2] = block(a_.m128d[2], b_.m128d[2], imm8);
+  r_.m128d[3] = block(a_.m128d[3], b_.m128d[3], imm8);
+  memcpy(&r, &r_, sizeof(r));
+  return r;
+}
+
+/* Where the compiler targets AVX-512BW (see quarn-common.h) the whole-vector
+ * form, one instruction there; elsewhere the block on each quarter, which
+ * the compilers keep packed where the whole expression turns scalar. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_quarters_or_whole_epi_(quarn__m128i (*block)(quarn__m128i, quarn__m128i),
+                                 quarn__m512i (*whole)(quarn__m512i, quarn__m512i),
+                                 quarn__m512i a, quarn__m512i b) {
+#if defined(QUARN_WHOLE_512)
+  (void) block;
+  return whole(a, b);
+#else
+  (void) whole;
+  return quarn_x86_quarters_epi_(block, a, b);
+#endif
+}
+
+/* A 256-bit block on each half. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_halves512_epi_(quarn__m256i (*block)(quarn__m256i, quarn__m256i),
+                         quarn__m512i a, quarn__m512i b) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
+  r_.m256i[0] = block(a_.m256i[0], b_.m256i[0]);
+  r_.m256i[1] = block(a_.m256i[1], b_.m256i[1]);
+  return quarn__m512i_from_private(r_);
+}
+
+/* The same with a 256-bit block for targets with AVX2 but not AVX-512BW
+ * (the 16-bit lane shifts, which AVX2 runs on 32-bit lane pairs): that
+ * block on each half there, otherwise as above. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_quarters_halves_or_whole_epi_(quarn__m128i (*block)(quarn__m128i, quarn__m128i),
+                                        quarn__m256i (*half)(quarn__m256i, quarn__m256i),
+                                        quarn__m512i (*whole)(quarn__m512i, quarn__m512i),
+                                        quarn__m512i a, quarn__m512i b) {
+#if defined(QUARN_WHOLE_256) && !defined(QUARN_WHOLE_512)
+  (void) block;
+  (void) whole;
+  return quarn_x86_halves512_epi_(half, a, b);
+#else
+  (void) half;
+  return quarn_x86_quarters_or_whole_epi_(block, whole, a, b);
+#endif
+}
+
+#endif /* !defined(QUARN_X86_AVX512_QUARTERS_H) */

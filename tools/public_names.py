@@ -11,7 +11,8 @@ Each name falls in one of three kinds:
 - "addition": quarn_x_ and quarn_math_ functions, with no published
   counterpart;
 - "private": helpers (quarn__..., names ending in "_") and the private
-  conversions (..._to_private, ..._from_private).
+  conversions (..._to_private, ..._from_private and their unsigned-view
+  forms).
 
     tools/public_names.py                 published names, one a line
     tools/public_names.py --kind addition
@@ -41,7 +42,8 @@ def headers(root=ROOT):
 
 def kind(name):
     if (name.startswith("quarn__") or name.endswith("_")
-            or name.endswith(("_to_private", "_from_private"))):
+            or name.endswith(("_to_private", "_from_private",
+                              "_to_unsigned_private", "_from_unsigned_private"))):
         return "private"
     if name.startswith(("quarn_x_", "quarn_math_")):
         return "addition"

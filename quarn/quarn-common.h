@@ -36,6 +36,13 @@ typedef double quarn_float64;
 #  endif
 #endif
 
+/* Byte permutes.  On an SSE2 target without SSSE3 the compilers build a
+ * constant byte shuffle byte by byte; some byte permutes take a route
+ * through 16-bit shuffles there.  With SSSE3 the shuffle is one pshufb. */
+#if defined(QUARN_NATIVE_SSE2) && !defined(__SSSE3__)
+#  define QUARN_NATIVE_SSE2_NO_BYTE_SHUFFLE 1
+#endif
+
 /* Whole-vector expressions.  Where the compiler targets AVX2 (AVX-512BW), a
  * compare, per-lane shift or interleave over a whole 256-bit (512-bit)
  * integer vector is one instruction; on narrower targets the compilers

@@ -18,7 +18,7 @@ quarn_mm512_set_epi8(int8_t e63, int8_t e62, int8_t e61, int8_t e60, int8_t e59,
                      int8_t e9, int8_t e8, int8_t e7, int8_t e6, int8_t e5, int8_t e4,
                      int8_t e3, int8_t e2, int8_t e1, int8_t e0) {
   quarn__m512i_private r_;
-  r_.i8 = (__typeof__(r_.i8)) {
+  r_.i8 = __extension__ (__typeof__(r_.i8)) {
       e0, e1, e2, e3, e4, e5, e6, e7, e8, e9, e10, e11, e12, e13, e14, e15, e16, e17, e18, e19,
       e20, e21, e22, e23, e24, e25, e26, e27, e28, e29, e30, e31, e32, e33, e34, e35, e36, e37,
       e38, e39, e40, e41, e42, e43, e44, e45, e46, e47, e48, e49, e50, e51, e52, e53, e54, e55,
@@ -36,7 +36,7 @@ quarn_mm512_set_epi16(int16_t e31, int16_t e30, int16_t e29, int16_t e28, int16_
                       int16_t e6, int16_t e5, int16_t e4, int16_t e3, int16_t e2,
                       int16_t e1, int16_t e0) {
   quarn__m512i_private r_;
-  r_.i16 = (__typeof__(r_.i16)) {
+  r_.i16 = __extension__ (__typeof__(r_.i16)) {
       e0, e1, e2, e3, e4, e5, e6, e7, e8, e9, e10, e11, e12, e13, e14, e15, e16, e17, e18, e19,
       e20, e21, e22, e23, e24, e25, e26, e27, e28, e29, e30, e31
   };
@@ -49,7 +49,7 @@ quarn_mm512_set_epi32(int32_t e15, int32_t e14, int32_t e13, int32_t e12, int32_
                       int32_t e5, int32_t e4, int32_t e3, int32_t e2, int32_t e1,
                       int32_t e0) {
   quarn__m512i_private r_;
-  r_.i32 = (__typeof__(r_.i32)) {
+  r_.i32 = __extension__ (__typeof__(r_.i32)) {
       e0, e1, e2, e3, e4, e5, e6, e7, e8, e9, e10, e11, e12, e13, e14, e15
   };
   return quarn__m512i_from_private(r_);
@@ -72,7 +72,7 @@ quarn_mm512_set_ps(quarn_float32 e15, quarn_float32 e14, quarn_float32 e13, quar
                    quarn_float32 e7, quarn_float32 e6, quarn_float32 e5, quarn_float32 e4,
                    quarn_float32 e3, quarn_float32 e2, quarn_float32 e1, quarn_float32 e0) {
   quarn__m512_private r_;
-  r_.f32 = (__typeof__(r_.f32)) {
+  r_.f32 = __extension__ (__typeof__(r_.f32)) {
       e0, e1, e2, e3, e4, e5, e6, e7, e8, e9, e10, e11, e12, e13, e14, e15
   };
   return quarn__m512_from_private(r_);
@@ -82,7 +82,7 @@ QUARN_FUNCTION_ATTRIBUTES quarn__m512d
 quarn_mm512_set_pd(quarn_float64 e7, quarn_float64 e6, quarn_float64 e5, quarn_float64 e4,
                    quarn_float64 e3, quarn_float64 e2, quarn_float64 e1, quarn_float64 e0) {
   quarn__m512d_private r_;
-  r_.f64 = (__typeof__(r_.f64)) {
+  r_.f64 = __extension__ (__typeof__(r_.f64)) {
       e0, e1, e2, e3, e4, e5, e6, e7
   };
   return quarn__m512d_from_private(r_);

@@ -12,7 +12,7 @@ quarn_mm512_setr_epi32(int32_t e15, int32_t e14, int32_t e13, int32_t e12, int32
                        int32_t e5, int32_t e4, int32_t e3, int32_t e2, int32_t e1,
                        int32_t e0) {
   quarn__m512i_private r_;
-  r_.i32 = (__typeof__(r_.i32)) {
+  r_.i32 = __extension__ (__typeof__(r_.i32)) {
       e15, e14, e13, e12, e11, e10, e9, e8, e7, e6, e5, e4, e3, e2, e1, e0
   };
   return quarn__m512i_from_private(r_);
@@ -35,7 +35,7 @@ quarn_mm512_setr_ps(quarn_float32 e15, quarn_float32 e14, quarn_float32 e13, qua
                     quarn_float32 e7, quarn_float32 e6, quarn_float32 e5, quarn_float32 e4,
                     quarn_float32 e3, quarn_float32 e2, quarn_float32 e1, quarn_float32 e0) {
   quarn__m512_private r_;
-  r_.f32 = (__typeof__(r_.f32)) {
+  r_.f32 = __extension__ (__typeof__(r_.f32)) {
       e15, e14, e13, e12, e11, e10, e9, e8, e7, e6, e5, e4, e3, e2, e1, e0
   };
   return quarn__m512_from_private(r_);
@@ -45,7 +45,7 @@ QUARN_FUNCTION_ATTRIBUTES quarn__m512d
 quarn_mm512_setr_pd(quarn_float64 e7, quarn_float64 e6, quarn_float64 e5, quarn_float64 e4,
                     quarn_float64 e3, quarn_float64 e2, quarn_float64 e1, quarn_float64 e0) {
   quarn__m512d_private r_;
-  r_.f64 = (__typeof__(r_.f64)) {
+  r_.f64 = __extension__ (__typeof__(r_.f64)) {
       e7, e6, e5, e4, e3, e2, e1, e0
   };
   return quarn__m512d_from_private(r_);

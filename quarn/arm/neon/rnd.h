@@ -54,14 +54,48 @@
 
 QUARN_DEFINE_NEON_ROUND_(quarn_neon_round_f32x2_, float32x2, int32x2, uint32x2, quarn_float32, uint32_t,
                          8388608.0f, UINT32_C(0x4b000000), UINT32_C(0x3f800000))
-QUARN_DEFINE_NEON_ROUND_(quarn_neon_round_f64x1_, float64x1, int64x1, uint64x1, quarn_float64, uint64_t,
-                         4503599627370496.0, UINT64_C(0x4330000000000000), UINT64_C(0x3ff0000000000000))
 QUARN_DEFINE_NEON_ROUND_(quarn_neon_round_f32x4_, float32x4, int32x4, uint32x4, quarn_float32, uint32_t,
                          8388608.0f, UINT32_C(0x4b000000), UINT32_C(0x3f800000))
 QUARN_DEFINE_NEON_ROUND_(quarn_neon_round_f64x2_, float64x2, int64x2, uint64x2, quarn_float64, uint64_t,
                          4503599627370496.0, UINT64_C(0x4330000000000000), UINT64_C(0x3ff0000000000000))
 
 #undef QUARN_DEFINE_NEON_ROUND_
+
+/* The one-lane form, the same rule on a scalar (x86 has no packed 64-bit
+ * conversion to split the vector form into anyway). */
+QUARN_FUNCTION_ATTRIBUTES quarn_float64x1_private
+quarn_neon_round_f64x1_(quarn_float64x1_private a_, int direction) {
+  quarn_float64 a = a_.values[0], mag, t, c;
+  uint64_t bits, sign, r;
+  int64_t i;
+
+  memcpy(&bits, &a, sizeof(bits));
+  sign = bits & (UINT64_C(1) << 63);
+  r = bits ^ sign;
+  memcpy(&mag, &r, sizeof(mag));
+  if (!(mag < 4503599627370496.0))
+    return a_;
+  i = QUARN_STATIC_CAST(int64_t, mag);
+  t = QUARN_STATIC_CAST(quarn_float64, i);
+  if (direction >= 1 && direction <= 3) {
+    int up = (direction == 1) ? ((sign != 0) & (mag > t))
+           : (direction == 2) ? ((sign == 0) & (mag > t))
+           : ((mag - t > 0.5) | ((mag - t == 0.5) & QUARN_STATIC_CAST(int, i & 1)));
+    t += QUARN_STATIC_CAST(quarn_float64, up);
+  }
+  if (direction == 4) {
+    r = sign | UINT64_C(0x4330000000000000);
+    memcpy(&c, &r, sizeof(c));
+    t = (a + c) - c;
+    memcpy(&r, &t, sizeof(r));
+    r &= ~(UINT64_C(1) << 63);
+    memcpy(&t, &r, sizeof(t));
+  }
+  memcpy(&r, &t, sizeof(r));
+  r |= sign;
+  memcpy(&a_.values, &r, sizeof(r));
+  return a_;
+}
 
 QUARN_FUNCTION_ATTRIBUTES quarn_float32x2_t
 quarn_vrnd_f32(quarn_float32x2_t a) {

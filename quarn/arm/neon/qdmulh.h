@@ -26,9 +26,9 @@
     return quarn_##T##_from_private(r_);                                     \
   }
 
-QUARN_DEFINE_NEON_QDMULH_(quarn_neon_qdmulh_s16_, int16x4, 4, int32_t, 16)
+QUARN_DEFINE_NEON_QDMULH_(quarn_neon_qdmulh_lanes_s16_, int16x4, 4, int32_t, 16)
 QUARN_DEFINE_NEON_QDMULH_(quarn_neon_qdmulh_s32_, int32x2, 2, int64_t, 32)
-QUARN_DEFINE_NEON_QDMULH_(quarn_neon_qdmulhq_s16_, int16x8, 8, int32_t, 16)
+QUARN_DEFINE_NEON_QDMULH_(quarn_neon_qdmulhq_lanes_s16_, int16x8, 8, int32_t, 16)
 QUARN_DEFINE_NEON_QDMULH_(quarn_neon_qdmulhq_s32_, int32x4, 4, int64_t, 32)
 
 #undef QUARN_DEFINE_NEON_QDMULH_
@@ -52,31 +52,34 @@ quarn_neon_qdmulh_epi16_(__m128i a, __m128i b, int rounding) {
 #endif
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t
-quarn_vqdmulh_s16(quarn_int16x4_t a, quarn_int16x4_t b) {
+quarn_neon_qdmulh_s16_(quarn_int16x4_t a, quarn_int16x4_t b, int rounding) {
 #if defined(QUARN_NATIVE_SSE2)
-  return _mm_movepi64_pi64(quarn_neon_qdmulh_epi16_(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b), 0));
+  return _mm_movepi64_pi64(quarn_neon_qdmulh_epi16_(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b), rounding));
 #else
-  return quarn_neon_qdmulh_s16_(a, b, 0);
+  return quarn_neon_qdmulh_lanes_s16_(a, b, rounding);
 #endif
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
-quarn_vqdmulh_s32(quarn_int32x2_t a, quarn_int32x2_t b) {
-  return quarn_neon_qdmulh_s32_(a, b, 0);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x8_t
-quarn_vqdmulhq_s16(quarn_int16x8_t a, quarn_int16x8_t b) {
+quarn_neon_qdmulhq_s16_(quarn_int16x8_t a, quarn_int16x8_t b, int rounding) {
 #if defined(QUARN_NATIVE_SSE2)
-  return quarn_neon_qdmulh_epi16_(a, b, 0);
+  return quarn_neon_qdmulh_epi16_(a, b, rounding);
 #else
-  return quarn_neon_qdmulhq_s16_(a, b, 0);
+  return quarn_neon_qdmulhq_lanes_s16_(a, b, rounding);
 #endif
 }
 
-QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
-quarn_vqdmulhq_s32(quarn_int32x4_t a, quarn_int32x4_t b) {
-  return quarn_neon_qdmulhq_s32_(a, b, 0);
-}
+#define QUARN_DEFINE_VQDMULH_(name, T, helper)                               \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                    \
+  name(quarn_##T##_t a, quarn_##T##_t b) {                                   \
+    return helper(a, b, 0);                                                  \
+  }
+
+QUARN_DEFINE_VQDMULH_(quarn_vqdmulh_s16, int16x4, quarn_neon_qdmulh_s16_)
+QUARN_DEFINE_VQDMULH_(quarn_vqdmulh_s32, int32x2, quarn_neon_qdmulh_s32_)
+QUARN_DEFINE_VQDMULH_(quarn_vqdmulhq_s16, int16x8, quarn_neon_qdmulhq_s16_)
+QUARN_DEFINE_VQDMULH_(quarn_vqdmulhq_s32, int32x4, quarn_neon_qdmulhq_s32_)
+
+#undef QUARN_DEFINE_VQDMULH_
 
 #endif /* !defined(QUARN_ARM_NEON_QDMULH_H) */

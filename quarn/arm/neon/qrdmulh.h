@@ -24,32 +24,17 @@ quarn_vqrdmulhs_s32(int32_t a, int32_t b) {
   return QUARN_STATIC_CAST(int32_t, (p * 2 + INT64_C(2147483648)) >> 32);
 }
 
-QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t
-quarn_vqrdmulh_s16(quarn_int16x4_t a, quarn_int16x4_t b) {
-#if defined(QUARN_NATIVE_SSE2)
-  return _mm_movepi64_pi64(quarn_neon_qdmulh_epi16_(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b), 1));
-#else
-  return quarn_neon_qdmulh_s16_(a, b, 1);
-#endif
-}
+#define QUARN_DEFINE_VQRDMULH_(name, T, helper)                              \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                    \
+  name(quarn_##T##_t a, quarn_##T##_t b) {                                   \
+    return helper(a, b, 1);                                                  \
+  }
 
-QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
-quarn_vqrdmulh_s32(quarn_int32x2_t a, quarn_int32x2_t b) {
-  return quarn_neon_qdmulh_s32_(a, b, 1);
-}
+QUARN_DEFINE_VQRDMULH_(quarn_vqrdmulh_s16, int16x4, quarn_neon_qdmulh_s16_)
+QUARN_DEFINE_VQRDMULH_(quarn_vqrdmulh_s32, int32x2, quarn_neon_qdmulh_s32_)
+QUARN_DEFINE_VQRDMULH_(quarn_vqrdmulhq_s16, int16x8, quarn_neon_qdmulhq_s16_)
+QUARN_DEFINE_VQRDMULH_(quarn_vqrdmulhq_s32, int32x4, quarn_neon_qdmulhq_s32_)
 
-QUARN_FUNCTION_ATTRIBUTES quarn_int16x8_t
-quarn_vqrdmulhq_s16(quarn_int16x8_t a, quarn_int16x8_t b) {
-#if defined(QUARN_NATIVE_SSE2)
-  return quarn_neon_qdmulh_epi16_(a, b, 1);
-#else
-  return quarn_neon_qdmulhq_s16_(a, b, 1);
-#endif
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
-quarn_vqrdmulhq_s32(quarn_int32x4_t a, quarn_int32x4_t b) {
-  return quarn_neon_qdmulhq_s32_(a, b, 1);
-}
+#undef QUARN_DEFINE_VQRDMULH_
 
 #endif /* !defined(QUARN_ARM_NEON_QRDMULH_H) */

@@ -54,8 +54,6 @@ QUARN_DEFINE_NEON_CLAMP_(quarn_neon_clamp_s16_, int16x8, int16_t)
 QUARN_DEFINE_NEON_CLAMP_(quarn_neon_clamp_s32_, int32x4, int32_t)
 QUARN_DEFINE_NEON_CLAMP_(quarn_neon_clamp_s64_, int64x2, int64_t)
 QUARN_DEFINE_NEON_CLAMP_(quarn_neon_clamp_u16_, uint16x8, uint16_t)
-QUARN_DEFINE_NEON_CLAMP_(quarn_neon_clamp_u32_, uint32x4, uint32_t)
-QUARN_DEFINE_NEON_CLAMP_(quarn_neon_clamp_u64_, uint64x2, uint64_t)
 
 #undef QUARN_DEFINE_NEON_CLAMP_
 
@@ -99,14 +97,21 @@ quarn_vqmovn_u16(quarn_uint16x8_t a) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_t
 quarn_vqmovn_u32(quarn_uint32x4_t a) {
-  return quarn_vmovn_u32(quarn_uint32x4_from_private(
-      quarn_neon_clamp_u32_(quarn_uint32x4_to_private(a), 0, UINT16_MAX)));
+  /* a lane with any upper bit set becomes all ones below: the maximum
+   * once cut (one shift and a compare with zero, where x86 has no
+   * unsigned compare) */
+  quarn_uint32x4_private a_ = quarn_uint32x4_to_private(a);
+
+  a_.values |= (__typeof__(a_.values)) ((a_.values >> 16) != 0);
+  return quarn_vmovn_u32(quarn_uint32x4_from_private(a_));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_t
 quarn_vqmovn_u64(quarn_uint64x2_t a) {
-  return quarn_vmovn_u64(quarn_uint64x2_from_private(
-      quarn_neon_clamp_u64_(quarn_uint64x2_to_private(a), 0, UINT32_MAX)));
+  quarn_uint64x2_private a_ = quarn_uint64x2_to_private(a);
+
+  a_.values |= (__typeof__(a_.values)) ((a_.values >> 32) != 0);
+  return quarn_vmovn_u64(quarn_uint64x2_from_private(a_));
 }
 
 #endif /* !defined(QUARN_ARM_NEON_QMOVN_H) */

@@ -56,6 +56,14 @@ typedef double quarn_float64;
 #  define QUARN_WHOLE_512 1
 #endif
 
+/* The compiler turns the libm roundings of a lane loop (roundeven included)
+ * into rounding instructions: frint* on AArch64, roundps with SSE4.1. */
+#if (defined(__aarch64__) || defined(__SSE4_1__)) && defined(__has_builtin)
+#  if __has_builtin(__builtin_roundevenf) && __has_builtin(__builtin_roundeven)
+#    define QUARN_ROUND_INSNS 1
+#  endif
+#endif
+
 /* Every library function is static, inline and forced inline (also at -O0),
  * so no vector crosses a call boundary and no MMX register is live across
  * one; artificial keeps debuggers on the caller's line. */

@@ -3,9 +3,17 @@
 #if !defined(QUARN_MATH_H)
 #define QUARN_MATH_H
 
+#include <float.h>
 #include <math.h>
 
 #include "quarn-common.h"
+
+/* Float arithmetic rounds to its own type (no x87 excess precision), so an
+ * add and subtract of 2^23 (2^52) rounds to an integer in the current
+ * mode. */
+#if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
+#  define QUARN_MATH_EVAL_EXACT 1
+#endif
 
 /* Round to nearest, ties to even, whatever the current rounding mode:
  * roundf breaks ties away from zero, so a tie that landed on an odd value

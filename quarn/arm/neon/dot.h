@@ -5,32 +5,97 @@
 #if !defined(QUARN_ARM_NEON_DOT_H)
 #define QUARN_ARM_NEON_DOT_H
 
-#include <stddef.h>
-
 #include "add.h"
+#include "get_high.h"
+#include "get_low.h"
+#include "mull.h"
+#include "mull_high.h"
+#include "padd.h"
+#include "paddl.h"
 
-/* The four-product sums of every group, then one wrapping add into r. */
-#define QUARN_DEFINE_VDOT_(name, acc, src, sum_t, n, add)                       \
-  QUARN_FUNCTION_ATTRIBUTES quarn_##acc##_t                                     \
-  name(quarn_##acc##_t r, quarn_##src##_t a, quarn_##src##_t b) {               \
-    quarn_##src##_private a_ = quarn_##src##_to_private(a),                     \
-                          b_ = quarn_##src##_to_private(b);                     \
-    quarn_##acc##_private sums_;                                                \
-    QUARN_VECTORIZE                                                             \
-    for (size_t i = 0; i < (n); i++) {                                          \
-      sum_t sum = 0;                                                            \
-      for (size_t j = 0; j < 4; j++)                                            \
-        sum += QUARN_STATIC_CAST(sum_t, a_.values[4 * i + j]) * b_.values[4 * i + j]; \
-      sums_.values[i] = sum;                                                    \
-    }                                                                           \
-    return add(r, quarn_##acc##_from_private(sums_));                           \
+/* Whole vectors: the widening multiply gives the exact 16-bit products,
+ * the long pairwise add sums them by two into 32-bit lanes, and the sums
+ * of adjacent lanes of that finish each group of four (below 2^17 in
+ * magnitude). */
+#if defined(QUARN_NATIVE_SSE2)
+/* SSE2: pmaddwd of the even bytes and of the odd bytes, each widened in
+ * place to 16 bits, gives every 32-bit lane two of its four products. */
+QUARN_FUNCTION_ATTRIBUTES __m128i
+quarn_neon_dot_epi8_(__m128i a, __m128i b, int is_signed) {
+  __m128i ae, ao, be, bo;
+
+  if (is_signed) {
+    ae = _mm_srai_epi16(_mm_slli_epi16(a, 8), 8);
+    be = _mm_srai_epi16(_mm_slli_epi16(b, 8), 8);
+    ao = _mm_srai_epi16(a, 8);
+    bo = _mm_srai_epi16(b, 8);
+  } else {
+    ae = _mm_and_si128(a, _mm_set1_epi16(0xFF));
+    be = _mm_and_si128(b, _mm_set1_epi16(0xFF));
+    ao = _mm_srli_epi16(a, 8);
+    bo = _mm_srli_epi16(b, 8);
+  }
+  return _mm_add_epi32(_mm_madd_epi16(ae, be), _mm_madd_epi16(ao, bo));
+}
+#else
+/* The low and high eight products of a q form summed by two, then adjacent
+ * lanes across both: lo0+lo1, lo2+lo3, hi0+hi1, hi2+hi3. */
+#define QUARN_DEFINE_NEON_DOTQ_(name, T, S, mull, mull_high, paddl, get_low) \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                     \
+  name(quarn_##S##_t a, quarn_##S##_t b) {                                    \
+    quarn_##T##_private lo = quarn_##T##_to_private(paddl(mull(get_low(a), get_low(b)))), \
+                        hi = quarn_##T##_to_private(paddl(mull_high(a, b))), sums_; \
+    sums_.values = __builtin_shufflevector(lo.values, hi.values, 0, 2, 4, 6) + \
+                   __builtin_shufflevector(lo.values, hi.values, 1, 3, 5, 7); \
+    return quarn_##T##_from_private(sums_);                                   \
   }
 
-QUARN_DEFINE_VDOT_(quarn_vdot_s32, int32x2, int8x8, int32_t, 2, quarn_vadd_s32)
-QUARN_DEFINE_VDOT_(quarn_vdot_u32, uint32x2, uint8x8, uint32_t, 2, quarn_vadd_u32)
-QUARN_DEFINE_VDOT_(quarn_vdotq_s32, int32x4, int8x16, int32_t, 4, quarn_vaddq_s32)
-QUARN_DEFINE_VDOT_(quarn_vdotq_u32, uint32x4, uint8x16, uint32_t, 4, quarn_vaddq_u32)
+QUARN_DEFINE_NEON_DOTQ_(quarn_neon_dotq_s32_, int32x4, int8x16, quarn_vmull_s8, quarn_vmull_high_s8,
+                        quarn_vpaddlq_s16, quarn_vget_low_s8)
+QUARN_DEFINE_NEON_DOTQ_(quarn_neon_dotq_u32_, uint32x4, uint8x16, quarn_vmull_u8, quarn_vmull_high_u8,
+                        quarn_vpaddlq_u16, quarn_vget_low_u8)
 
-#undef QUARN_DEFINE_VDOT_
+#undef QUARN_DEFINE_NEON_DOTQ_
+#endif
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
+quarn_vdot_s32(quarn_int32x2_t r, quarn_int8x8_t a, quarn_int8x8_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_movepi64_pi64(_mm_add_epi32(_mm_movpi64_epi64(r),
+      quarn_neon_dot_epi8_(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b), 1)));
+#else
+  quarn_int32x4_t pairs = quarn_vpaddlq_s16(quarn_vmull_s8(a, b));
+  return quarn_vadd_s32(r, quarn_vpadd_s32(quarn_vget_low_s32(pairs), quarn_vget_high_s32(pairs)));
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_t
+quarn_vdot_u32(quarn_uint32x2_t r, quarn_uint8x8_t a, quarn_uint8x8_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_movepi64_pi64(_mm_add_epi32(_mm_movpi64_epi64(r),
+      quarn_neon_dot_epi8_(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b), 0)));
+#else
+  quarn_uint32x4_t pairs = quarn_vpaddlq_u16(quarn_vmull_u8(a, b));
+  return quarn_vadd_u32(r, quarn_vpadd_u32(quarn_vget_low_u32(pairs), quarn_vget_high_u32(pairs)));
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
+quarn_vdotq_s32(quarn_int32x4_t r, quarn_int8x16_t a, quarn_int8x16_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_add_epi32(r, quarn_neon_dot_epi8_(a, b, 1));
+#else
+  return quarn_vaddq_s32(r, quarn_neon_dotq_s32_(a, b));
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_t
+quarn_vdotq_u32(quarn_uint32x4_t r, quarn_uint8x16_t a, quarn_uint8x16_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_add_epi32(r, quarn_neon_dot_epi8_(a, b, 0));
+#else
+  return quarn_vaddq_u32(r, quarn_neon_dotq_u32_(a, b));
+#endif
+}
 
 #endif /* !defined(QUARN_ARM_NEON_DOT_H) */

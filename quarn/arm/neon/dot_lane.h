@@ -7,25 +7,27 @@
 #if !defined(QUARN_ARM_NEON_DOT_LANE_H)
 #define QUARN_ARM_NEON_DOT_LANE_H
 
-#include <stddef.h>
+#include <string.h>
 
 #include "dot.h"
 
-/* The plain dot product with group `lane` of b repeated in every group. */
-#define QUARN_DEFINE_VDOT_LANE_(name, acc, src, n, groups, dot)                 \
+/* The plain dot product with group `lane` of b, one 32-bit lane of it,
+ * broadcast to every group. */
+#define QUARN_DEFINE_VDOT_LANE_(name, acc, src, view, groups, dot)              \
   QUARN_FUNCTION_ATTRIBUTES quarn_##acc##_t                                     \
   name(quarn_##acc##_t r, quarn_##src##_t a, quarn_##src##_t b, int lane) {     \
-    quarn_##src##_private b_ = quarn_##src##_to_private(b), group_;             \
-    QUARN_VECTORIZE                                                             \
-    for (size_t i = 0; i < 4 * (n); i++)                                        \
-      group_.values[i] = b_.values[4 * (lane & ((groups) - 1)) + (i & 3)];     \
-    return dot(r, a, quarn_##src##_from_private(group_));                       \
+    quarn_##src##_private b_ = quarn_##src##_to_private(b);                     \
+    quarn_##view##_private lanes_;                                              \
+    memcpy(&lanes_, &b_, sizeof(lanes_));                                       \
+    lanes_.values = (lanes_.values ^ lanes_.values) + lanes_.values[lane & ((groups) - 1)]; \
+    memcpy(&b_, &lanes_, sizeof(b_));                                           \
+    return dot(r, a, quarn_##src##_from_private(b_));                           \
   }
 
-QUARN_DEFINE_VDOT_LANE_(quarn_vdot_lane_s32, int32x2, int8x8, 2, 2, quarn_vdot_s32)
-QUARN_DEFINE_VDOT_LANE_(quarn_vdot_lane_u32, uint32x2, uint8x8, 2, 2, quarn_vdot_u32)
-QUARN_DEFINE_VDOT_LANE_(quarn_vdot_laneq_s32, int32x4, int8x16, 4, 4, quarn_vdotq_s32)
-QUARN_DEFINE_VDOT_LANE_(quarn_vdot_laneq_u32, uint32x4, uint8x16, 4, 4, quarn_vdotq_u32)
+QUARN_DEFINE_VDOT_LANE_(quarn_vdot_lane_s32, int32x2, int8x8, uint32x2, 2, quarn_vdot_s32)
+QUARN_DEFINE_VDOT_LANE_(quarn_vdot_lane_u32, uint32x2, uint8x8, uint32x2, 2, quarn_vdot_u32)
+QUARN_DEFINE_VDOT_LANE_(quarn_vdot_laneq_s32, int32x4, int8x16, uint32x4, 4, quarn_vdotq_s32)
+QUARN_DEFINE_VDOT_LANE_(quarn_vdot_laneq_u32, uint32x4, uint8x16, uint32x4, 4, quarn_vdotq_u32)
 
 #undef QUARN_DEFINE_VDOT_LANE_
 

@@ -4,38 +4,36 @@
 #define QUARN_ARM_NEON_MLAL_HIGH_H
 
 #include "add.h"
-#include "mla.h"
-#include "movl_high.h"
-#include "mul.h"
+#include "mull_high.h"
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x8_t
 quarn_vmlal_high_s8(quarn_int16x8_t a, quarn_int8x16_t b, quarn_int8x16_t c) {
-  return quarn_vmlaq_s16(a, quarn_vmovl_high_s8(b), quarn_vmovl_high_s8(c));
+  return quarn_vaddq_s16(a, quarn_vmull_high_s8(b, c));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
 quarn_vmlal_high_s16(quarn_int32x4_t a, quarn_int16x8_t b, quarn_int16x8_t c) {
-  return quarn_vmlaq_s32(a, quarn_vmovl_high_s16(b), quarn_vmovl_high_s16(c));
+  return quarn_vaddq_s32(a, quarn_vmull_high_s16(b, c));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int64x2_t
 quarn_vmlal_high_s32(quarn_int64x2_t a, quarn_int32x4_t b, quarn_int32x4_t c) {
-  return quarn_vaddq_s64(a, quarn_x_vmulq_s64(quarn_vmovl_high_s32(b), quarn_vmovl_high_s32(c)));
+  return quarn_vaddq_s64(a, quarn_vmull_high_s32(b, c));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_t
 quarn_vmlal_high_u8(quarn_uint16x8_t a, quarn_uint8x16_t b, quarn_uint8x16_t c) {
-  return quarn_vmlaq_u16(a, quarn_vmovl_high_u8(b), quarn_vmovl_high_u8(c));
+  return quarn_vaddq_u16(a, quarn_vmull_high_u8(b, c));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_t
 quarn_vmlal_high_u16(quarn_uint32x4_t a, quarn_uint16x8_t b, quarn_uint16x8_t c) {
-  return quarn_vmlaq_u32(a, quarn_vmovl_high_u16(b), quarn_vmovl_high_u16(c));
+  return quarn_vaddq_u32(a, quarn_vmull_high_u16(b, c));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_t
 quarn_vmlal_high_u32(quarn_uint64x2_t a, quarn_uint32x4_t b, quarn_uint32x4_t c) {
-  return quarn_vaddq_u64(a, quarn_x_vmulq_u64(quarn_vmovl_high_u32(b), quarn_vmovl_high_u32(c)));
+  return quarn_vaddq_u64(a, quarn_vmull_high_u32(b, c));
 }
 
 #endif /* !defined(QUARN_ARM_NEON_MLAL_HIGH_H) */

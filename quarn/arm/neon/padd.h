@@ -6,25 +6,49 @@
 
 #include "types.h"
 
-/* a and b side by side, seen as lanes of twice the width W: each holds one
- * pair, the even lane in its low half.  Adding the lane shifted right by
- * half its width puts the pair's sum (modulo 2 to the narrow width) in the
- * low half, which the narrowing conversion keeps. */
-#define QUARN_DEFINE_VPADD_(name, T, W, half)                                  \
-  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
-  name(quarn_##T##_t a, quarn_##T##_t b) {                                     \
-    quarn_##W##_private w_;                                                    \
-    quarn_##T##_private r_;                                                    \
-    memcpy(&w_, &a, sizeof(a));                                                \
-    memcpy(QUARN_REINTERPRET_CAST(unsigned char *, &w_) + sizeof(a), &b, sizeof(b)); \
-    w_.values += w_.values >> half;                                            \
-    r_.values = __builtin_convertvector(w_.values, __typeof__(r_.values));     \
-    return quarn_##T##_from_private(r_);                                       \
-  }
-QUARN_DEFINE_VPADD_(quarn_vpadd_s16, int16x4, uint32x4, 16)
-QUARN_DEFINE_VPADD_(quarn_vpadd_s32, int32x2, uint64x2, 32)
-QUARN_DEFINE_VPADD_(quarn_vpadd_u16, uint16x4, uint32x4, 16)
-QUARN_DEFINE_VPADD_(quarn_vpadd_u32, uint32x2, uint64x2, 32)
-#undef QUARN_DEFINE_VPADD_
+/* The even lanes of a then b plus the odd ones, on unsigned views. */
+QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t
+quarn_vpadd_s16(quarn_int16x4_t a, quarn_int16x4_t b) {
+  quarn_int16x4_private a_ = quarn_int16x4_to_private(a), b_ = quarn_int16x4_to_private(b), r_;
+  quarn_uint16x4_private ua, ub;
+
+  ua.values = (__typeof__(ua.values)) a_.values;
+  ub.values = (__typeof__(ub.values)) b_.values;
+  ua.values = __builtin_shufflevector(ua.values, ub.values, 0, 2, 4, 6) +
+              __builtin_shufflevector(ua.values, ub.values, 1, 3, 5, 7);
+  r_.values = (__typeof__(r_.values)) ua.values;
+  return quarn_int16x4_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
+quarn_vpadd_s32(quarn_int32x2_t a, quarn_int32x2_t b) {
+  quarn_int32x2_private a_ = quarn_int32x2_to_private(a), b_ = quarn_int32x2_to_private(b), r_;
+  quarn_uint32x2_private ua, ub;
+
+  ua.values = (__typeof__(ua.values)) a_.values;
+  ub.values = (__typeof__(ub.values)) b_.values;
+  ua.values = __builtin_shufflevector(ua.values, ub.values, 0, 2) +
+              __builtin_shufflevector(ua.values, ub.values, 1, 3);
+  r_.values = (__typeof__(r_.values)) ua.values;
+  return quarn_int32x2_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_t
+quarn_vpadd_u16(quarn_uint16x4_t a, quarn_uint16x4_t b) {
+  quarn_uint16x4_private a_ = quarn_uint16x4_to_private(a), b_ = quarn_uint16x4_to_private(b), r_;
+
+  r_.values = __builtin_shufflevector(a_.values, b_.values, 0, 2, 4, 6) +
+              __builtin_shufflevector(a_.values, b_.values, 1, 3, 5, 7);
+  return quarn_uint16x4_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_t
+quarn_vpadd_u32(quarn_uint32x2_t a, quarn_uint32x2_t b) {
+  quarn_uint32x2_private a_ = quarn_uint32x2_to_private(a), b_ = quarn_uint32x2_to_private(b), r_;
+
+  r_.values = __builtin_shufflevector(a_.values, b_.values, 0, 2) +
+              __builtin_shufflevector(a_.values, b_.values, 1, 3);
+  return quarn_uint32x2_from_private(r_);
+}
 
 #endif /* !defined(QUARN_ARM_NEON_PADD_H) */

@@ -12,43 +12,39 @@
 #include "reinterpret.h"
 #include "shr_n.h"
 
-/* 64-bit forms: widen every lane, then add the pairs of the widened
- * vector's two halves. */
-QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t
-quarn_vpaddl_s8(quarn_int8x8_t a) {
-  quarn_int16x8_t w = quarn_vmovl_s8(a);
-  return quarn_vpadd_s16(quarn_vget_low_s16(w), quarn_vget_high_s16(w));
-}
+/* 64-bit forms: the q forms' rule below on one 64-bit vector. */
+#define QUARN_DEFINE_VPADDL_S_(name, T, W, UW, half)                          \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##W##_t                                     \
+  name(quarn_##T##_t a) {                                                     \
+    quarn_##W##_private w_, even_;                                            \
+    quarn_##UW##_private u_;                                                  \
+    memcpy(&w_, &a, sizeof(w_));                                              \
+    memcpy(&u_, &w_, sizeof(u_));                                             \
+    even_.values = QUARN_REINTERPRET_CAST(__typeof__(even_.values), u_.values << (half)) >> (half); \
+    w_.values = even_.values + (w_.values >> (half));                         \
+    return quarn_##W##_from_private(w_);                                      \
+  }
 
-QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
-quarn_vpaddl_s16(quarn_int16x4_t a) {
-  quarn_int32x4_t w = quarn_vmovl_s16(a);
-  return quarn_vpadd_s32(quarn_vget_low_s32(w), quarn_vget_high_s32(w));
-}
+QUARN_DEFINE_VPADDL_S_(quarn_vpaddl_s8, int8x8, int16x4, uint16x4, 8)
+QUARN_DEFINE_VPADDL_S_(quarn_vpaddl_s16, int16x4, int32x2, uint32x2, 16)
+QUARN_DEFINE_VPADDL_S_(quarn_vpaddl_s32, int32x2, int64x1, uint64x1, 32)
 
-QUARN_FUNCTION_ATTRIBUTES quarn_int64x1_t
-quarn_vpaddl_s32(quarn_int32x2_t a) {
-  quarn_int64x2_t w = quarn_vmovl_s32(a);
-  return quarn_vadd_s64(quarn_vget_low_s64(w), quarn_vget_high_s64(w));
-}
+#undef QUARN_DEFINE_VPADDL_S_
 
-QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_t
-quarn_vpaddl_u8(quarn_uint8x8_t a) {
-  quarn_uint16x8_t w = quarn_vmovl_u8(a);
-  return quarn_vpadd_u16(quarn_vget_low_u16(w), quarn_vget_high_u16(w));
-}
+#define QUARN_DEFINE_VPADDL_U_(name, T, W, half, low)                         \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##W##_t                                     \
+  name(quarn_##T##_t a) {                                                     \
+    quarn_##W##_private w_;                                                   \
+    memcpy(&w_, &a, sizeof(w_));                                              \
+    w_.values = (w_.values & (low)) + (w_.values >> (half));                  \
+    return quarn_##W##_from_private(w_);                                      \
+  }
 
-QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_t
-quarn_vpaddl_u16(quarn_uint16x4_t a) {
-  quarn_uint32x4_t w = quarn_vmovl_u16(a);
-  return quarn_vpadd_u32(quarn_vget_low_u32(w), quarn_vget_high_u32(w));
-}
+QUARN_DEFINE_VPADDL_U_(quarn_vpaddl_u8, uint8x8, uint16x4, 8, 0x00FF)
+QUARN_DEFINE_VPADDL_U_(quarn_vpaddl_u16, uint16x4, uint32x2, 16, 0x0000FFFFu)
+QUARN_DEFINE_VPADDL_U_(quarn_vpaddl_u32, uint32x2, uint64x1, 32, UINT64_C(0x00000000FFFFFFFF))
 
-QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_t
-quarn_vpaddl_u32(quarn_uint32x2_t a) {
-  quarn_uint64x2_t w = quarn_vmovl_u32(a);
-  return quarn_vadd_u64(quarn_vget_low_u64(w), quarn_vget_high_u64(w));
-}
+#undef QUARN_DEFINE_VPADDL_U_
 
 /* 128-bit forms: a pair of lanes read as one lane of twice the width has
  * the odd lane on top and the even lane below.  A right shift by half the

@@ -1,12 +1,11 @@
 /* Signed-to-unsigned saturating narrow: negative lanes give 0, lanes above
  * the narrow unsigned maximum give that maximum, the rest keep their value.
- * Native builds pack 16-bit lanes with the host's unsigned saturating pack
- * and clamp wider lanes as a whole vector before cutting them down. */
+ * Wide lanes are clamped as a whole vector and then cut down; native
+ * builds pack 16-bit lanes with the host's unsigned saturating pack. */
 #if !defined(QUARN_ARM_NEON_QMOVUN_H)
 #define QUARN_ARM_NEON_QMOVUN_H
 
-#include "movn.h"
-#include "reinterpret.h"
+#include "qmovn.h"
 
 QUARN_FUNCTION_ATTRIBUTES uint8_t
 quarn_vqmovunh_s16(int16_t a) {
@@ -28,56 +27,30 @@ quarn_vqmovun_s16(quarn_int16x8_t a) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_movepi64_pi64(_mm_packus_epi16(a, a));
 #else
-  quarn_int16x8_private a_ = quarn_int16x8_to_private(a);
+  quarn_int16x8_private a_ = quarn_neon_clamp_s16_(quarn_int16x8_to_private(a), 0, UINT8_MAX);
   quarn_uint8x8_private r_;
 
-  QUARN_VECTORIZE
-  for (int i = 0; i < 8; i++) {
-    r_.values[i] = quarn_vqmovunh_s16(a_.values[i]);
-  }
+  r_.values = __builtin_convertvector(a_.values, __typeof__(r_.values));
   return quarn_uint8x8_from_private(r_);
 #endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_t
 quarn_vqmovun_s32(quarn_int32x4_t a) {
-#if defined(QUARN_NATIVE_SSE2)
-  /* minimum with the maximum first, then negative lanes to 0, then cut */
-  quarn_int32x4_private a_ = quarn_int32x4_to_private(a);
-  __typeof__(a_.values) hi = (a_.values > INT32_C(0xFFFF));
-  a_.values = (a_.values & ~hi) | (INT32_C(0xFFFF) & hi);
-  a_.values &= ~(a_.values < 0);
-  return quarn_vmovn_u32(quarn_vreinterpretq_u32_s32(quarn_int32x4_from_private(a_)));
-#else
-  quarn_int32x4_private a_ = quarn_int32x4_to_private(a);
+  quarn_int32x4_private a_ = quarn_neon_clamp_s32_(quarn_int32x4_to_private(a), 0, UINT16_MAX);
   quarn_uint16x4_private r_;
 
-  QUARN_VECTORIZE
-  for (int i = 0; i < 4; i++) {
-    r_.values[i] = quarn_vqmovuns_s32(a_.values[i]);
-  }
+  r_.values = __builtin_convertvector(a_.values, __typeof__(r_.values));
   return quarn_uint16x4_from_private(r_);
-#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_t
 quarn_vqmovun_s64(quarn_int64x2_t a) {
-#if defined(QUARN_NATIVE_SSE2)
-  quarn_int64x2_private a_ = quarn_int64x2_to_private(a);
-  __typeof__(a_.values) hi = (a_.values > INT64_C(0xFFFFFFFF));
-  a_.values = (a_.values & ~hi) | (INT64_C(0xFFFFFFFF) & hi);
-  a_.values &= ~(a_.values < 0);
-  return quarn_vmovn_u64(quarn_vreinterpretq_u64_s64(quarn_int64x2_from_private(a_)));
-#else
-  quarn_int64x2_private a_ = quarn_int64x2_to_private(a);
+  quarn_int64x2_private a_ = quarn_neon_clamp_s64_(quarn_int64x2_to_private(a), 0, INT64_C(0xFFFFFFFF));
   quarn_uint32x2_private r_;
 
-  QUARN_VECTORIZE
-  for (int i = 0; i < 2; i++) {
-    r_.values[i] = quarn_vqmovund_s64(a_.values[i]);
-  }
+  r_.values = __builtin_convertvector(a_.values, __typeof__(r_.values));
   return quarn_uint32x2_from_private(r_);
-#endif
 }
 
 #endif /* !defined(QUARN_ARM_NEON_QMOVUN_H) */

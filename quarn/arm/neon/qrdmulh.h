@@ -5,7 +5,7 @@
 #if !defined(QUARN_ARM_NEON_QRDMULH_H)
 #define QUARN_ARM_NEON_QRDMULH_H
 
-#include "types.h"
+#include "qdmulh.h"
 
 QUARN_FUNCTION_ATTRIBUTES int16_t
 quarn_vqrdmulhh_s16(int16_t a, int16_t b) {
@@ -24,22 +24,16 @@ quarn_vqrdmulhs_s32(int32_t a, int32_t b) {
   return QUARN_STATIC_CAST(int32_t, (p * 2 + INT64_C(2147483648)) >> 32);
 }
 
-#define QUARN_DEFINE_VQRDMULH_(name, T, N, scalar)                             \
-  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
-  name(quarn_##T##_t a, quarn_##T##_t b) {                                     \
-    quarn_##T##_private a_ = quarn_##T##_to_private(a),                        \
-                        b_ = quarn_##T##_to_private(b), r_;                    \
-    QUARN_VECTORIZE                                                            \
-    for (int i = 0; i < N; i++) {                                              \
-      r_.values[i] = scalar(a_.values[i], b_.values[i]);                       \
-    }                                                                          \
-    return quarn_##T##_from_private(r_);                                       \
+#define QUARN_DEFINE_VQRDMULH_(name, T, helper)                              \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                    \
+  name(quarn_##T##_t a, quarn_##T##_t b) {                                   \
+    return helper(a, b, 1);                                                  \
   }
 
-QUARN_DEFINE_VQRDMULH_(quarn_vqrdmulh_s16, int16x4, 4, quarn_vqrdmulhh_s16)
-QUARN_DEFINE_VQRDMULH_(quarn_vqrdmulh_s32, int32x2, 2, quarn_vqrdmulhs_s32)
-QUARN_DEFINE_VQRDMULH_(quarn_vqrdmulhq_s16, int16x8, 8, quarn_vqrdmulhh_s16)
-QUARN_DEFINE_VQRDMULH_(quarn_vqrdmulhq_s32, int32x4, 4, quarn_vqrdmulhs_s32)
+QUARN_DEFINE_VQRDMULH_(quarn_vqrdmulh_s16, int16x4, quarn_neon_qdmulh_s16_)
+QUARN_DEFINE_VQRDMULH_(quarn_vqrdmulh_s32, int32x2, quarn_neon_qdmulh_s32_)
+QUARN_DEFINE_VQRDMULH_(quarn_vqrdmulhq_s16, int16x8, quarn_neon_qdmulhq_s16_)
+QUARN_DEFINE_VQRDMULH_(quarn_vqrdmulhq_s32, int32x4, quarn_neon_qdmulhq_s32_)
 
 #undef QUARN_DEFINE_VQRDMULH_
 

@@ -1,7 +1,7 @@
 /* Round every float lane to an integral value in the current rounding mode
- * (to nearest even unless the program changed it), raising no inexact
- * exception: nearbyintf/nearbyint per lane.  NaN, infinities and -0.0
- * stay. */
+ * (to nearest even unless the program changed it), like nearbyintf/nearbyint
+ * per lane; the exception flags are no lane result and may differ.  NaN,
+ * infinities and -0.0 stay. */
 #if !defined(QUARN_ARM_NEON_RNDI_H)
 #define QUARN_ARM_NEON_RNDI_H
 
@@ -9,15 +9,19 @@
 
 #include <math.h>
 
-#include "types.h"
+#include "rnd.h"
 
 QUARN_FUNCTION_ATTRIBUTES quarn_float32x2_t
 quarn_vrndi_f32(quarn_float32x2_t a) {
   quarn_float32x2_private a_ = quarn_float32x2_to_private(a), r_;
 
+#if defined(QUARN_ROUND_INSNS) || !defined(QUARN_MATH_EVAL_EXACT)
   QUARN_VECTORIZE
   for (size_t i = 0; i < 2; i++)
     r_.values[i] = nearbyintf(a_.values[i]);
+#else
+  r_ = quarn_neon_round_f32x2_(a_, 4);
+#endif
   return quarn_float32x2_from_private(r_);
 }
 
@@ -25,9 +29,13 @@ QUARN_FUNCTION_ATTRIBUTES quarn_float64x1_t
 quarn_vrndi_f64(quarn_float64x1_t a) {
   quarn_float64x1_private a_ = quarn_float64x1_to_private(a), r_;
 
+#if defined(QUARN_ROUND_INSNS) || !defined(QUARN_MATH_EVAL_EXACT)
   QUARN_VECTORIZE
   for (size_t i = 0; i < 1; i++)
     r_.values[i] = nearbyint(a_.values[i]);
+#else
+  r_ = quarn_neon_round_f64x1_(a_, 4);
+#endif
   return quarn_float64x1_from_private(r_);
 }
 
@@ -35,9 +43,13 @@ QUARN_FUNCTION_ATTRIBUTES quarn_float32x4_t
 quarn_vrndiq_f32(quarn_float32x4_t a) {
   quarn_float32x4_private a_ = quarn_float32x4_to_private(a), r_;
 
+#if defined(QUARN_ROUND_INSNS) || !defined(QUARN_MATH_EVAL_EXACT)
   QUARN_VECTORIZE
   for (size_t i = 0; i < 4; i++)
     r_.values[i] = nearbyintf(a_.values[i]);
+#else
+  r_ = quarn_neon_round_f32x4_(a_, 4);
+#endif
   return quarn_float32x4_from_private(r_);
 }
 
@@ -45,9 +57,13 @@ QUARN_FUNCTION_ATTRIBUTES quarn_float64x2_t
 quarn_vrndiq_f64(quarn_float64x2_t a) {
   quarn_float64x2_private a_ = quarn_float64x2_to_private(a), r_;
 
+#if defined(QUARN_ROUND_INSNS) || !defined(QUARN_MATH_EVAL_EXACT)
   QUARN_VECTORIZE
   for (size_t i = 0; i < 2; i++)
     r_.values[i] = nearbyint(a_.values[i]);
+#else
+  r_ = quarn_neon_round_f64x2_(a_, 4);
+#endif
   return quarn_float64x2_from_private(r_);
 }
 

@@ -6,16 +6,21 @@
 
 #include <stddef.h>
 
-#include "../../quarn-math.h"
-#include "types.h"
+#include <math.h>
+
+#include "rnd.h"
 
 QUARN_FUNCTION_ATTRIBUTES quarn_float32x2_t
 quarn_vrndn_f32(quarn_float32x2_t a) {
   quarn_float32x2_private a_ = quarn_float32x2_to_private(a), r_;
 
+#if defined(QUARN_ROUND_INSNS)
   QUARN_VECTORIZE
   for (size_t i = 0; i < 2; i++)
-    r_.values[i] = quarn_math_roundevenf(a_.values[i]);
+    r_.values[i] = __builtin_roundevenf(a_.values[i]);
+#else
+  r_ = quarn_neon_round_f32x2_(a_, 3);
+#endif
   return quarn_float32x2_from_private(r_);
 }
 
@@ -23,9 +28,13 @@ QUARN_FUNCTION_ATTRIBUTES quarn_float64x1_t
 quarn_vrndn_f64(quarn_float64x1_t a) {
   quarn_float64x1_private a_ = quarn_float64x1_to_private(a), r_;
 
+#if defined(QUARN_ROUND_INSNS)
   QUARN_VECTORIZE
   for (size_t i = 0; i < 1; i++)
-    r_.values[i] = quarn_math_roundeven(a_.values[i]);
+    r_.values[i] = __builtin_roundeven(a_.values[i]);
+#else
+  r_ = quarn_neon_round_f64x1_(a_, 3);
+#endif
   return quarn_float64x1_from_private(r_);
 }
 
@@ -33,9 +42,13 @@ QUARN_FUNCTION_ATTRIBUTES quarn_float32x4_t
 quarn_vrndnq_f32(quarn_float32x4_t a) {
   quarn_float32x4_private a_ = quarn_float32x4_to_private(a), r_;
 
+#if defined(QUARN_ROUND_INSNS)
   QUARN_VECTORIZE
   for (size_t i = 0; i < 4; i++)
-    r_.values[i] = quarn_math_roundevenf(a_.values[i]);
+    r_.values[i] = __builtin_roundevenf(a_.values[i]);
+#else
+  r_ = quarn_neon_round_f32x4_(a_, 3);
+#endif
   return quarn_float32x4_from_private(r_);
 }
 
@@ -43,9 +56,13 @@ QUARN_FUNCTION_ATTRIBUTES quarn_float64x2_t
 quarn_vrndnq_f64(quarn_float64x2_t a) {
   quarn_float64x2_private a_ = quarn_float64x2_to_private(a), r_;
 
+#if defined(QUARN_ROUND_INSNS)
   QUARN_VECTORIZE
   for (size_t i = 0; i < 2; i++)
-    r_.values[i] = quarn_math_roundeven(a_.values[i]);
+    r_.values[i] = __builtin_roundeven(a_.values[i]);
+#else
+  r_ = quarn_neon_round_f64x2_(a_, 3);
+#endif
   return quarn_float64x2_from_private(r_);
 }
 

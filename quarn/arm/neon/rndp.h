@@ -8,15 +8,19 @@
 
 #include <math.h>
 
-#include "types.h"
+#include "rnd.h"
 
 QUARN_FUNCTION_ATTRIBUTES quarn_float32x2_t
 quarn_vrndp_f32(quarn_float32x2_t a) {
   quarn_float32x2_private a_ = quarn_float32x2_to_private(a), r_;
 
+#if defined(QUARN_ROUND_INSNS)
   QUARN_VECTORIZE
   for (size_t i = 0; i < 2; i++)
     r_.values[i] = ceilf(a_.values[i]);
+#else
+  r_ = quarn_neon_round_f32x2_(a_, 2);
+#endif
   return quarn_float32x2_from_private(r_);
 }
 
@@ -24,9 +28,13 @@ QUARN_FUNCTION_ATTRIBUTES quarn_float64x1_t
 quarn_vrndp_f64(quarn_float64x1_t a) {
   quarn_float64x1_private a_ = quarn_float64x1_to_private(a), r_;
 
+#if defined(QUARN_ROUND_INSNS)
   QUARN_VECTORIZE
   for (size_t i = 0; i < 1; i++)
     r_.values[i] = ceil(a_.values[i]);
+#else
+  r_ = quarn_neon_round_f64x1_(a_, 2);
+#endif
   return quarn_float64x1_from_private(r_);
 }
 
@@ -34,9 +42,13 @@ QUARN_FUNCTION_ATTRIBUTES quarn_float32x4_t
 quarn_vrndpq_f32(quarn_float32x4_t a) {
   quarn_float32x4_private a_ = quarn_float32x4_to_private(a), r_;
 
+#if defined(QUARN_ROUND_INSNS)
   QUARN_VECTORIZE
   for (size_t i = 0; i < 4; i++)
     r_.values[i] = ceilf(a_.values[i]);
+#else
+  r_ = quarn_neon_round_f32x4_(a_, 2);
+#endif
   return quarn_float32x4_from_private(r_);
 }
 
@@ -44,9 +56,13 @@ QUARN_FUNCTION_ATTRIBUTES quarn_float64x2_t
 quarn_vrndpq_f64(quarn_float64x2_t a) {
   quarn_float64x2_private a_ = quarn_float64x2_to_private(a), r_;
 
+#if defined(QUARN_ROUND_INSNS)
   QUARN_VECTORIZE
   for (size_t i = 0; i < 2; i++)
     r_.values[i] = ceil(a_.values[i]);
+#else
+  r_ = quarn_neon_round_f64x2_(a_, 2);
+#endif
   return quarn_float64x2_from_private(r_);
 }
 

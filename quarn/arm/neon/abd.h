@@ -16,10 +16,11 @@
     quarn_##T##_private a_ = quarn_##T##_to_private(a),                       \
                         b_ = quarn_##T##_to_private(b), r_;                   \
     quarn_##U##_private d, n;                                                 \
-    n.values = (__typeof__(n.values)) (a_.values <= b_.values);               \
-    d.values = (__typeof__(d.values)) a_.values - (__typeof__(d.values)) b_.values; \
+    n.values = QUARN_REINTERPRET_CAST(__typeof__(n.values), a_.values <= b_.values); \
+    d.values = QUARN_REINTERPRET_CAST(__typeof__(d.values), a_.values) -      \
+               QUARN_REINTERPRET_CAST(__typeof__(d.values), b_.values);       \
     d.values = (d.values ^ n.values) - n.values;                              \
-    r_.values = (__typeof__(r_.values)) d.values;                             \
+    r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), d.values);      \
     return quarn_##T##_from_private(r_);                                      \
   }
 

@@ -9,28 +9,20 @@
 /* The even lanes of a then b plus the odd ones, on unsigned views. */
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t
 quarn_vpadd_s16(quarn_int16x4_t a, quarn_int16x4_t b) {
-  quarn_int16x4_private a_ = quarn_int16x4_to_private(a), b_ = quarn_int16x4_to_private(b), r_;
-  quarn_uint16x4_private ua, ub;
+  quarn_uint16x4_private ua = quarn_int16x4_to_unsigned_private(a), ub = quarn_int16x4_to_unsigned_private(b);
 
-  ua.values = (__typeof__(ua.values)) a_.values;
-  ub.values = (__typeof__(ub.values)) b_.values;
   ua.values = __builtin_shufflevector(ua.values, ub.values, 0, 2, 4, 6) +
               __builtin_shufflevector(ua.values, ub.values, 1, 3, 5, 7);
-  r_.values = (__typeof__(r_.values)) ua.values;
-  return quarn_int16x4_from_private(r_);
+  return quarn_int16x4_from_unsigned_private(ua);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
 quarn_vpadd_s32(quarn_int32x2_t a, quarn_int32x2_t b) {
-  quarn_int32x2_private a_ = quarn_int32x2_to_private(a), b_ = quarn_int32x2_to_private(b), r_;
-  quarn_uint32x2_private ua, ub;
+  quarn_uint32x2_private ua = quarn_int32x2_to_unsigned_private(a), ub = quarn_int32x2_to_unsigned_private(b);
 
-  ua.values = (__typeof__(ua.values)) a_.values;
-  ub.values = (__typeof__(ub.values)) b_.values;
   ua.values = __builtin_shufflevector(ua.values, ub.values, 0, 2) +
               __builtin_shufflevector(ua.values, ub.values, 1, 3);
-  r_.values = (__typeof__(r_.values)) ua.values;
-  return quarn_int32x2_from_private(r_);
+  return quarn_int32x2_from_unsigned_private(ua);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_t

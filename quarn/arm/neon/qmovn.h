@@ -43,8 +43,8 @@ quarn_vqmovnd_u64(uint64_t a) {
 #define QUARN_DEFINE_NEON_CLAMP_(name, W, E)                                  \
   QUARN_FUNCTION_ATTRIBUTES quarn_##W##_private                               \
   name(quarn_##W##_private a_, E lo, E hi) {                                  \
-    __typeof__(a_.values) over = (__typeof__(a_.values)) (a_.values > hi),    \
-                          under = (__typeof__(a_.values)) (a_.values < lo);   \
+    __typeof__(a_.values) over = QUARN_REINTERPRET_CAST(__typeof__(a_.values), a_.values > hi), \
+                          under = QUARN_REINTERPRET_CAST(__typeof__(a_.values), a_.values < lo); \
     a_.values = (a_.values & ~over) | (hi & over);                            \
     a_.values = (a_.values & ~under) | (lo & under);                          \
     return a_;                                                                \
@@ -102,7 +102,7 @@ quarn_vqmovn_u32(quarn_uint32x4_t a) {
    * unsigned compare) */
   quarn_uint32x4_private a_ = quarn_uint32x4_to_private(a);
 
-  a_.values |= (__typeof__(a_.values)) ((a_.values >> 16) != 0);
+  a_.values |= QUARN_REINTERPRET_CAST(__typeof__(a_.values), (a_.values >> 16) != 0);
   return quarn_vmovn_u32(quarn_uint32x4_from_private(a_));
 }
 
@@ -110,7 +110,7 @@ QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_t
 quarn_vqmovn_u64(quarn_uint64x2_t a) {
   quarn_uint64x2_private a_ = quarn_uint64x2_to_private(a);
 
-  a_.values |= (__typeof__(a_.values)) ((a_.values >> 32) != 0);
+  a_.values |= QUARN_REINTERPRET_CAST(__typeof__(a_.values), (a_.values >> 32) != 0);
   return quarn_vmovn_u64(quarn_uint64x2_from_private(a_));
 }
 

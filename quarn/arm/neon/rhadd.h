@@ -34,15 +34,14 @@ QUARN_DEFINE_VRHADD_U_(quarn_vrhaddq_u16, uint16x8, uint32_t, 8)
 #define QUARN_DEFINE_VRHADD_S_(name, T, U, flip, unsigned_form)               \
   QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
   name(quarn_##T##_t a, quarn_##T##_t b) {                                     \
-    quarn_##T##_private a_ = quarn_##T##_to_private(a),                        \
-                        b_ = quarn_##T##_to_private(b), r_;                    \
-    quarn_##U##_private ua, ub;                                                \
-    ua.values = (__typeof__(ua.values)) a_.values ^ (flip);                    \
-    ub.values = (__typeof__(ub.values)) b_.values ^ (flip);                    \
+    quarn_##U##_private ua = quarn_##T##_to_unsigned_private(a),               \
+                        ub = quarn_##T##_to_unsigned_private(b);               \
+    ua.values ^= (flip);                                                       \
+    ub.values ^= (flip);                                                       \
     ua = quarn_##U##_to_private(unsigned_form(quarn_##U##_from_private(ua),    \
                                               quarn_##U##_from_private(ub)));  \
-    r_.values = (__typeof__(r_.values)) (ua.values ^ (flip));                  \
-    return quarn_##T##_from_private(r_);                                       \
+    ua.values ^= (flip);                                                       \
+    return quarn_##T##_from_unsigned_private(ua);                              \
   }
 
 QUARN_DEFINE_VRHADD_S_(quarn_vrhadd_s8, int8x8, uint8x8, 0x80, quarn_vrhadd_u8)

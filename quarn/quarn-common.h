@@ -36,6 +36,14 @@ typedef double quarn_float64;
 #  endif
 #endif
 
+/* A byte shuffle by a run-time index vector that the compiler lowers to one
+ * table instruction: GCC's __builtin_shuffle on 16-byte vectors (tbl on
+ * AArch64, pshufb with SSSE3; without SSSE3 it is a lane loop).  Clang has
+ * no run-time-index shuffle.  It is plain C, so QUARN_NO_NATIVE keeps it. */
+#if !defined(__clang__) && (defined(__aarch64__) || defined(__SSSE3__))
+#  define QUARN_BYTE_SHUFFLE 1
+#endif
+
 /* Every library function is static, inline and forced inline (also at -O0),
  * so no vector crosses a call boundary and no MMX register is live across
  * one; artificial keeps debuggers on the caller's line. */

@@ -29,6 +29,8 @@
   }
 QUARN_DEFINE_VABD_(quarn_vabd_s8, int8x8, uint8x8, 8)
 QUARN_DEFINE_VABD_(quarn_vabd_s16, int16x4, uint16x4, 4)
+/* (vabd_s32 is no published form; abdl needs it.) */
+QUARN_DEFINE_VABD_(quarn_vabd_s32_, int32x2, uint32x2, 2)
 QUARN_DEFINE_VABD_(quarn_vabd_u8, uint8x8, uint8x8, 8)
 QUARN_DEFINE_VABD_(quarn_vabd_u16, uint16x4, uint16x4, 4)
 QUARN_DEFINE_VABD_(quarn_vabd_u32, uint32x2, uint32x2, 2)

@@ -6,24 +6,31 @@
 
 #include "types.h"
 
+/* The minimum is first raised to -MAX, after which the magnitude always
+ * fits: a max and an abs, which GCC vectorises as smax and abs (the
+ * builtin, on the promoted value, is what it recognises). */
 QUARN_FUNCTION_ATTRIBUTES int8_t
 quarn_vqabsb_s8(int8_t a) {
-  return (a == INT8_MIN) ? INT8_MAX : QUARN_STATIC_CAST(int8_t, (a < 0) ? -a : a);
+  int8_t x = (a > -INT8_MAX) ? a : -INT8_MAX;
+  return QUARN_STATIC_CAST(int8_t, __builtin_abs(x));
 }
 
 QUARN_FUNCTION_ATTRIBUTES int16_t
 quarn_vqabsh_s16(int16_t a) {
-  return (a == INT16_MIN) ? INT16_MAX : QUARN_STATIC_CAST(int16_t, (a < 0) ? -a : a);
+  int16_t x = (a > -INT16_MAX) ? a : -INT16_MAX;
+  return QUARN_STATIC_CAST(int16_t, __builtin_abs(x));
 }
 
 QUARN_FUNCTION_ATTRIBUTES int32_t
 quarn_vqabss_s32(int32_t a) {
-  return (a == INT32_MIN) ? INT32_MAX : ((a < 0) ? -a : a);
+  int32_t x = (a > -INT32_MAX) ? a : -INT32_MAX;
+  return __builtin_abs(x);
 }
 
 QUARN_FUNCTION_ATTRIBUTES int64_t
 quarn_vqabsd_s64(int64_t a) {
-  return (a == INT64_MIN) ? INT64_MAX : ((a < 0) ? -a : a);
+  int64_t x = (a > -INT64_MAX) ? a : -INT64_MAX;
+  return (x < 0) ? -x : x;
 }
 
 #define QUARN_DEFINE_VQABS_(name, T, N, scalar)                                \

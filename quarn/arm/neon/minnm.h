@@ -8,22 +8,22 @@
 
 #include "types.h"
 
-#define QUARN_DEFINE_VMINNM_(name, T, N)                                       \
+/* The rule as one select: b where a > b or a is a NaN, else a. */
+#define QUARN_DEFINE_VMINNM_(name, T)                                          \
   QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
   name(quarn_##T##_t a, quarn_##T##_t b) {                                     \
     quarn_##T##_private a_ = quarn_##T##_to_private(a),                        \
                         b_ = quarn_##T##_to_private(b), r_;                    \
-    QUARN_VECTORIZE                                                            \
-    for (int i = 0; i < N; i++) {                                              \
-      r_.values[i] = (b_.values[i] > a_.values[i]) ? a_.values[i]              \
-                   : (a_.values[i] > b_.values[i]) ? b_.values[i]              \
-                   : (a_.values[i] != a_.values[i]) ? b_.values[i] : a_.values[i]; \
-    }                                                                          \
+    __typeof__(a_.values == a_.values) m_ =                                    \
+        (a_.values > b_.values) | (a_.values != a_.values);                    \
+    r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),                  \
+        (QUARN_REINTERPRET_CAST(__typeof__(m_), b_.values) & m_) |             \
+        (QUARN_REINTERPRET_CAST(__typeof__(m_), a_.values) & ~m_));            \
     return quarn_##T##_from_private(r_);                                       \
   }
 
-QUARN_DEFINE_VMINNM_(quarn_vminnm_f32, float32x2, 2)
-QUARN_DEFINE_VMINNM_(quarn_vminnm_f64, float64x1, 1)
+QUARN_DEFINE_VMINNM_(quarn_vminnm_f32, float32x2)
+QUARN_DEFINE_VMINNM_(quarn_vminnm_f64, float64x1)
 
 #undef QUARN_DEFINE_VMINNM_
 
@@ -36,13 +36,12 @@ quarn_vminnmq_f32(quarn_float32x4_t a, quarn_float32x4_t b) {
   return _mm_or_ps(_mm_and_ps(a, m), _mm_andnot_ps(m, t));
 #else
   quarn_float32x4_private a_ = quarn_float32x4_to_private(a), b_ = quarn_float32x4_to_private(b), r_;
+  __typeof__(a_.values == a_.values) m_;
 
-  QUARN_VECTORIZE
-  for (int i = 0; i < 4; i++) {
-    r_.values[i] = (b_.values[i] > a_.values[i]) ? a_.values[i]
-                 : (a_.values[i] > b_.values[i]) ? b_.values[i]
-                 : (a_.values[i] != a_.values[i]) ? b_.values[i] : a_.values[i];
-  }
+  m_ = (a_.values > b_.values) | (a_.values != a_.values);
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
+                                     (QUARN_REINTERPRET_CAST(__typeof__(m_), b_.values) & m_) |
+                                     (QUARN_REINTERPRET_CAST(__typeof__(m_), a_.values) & ~m_));
   return quarn_float32x4_from_private(r_);
 #endif
 }
@@ -55,13 +54,12 @@ quarn_vminnmq_f64(quarn_float64x2_t a, quarn_float64x2_t b) {
   return _mm_or_pd(_mm_and_pd(a, m), _mm_andnot_pd(m, t));
 #else
   quarn_float64x2_private a_ = quarn_float64x2_to_private(a), b_ = quarn_float64x2_to_private(b), r_;
+  __typeof__(a_.values == a_.values) m_;
 
-  QUARN_VECTORIZE
-  for (int i = 0; i < 2; i++) {
-    r_.values[i] = (b_.values[i] > a_.values[i]) ? a_.values[i]
-                 : (a_.values[i] > b_.values[i]) ? b_.values[i]
-                 : (a_.values[i] != a_.values[i]) ? b_.values[i] : a_.values[i];
-  }
+  m_ = (a_.values > b_.values) | (a_.values != a_.values);
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
+                                     (QUARN_REINTERPRET_CAST(__typeof__(m_), b_.values) & m_) |
+                                     (QUARN_REINTERPRET_CAST(__typeof__(m_), a_.values) & ~m_));
   return quarn_float64x2_from_private(r_);
 #endif
 }

@@ -49,10 +49,11 @@ bits_f64(quarn_float64 v) {
   return u;
 }
 
-/* Reductions: each row's result is its first zero, the lanes around it
- * being smaller (maxv) or larger (minv). */
+/* Reductions: each row's result is its first zero, the other lanes being
+ * smaller.  minv runs on the negated lanes, where the first zero is the
+ * negated one (a tie of -0 and +0 keeps its order under negation). */
 static int
-test_quarn_vmaxv_zero_ties(void) {
+test_quarn_vmaxv_vminv_zero_ties(void) {
   static const struct {
     quarn_float32 a[4];
     quarn_float32 r;
@@ -65,47 +66,26 @@ test_quarn_vmaxv_zero_ties(void) {
   };
 
   for (size_t i = 0; i < QUARN_TEST_ARRAY_LEN(rows); i++) {
-    quarn_float32 a[4];
-    quarn_float64 d[2];
+    quarn_float32 a[4], na[4];
+    quarn_float64 d[2], nd[2];
+    for (int k = 0; k < 4; k++) na[k] = -rows[i].a[k];
     copy_f32(a, rows[i].a, 4);
+    copy_f32(na, na, 4);
     quarn_assert_equal_u32(bits_f32(quarn_vmaxvq_f32(quarn_vld1q_f32(a))), bits_f32(rows[i].r));
-    /* the first two lanes alone: their first zero where both are zeros */
-    if (a[0] == 0.0f && a[1] == 0.0f)
-      quarn_assert_equal_u32(bits_f32(quarn_vmaxv_f32(quarn_vld1_f32(a))), bits_f32(a[0]));
-    d[0] = rows[i].a[0];
-    d[1] = rows[i].a[1];
+    quarn_assert_equal_u32(bits_f32(quarn_vminvq_f32(quarn_vld1q_f32(na))), bits_f32(-rows[i].r));
+    /* the first two lanes alone, where both are zeros: the first of them */
+    if (a[0] != 0.0f || a[1] != 0.0f)
+      continue;
+    quarn_assert_equal_u32(bits_f32(quarn_vmaxv_f32(quarn_vld1_f32(a))), bits_f32(a[0]));
+    quarn_assert_equal_u32(bits_f32(quarn_vminv_f32(quarn_vld1_f32(na))), bits_f32(na[0]));
+    d[0] = a[0];
+    d[1] = a[1];
+    nd[0] = na[0];
+    nd[1] = na[1];
     copy_f64(d, d, 2);
-    if (d[0] == 0.0 && d[1] == 0.0)
-      quarn_assert_equal_u64(bits_f64(quarn_vmaxvq_f64(quarn_vld1q_f64(d))), bits_f64(d[0]));
-  }
-  return 0;
-}
-
-static int
-test_quarn_vminv_zero_ties(void) {
-  static const struct {
-    quarn_float32 a[4];
-    quarn_float32 r;
-  } rows[] = {
-    { { N_, P_, P_, N_ }, N_ },
-    { { P_, N_, N_, P_ }, P_ },
-    { { 1.0f, N_, P_, 2.0f }, N_ },
-    { { 1.0f, 3.0f, P_, N_ }, P_ },
-    { { INFINITY, 1.0f, 2.0f, N_ }, N_ },
-  };
-
-  for (size_t i = 0; i < QUARN_TEST_ARRAY_LEN(rows); i++) {
-    quarn_float32 a[4];
-    quarn_float64 d[2];
-    copy_f32(a, rows[i].a, 4);
-    quarn_assert_equal_u32(bits_f32(quarn_vminvq_f32(quarn_vld1q_f32(a))), bits_f32(rows[i].r));
-    if (a[0] == 0.0f && a[1] == 0.0f)
-      quarn_assert_equal_u32(bits_f32(quarn_vminv_f32(quarn_vld1_f32(a))), bits_f32(a[0]));
-    d[0] = rows[i].a[0];
-    d[1] = rows[i].a[1];
-    copy_f64(d, d, 2);
-    if (d[0] == 0.0 && d[1] == 0.0)
-      quarn_assert_equal_u64(bits_f64(quarn_vminvq_f64(quarn_vld1q_f64(d))), bits_f64(d[0]));
+    copy_f64(nd, nd, 2);
+    quarn_assert_equal_u64(bits_f64(quarn_vmaxvq_f64(quarn_vld1q_f64(d))), bits_f64(d[0]));
+    quarn_assert_equal_u64(bits_f64(quarn_vminvq_f64(quarn_vld1q_f64(nd))), bits_f64(nd[0]));
   }
   return 0;
 }
@@ -161,8 +141,7 @@ test_quarn_nm_zero_ties(void) {
 #undef N_
 
 static const test_suite_entry test_suite_tests[] = {
-  { test_quarn_vmaxv_zero_ties, "vmaxv zero ties" },
-  { test_quarn_vminv_zero_ties, "vminv zero ties" },
+  { test_quarn_vmaxv_vminv_zero_ties, "vmaxv vminv zero ties" },
   { test_quarn_nm_zero_ties, "maxnm minnm zero ties" },
 };
 

@@ -78,6 +78,16 @@ typedef double quarn_float64;
 #  define QUARN_VECTORIZE
 #endif
 
+/* A reduction loop kept as a loop where the target reduces across lanes in
+ * one instruction (AArch64's smaxv and the like): GCC unrolls a short loop
+ * completely before its vectoriser looks for reductions, which leaves
+ * scalar code.  Elsewhere that scalar code is the better one. */
+#if defined(__aarch64__)
+#  define QUARN_REDUCTION_LOOP _Pragma("GCC unroll 1")
+#else
+#  define QUARN_REDUCTION_LOOP
+#endif
+
 /* Casts.  The C++ spellings keep C++ builds free of old-style cast
  * warnings. */
 #if defined(__cplusplus)

@@ -45,6 +45,7 @@ quarn_vmaxv_step_float64x2_(quarn_float64x2_private x, quarn_float64x2_private y
   name(quarn_##T##_t a) {                                   \
     quarn_##T##_private a_ = quarn_##T##_to_private(a);     \
     E r = start;                                            \
+    QUARN_REDUCTION_LOOP                                    \
     for (int i = 0; i < N; i++) {                           \
       r = a_.values[i] > r ? a_.values[i] : r;              \
     }                                                       \

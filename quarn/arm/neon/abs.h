@@ -6,28 +6,32 @@
 
 #include "types.h"
 
+/* 16- and 32-bit lanes: the magnitude taken in a wider type, where it
+ * always fits, and its low bits kept (the minimum keeps its own bits); GCC
+ * makes that one abs. */
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x8_t
 quarn_vabsq_s16(quarn_int16x8_t a) {
   quarn_int16x8_private a_ = quarn_int16x8_to_private(a), r_;
-  typedef uint16_t quarn_u16x8_ QUARN_VECTOR(16);
-  quarn_u16x8_ u = QUARN_REINTERPRET_CAST(quarn_u16x8_, a_.values);
-  quarn_u16x8_ m = QUARN_REINTERPRET_CAST(quarn_u16x8_, a_.values < 0);
 
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), (u ^ m) - m);
+  QUARN_VECTORIZE
+  for (int i = 0; i < 8; i++) {
+    r_.values[i] = QUARN_STATIC_CAST(int16_t, QUARN_STATIC_CAST(uint16_t, __builtin_abs(a_.values[i])));
+  }
   return quarn_int16x8_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
 quarn_vabsq_s32(quarn_int32x4_t a) {
   quarn_int32x4_private a_ = quarn_int32x4_to_private(a), r_;
-  typedef uint32_t quarn_u32x4_ QUARN_VECTOR(16);
-  quarn_u32x4_ u = QUARN_REINTERPRET_CAST(quarn_u32x4_, a_.values);
-  quarn_u32x4_ m = QUARN_REINTERPRET_CAST(quarn_u32x4_, a_.values < 0);
 
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), (u ^ m) - m);
+  QUARN_VECTORIZE
+  for (int i = 0; i < 4; i++) {
+    r_.values[i] = QUARN_STATIC_CAST(int32_t, QUARN_STATIC_CAST(uint32_t, __builtin_llabs(a_.values[i])));
+  }
   return quarn_int32x4_from_private(r_);
 }
 
+/* 64-bit lanes have no wider type: (a ^ m) - m on unsigned views. */
 QUARN_FUNCTION_ATTRIBUTES quarn_int64x2_t
 quarn_vabsq_s64(quarn_int64x2_t a) {
   quarn_int64x2_private a_ = quarn_int64x2_to_private(a), r_;

@@ -35,7 +35,8 @@ quarn_vqtbx_u8_(const quarn_uint8x16_private *t, unsigned n, unsigned limit, qua
   (void) n;
   for (int i = 0; i < lanes; i++) {
     unsigned x = idx.values[i];
-    r_.values[i] = x < limit ? t[x / 16].values[x % 16] : fallback.values[i];
+    if (x < limit)
+      r_.values[i] = t[x / 16].values[x % 16];
   }
 #endif
   return r_;

@@ -9,23 +9,26 @@
 #include "types.h"
 
 /* The rule as one select: b where a > b or a is a NaN, else a. */
-#define QUARN_DEFINE_VMINNM_(name, T)                                          \
-  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
-  name(quarn_##T##_t a, quarn_##T##_t b) {                                     \
-    quarn_##T##_private a_ = quarn_##T##_to_private(a),                        \
-                        b_ = quarn_##T##_to_private(b), r_;                    \
-    __typeof__(a_.values == a_.values) m_ =                                    \
-        (a_.values > b_.values) | (a_.values != a_.values);                    \
-    r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),                  \
-        (QUARN_REINTERPRET_CAST(__typeof__(m_), b_.values) & m_) |             \
-        (QUARN_REINTERPRET_CAST(__typeof__(m_), a_.values) & ~m_));            \
-    return quarn_##T##_from_private(r_);                                       \
-  }
+QUARN_FUNCTION_ATTRIBUTES quarn_float32x2_t
+quarn_vminnm_f32(quarn_float32x2_t a, quarn_float32x2_t b) {
+  quarn_float32x2_private a_ = quarn_float32x2_to_private(a), b_ = quarn_float32x2_to_private(b), r_;
+  __typeof__(a_.values == a_.values) m_;
 
-QUARN_DEFINE_VMINNM_(quarn_vminnm_f32, float32x2)
-QUARN_DEFINE_VMINNM_(quarn_vminnm_f64, float64x1)
+  m_ = (a_.values > b_.values) | (a_.values != a_.values);
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
+                                     (QUARN_REINTERPRET_CAST(__typeof__(m_), b_.values) & m_) |
+                                     (QUARN_REINTERPRET_CAST(__typeof__(m_), a_.values) & ~m_));
+  return quarn_float32x2_from_private(r_);
+}
 
-#undef QUARN_DEFINE_VMINNM_
+/* One lane: the same rule on the scalar, which compiles shorter. */
+QUARN_FUNCTION_ATTRIBUTES quarn_float64x1_t
+quarn_vminnm_f64(quarn_float64x1_t a, quarn_float64x1_t b) {
+  quarn_float64x1_private a_ = quarn_float64x1_to_private(a), b_ = quarn_float64x1_to_private(b), r_;
+
+  r_.values[0] = (a_.values[0] > b_.values[0] || a_.values[0] != a_.values[0]) ? b_.values[0] : a_.values[0];
+  return quarn_float64x1_from_private(r_);
+}
 
 QUARN_FUNCTION_ATTRIBUTES quarn_float32x4_t
 quarn_vminnmq_f32(quarn_float32x4_t a, quarn_float32x4_t b) {

@@ -88,6 +88,19 @@ typedef double quarn_float64;
 #  define QUARN_REDUCTION_LOOP
 #endif
 
+/* Keeps an expression whole against reassociation (GCC 12 and later), so
+ * that an AArch64 pattern in it still matches after the caller adds to it
+ * (a + |b - c| as one saba).  Only there: on vectors it costs GCC's
+ * vectoriser dearly on x86. */
+#if defined(__aarch64__) && defined(__has_builtin)
+#  if __has_builtin(__builtin_assoc_barrier)
+#    define QUARN_ASSOC_BARRIER(expr) __builtin_assoc_barrier(expr)
+#  endif
+#endif
+#if !defined(QUARN_ASSOC_BARRIER)
+#  define QUARN_ASSOC_BARRIER(expr) (expr)
+#endif
+
 /* Casts.  The C++ spellings keep C++ builds free of old-style cast
  * warnings. */
 #if defined(__cplusplus)

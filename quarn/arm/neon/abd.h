@@ -9,7 +9,8 @@
 
 /* max - min, wrapping, read as unsigned is the exact |a - b|.  C has no
  * vector max, so it and min are taken lane by lane; GCC vectorises them and
- * makes the difference one sabd/uabd. */
+ * makes the difference one sabd/uabd (kept whole, so that aba's sum of it
+ * is one saba/uaba). */
 #define QUARN_DEFINE_VABD_(name, T, U, N)                                        \
   QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                       \
   name(quarn_##T##_t a, quarn_##T##_t b) {                                      \
@@ -23,7 +24,7 @@
     }                                                                           \
     memcpy(&umax_, &max_, sizeof(umax_));                                       \
     memcpy(&umin_, &min_, sizeof(umin_));                                       \
-    umax_.values -= umin_.values;                                               \
+    umax_.values = QUARN_ASSOC_BARRIER(umax_.values - umin_.values);           \
     memcpy(&max_, &umax_, sizeof(max_));                                        \
     return quarn_##T##_from_private(max_);                                      \
   }

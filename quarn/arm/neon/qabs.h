@@ -6,27 +6,29 @@
 
 #include "types.h"
 
-/* The minimum is first raised to -MAX, after which the magnitude always
- * fits: a max and an abs, which GCC vectorises as smax and abs (the
- * builtin, on the promoted value, is what it recognises). */
+/* 8 to 32 bits: the magnitude taken in a wider type, where it always
+ * fits, then cut to the maximum (only the minimum's magnitude exceeds it);
+ * GCC vectorises that as abs and umin. */
 QUARN_FUNCTION_ATTRIBUTES int8_t
 quarn_vqabsb_s8(int8_t a) {
-  int8_t x = (a > -INT8_MAX) ? a : -INT8_MAX;
-  return QUARN_STATIC_CAST(int8_t, __builtin_abs(x));
+  uint8_t u = QUARN_STATIC_CAST(uint8_t, __builtin_abs(a));
+  return QUARN_STATIC_CAST(int8_t, (u < INT8_MAX) ? u : INT8_MAX);
 }
 
 QUARN_FUNCTION_ATTRIBUTES int16_t
 quarn_vqabsh_s16(int16_t a) {
-  int16_t x = (a > -INT16_MAX) ? a : -INT16_MAX;
-  return QUARN_STATIC_CAST(int16_t, __builtin_abs(x));
+  uint16_t u = QUARN_STATIC_CAST(uint16_t, __builtin_abs(a));
+  return QUARN_STATIC_CAST(int16_t, (u < INT16_MAX) ? u : INT16_MAX);
 }
 
 QUARN_FUNCTION_ATTRIBUTES int32_t
 quarn_vqabss_s32(int32_t a) {
-  int32_t x = (a > -INT32_MAX) ? a : -INT32_MAX;
-  return __builtin_abs(x);
+  uint32_t u = QUARN_STATIC_CAST(uint32_t, __builtin_llabs(a));
+  return QUARN_STATIC_CAST(int32_t, (u < INT32_MAX) ? u : INT32_MAX);
 }
 
+/* 64 bits: the minimum first raised to -MAX, after which the magnitude
+ * always fits. */
 QUARN_FUNCTION_ATTRIBUTES int64_t
 quarn_vqabsd_s64(int64_t a) {
   int64_t x = (a > -INT64_MAX) ? a : -INT64_MAX;

@@ -64,6 +64,14 @@ typedef double quarn_float64;
 #  endif
 #endif
 
+/* A byte shuffle by a run-time index vector that the compiler lowers to one
+ * table instruction: GCC's __builtin_shuffle on 16-byte vectors (tbl on
+ * AArch64, pshufb with SSSE3; without SSSE3 it is a lane loop).  Clang has
+ * no run-time-index shuffle.  It is plain C, so QUARN_NO_NATIVE keeps it. */
+#if !defined(__clang__) && (defined(__aarch64__) || defined(__SSSE3__))
+#  define QUARN_BYTE_SHUFFLE 1
+#endif
+
 /* Every library function is static, inline and forced inline (also at -O0),
  * so no vector crosses a call boundary and no MMX register is live across
  * one; artificial keeps debuggers on the caller's line. */
@@ -122,6 +130,27 @@ typedef double quarn_float64;
 #  define QUARN_ROUND_TO_TYPE(v) __asm__("" : "+m"(v))
 #else
 #  define QUARN_ROUND_TO_TYPE(v) ((void) 0)
+/* A reduction loop kept as a loop where the target reduces across lanes in
+ * one instruction (AArch64's smaxv and the like): GCC unrolls a short loop
+ * completely before its vectoriser looks for reductions, which leaves
+ * scalar code.  Elsewhere that scalar code is the better one. */
+#if defined(__aarch64__)
+#  define QUARN_REDUCTION_LOOP _Pragma("GCC unroll 1")
+#else
+#  define QUARN_REDUCTION_LOOP
+#endif
+
+/* Keeps an expression whole against reassociation (GCC 12 and later), so
+ * that an AArch64 pattern in it still matches after the caller adds to it
+ * (a + |b - c| as one saba).  Only there: on vectors it costs GCC's
+ * vectoriser dearly on x86. */
+#if defined(__aarch64__) && defined(__has_builtin)
+#  if __has_builtin(__builtin_assoc_barrier)
+#    define QUARN_ASSOC_BARRIER(expr) __builtin_assoc_barrier(expr)
+#  endif
+#endif
+#if !defined(QUARN_ASSOC_BARRIER)
+#  define QUARN_ASSOC_BARRIER(expr) (expr)
 #endif
 
 /* Casts.  The C++ spellings keep C++ builds free of old-style cast

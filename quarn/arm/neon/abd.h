@@ -7,35 +7,98 @@
 
 #include "types.h"
 
-/* d = a - b on unsigned views (it wraps into the lane's bits), negated
- * where a <= b (signed lanes compare as signed): (d ^ n) - n with n all
- * ones there. */
-#define QUARN_DEFINE_VABD_(name, T, U)                                        \
-  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                     \
-  name(quarn_##T##_t a, quarn_##T##_t b) {                                    \
-    quarn_##T##_private a_ = quarn_##T##_to_private(a),                       \
-                        b_ = quarn_##T##_to_private(b), r_;                   \
-    quarn_##U##_private d, n;                                                 \
-    n.values = QUARN_REINTERPRET_CAST(__typeof__(n.values), a_.values <= b_.values); \
-    d.values = QUARN_REINTERPRET_CAST(__typeof__(d.values), a_.values) -      \
-               QUARN_REINTERPRET_CAST(__typeof__(d.values), b_.values);       \
-    d.values = (d.values ^ n.values) - n.values;                              \
-    r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), d.values);      \
-    return quarn_##T##_from_private(r_);                                      \
+/* max - min, wrapping, read as unsigned is the exact |a - b|.  C has no
+ * vector max, so it and min are taken lane by lane; GCC vectorises them and
+ * makes the difference one sabd/uabd (kept whole, so that aba's sum of it
+ * is one saba/uaba). */
+#define QUARN_DEFINE_VABD_(name, T, U, N)                                        \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                       \
+  name(quarn_##T##_t a, quarn_##T##_t b) {                                      \
+    quarn_##T##_private a_ = quarn_##T##_to_private(a),                         \
+                        b_ = quarn_##T##_to_private(b), max_, min_;             \
+    quarn_##U##_private umax_, umin_;                                           \
+    QUARN_VECTORIZE                                                             \
+    for (int i = 0; i < N; i++) {                                               \
+      max_.values[i] = a_.values[i] > b_.values[i] ? a_.values[i] : b_.values[i]; \
+      min_.values[i] = a_.values[i] > b_.values[i] ? b_.values[i] : a_.values[i]; \
+    }                                                                           \
+    memcpy(&umax_, &max_, sizeof(umax_));                                       \
+    memcpy(&umin_, &min_, sizeof(umin_));                                       \
+    umax_.values = QUARN_ASSOC_BARRIER(umax_.values - umin_.values);           \
+    memcpy(&max_, &umax_, sizeof(max_));                                        \
+    return quarn_##T##_from_private(max_);                                      \
   }
-
-QUARN_DEFINE_VABD_(quarn_vabd_s8, int8x8, uint8x8)
-QUARN_DEFINE_VABD_(quarn_vabd_s16, int16x4, uint16x4)
-QUARN_DEFINE_VABD_(quarn_vabd_u8, uint8x8, uint8x8)
-QUARN_DEFINE_VABD_(quarn_vabd_u16, uint16x4, uint16x4)
-QUARN_DEFINE_VABD_(quarn_vabd_u32, uint32x2, uint32x2)
-QUARN_DEFINE_VABD_(quarn_vabdq_s8, int8x16, uint8x16)
-QUARN_DEFINE_VABD_(quarn_vabdq_s16, int16x8, uint16x8)
-QUARN_DEFINE_VABD_(quarn_vabdq_s32, int32x4, uint32x4)
-QUARN_DEFINE_VABD_(quarn_vabdq_u8, uint8x16, uint8x16)
-QUARN_DEFINE_VABD_(quarn_vabdq_u16, uint16x8, uint16x8)
-QUARN_DEFINE_VABD_(quarn_vabdq_u32, uint32x4, uint32x4)
-
+/* The 64-bit bodies, under private names: see the forms below. */
+QUARN_DEFINE_VABD_(quarn_vabd_s8_lanes_, int8x8, uint8x8, 8)
+QUARN_DEFINE_VABD_(quarn_vabd_s16_lanes_, int16x4, uint16x4, 4)
+QUARN_DEFINE_VABD_(quarn_vabd_s32_lanes_, int32x2, uint32x2, 2)
+QUARN_DEFINE_VABD_(quarn_vabd_u8_lanes_, uint8x8, uint8x8, 8)
+QUARN_DEFINE_VABD_(quarn_vabd_u16_lanes_, uint16x4, uint16x4, 4)
+QUARN_DEFINE_VABD_(quarn_vabd_u32_lanes_, uint32x2, uint32x2, 2)
+QUARN_DEFINE_VABD_(quarn_vabdq_s8, int8x16, uint8x16, 16)
+QUARN_DEFINE_VABD_(quarn_vabdq_s16, int16x8, uint16x8, 8)
+QUARN_DEFINE_VABD_(quarn_vabdq_s32, int32x4, uint32x4, 4)
+QUARN_DEFINE_VABD_(quarn_vabdq_u8, uint8x16, uint8x16, 16)
+QUARN_DEFINE_VABD_(quarn_vabdq_u16, uint16x8, uint16x8, 8)
+QUARN_DEFINE_VABD_(quarn_vabdq_u32, uint32x4, uint32x4, 4)
 #undef QUARN_DEFINE_VABD_
+
+/* The 64-bit forms natively are the 128-bit ones on XMM registers (the
+ * upper lanes ignored): SSE2 vectorises the 16-byte max and min, not the
+ * 8-byte ones. */
+QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
+quarn_vabd_s8(quarn_int8x8_t a, quarn_int8x8_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_movepi64_pi64(quarn_vabdq_s8(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b)));
+#else
+  return quarn_vabd_s8_lanes_(a, b);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t
+quarn_vabd_s16(quarn_int16x4_t a, quarn_int16x4_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_movepi64_pi64(quarn_vabdq_s16(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b)));
+#else
+  return quarn_vabd_s16_lanes_(a, b);
+#endif
+}
+
+/* (vabd_s32 is no published form; abdl needs it.) */
+QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
+quarn_vabd_s32_(quarn_int32x2_t a, quarn_int32x2_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_movepi64_pi64(quarn_vabdq_s32(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b)));
+#else
+  return quarn_vabd_s32_lanes_(a, b);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
+quarn_vabd_u8(quarn_uint8x8_t a, quarn_uint8x8_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_movepi64_pi64(quarn_vabdq_u8(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b)));
+#else
+  return quarn_vabd_u8_lanes_(a, b);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_t
+quarn_vabd_u16(quarn_uint16x4_t a, quarn_uint16x4_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_movepi64_pi64(quarn_vabdq_u16(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b)));
+#else
+  return quarn_vabd_u16_lanes_(a, b);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_t
+quarn_vabd_u32(quarn_uint32x2_t a, quarn_uint32x2_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_movepi64_pi64(quarn_vabdq_u32(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b)));
+#else
+  return quarn_vabd_u32_lanes_(a, b);
+#endif
+}
 
 #endif /* !defined(QUARN_ARM_NEON_ABD_H) */

@@ -1,37 +1,46 @@
 /* Absolute value of signed lanes.  The negation wraps, so the lane minimum
  * (INT16_MIN and the like) stays itself; it is computed on unsigned views
- * as (a ^ m) - m with m all ones in negative lanes (minus the sign bit),
- * so nothing overflows. */
+ * as (a ^ m) - m with m all ones in negative lanes, so nothing overflows. */
 #if !defined(QUARN_ARM_NEON_ABS_H)
 #define QUARN_ARM_NEON_ABS_H
 
 #include "types.h"
 
+/* 16- and 32-bit lanes: the magnitude taken in a wider type, where it
+ * always fits, and its low bits kept (the minimum keeps its own bits); GCC
+ * makes that one abs. */
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x8_t
 quarn_vabsq_s16(quarn_int16x8_t a) {
-  quarn_uint16x8_private a_ = quarn_int16x8_to_unsigned_private(a), m_, r_;
+  quarn_int16x8_private a_ = quarn_int16x8_to_private(a), r_;
 
-  m_.values = -(a_.values >> 15);
-  r_.values = (a_.values ^ m_.values) - m_.values;
-  return quarn_int16x8_from_unsigned_private(r_);
+  QUARN_VECTORIZE
+  for (int i = 0; i < 8; i++) {
+    r_.values[i] = QUARN_STATIC_CAST(int16_t, QUARN_STATIC_CAST(uint16_t, __builtin_abs(a_.values[i])));
+  }
+  return quarn_int16x8_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
 quarn_vabsq_s32(quarn_int32x4_t a) {
-  quarn_uint32x4_private a_ = quarn_int32x4_to_unsigned_private(a), m_, r_;
+  quarn_int32x4_private a_ = quarn_int32x4_to_private(a), r_;
 
-  m_.values = -(a_.values >> 31);
-  r_.values = (a_.values ^ m_.values) - m_.values;
-  return quarn_int32x4_from_unsigned_private(r_);
+  QUARN_VECTORIZE
+  for (int i = 0; i < 4; i++) {
+    r_.values[i] = QUARN_STATIC_CAST(int32_t, QUARN_STATIC_CAST(uint32_t, __builtin_llabs(a_.values[i])));
+  }
+  return quarn_int32x4_from_private(r_);
 }
 
+/* 64-bit lanes have no wider type: (a ^ m) - m on unsigned views. */
 QUARN_FUNCTION_ATTRIBUTES quarn_int64x2_t
 quarn_vabsq_s64(quarn_int64x2_t a) {
-  quarn_uint64x2_private a_ = quarn_int64x2_to_unsigned_private(a), m_, r_;
+  quarn_int64x2_private a_ = quarn_int64x2_to_private(a), r_;
+  typedef uint64_t quarn_u64x2_ QUARN_VECTOR(16);
+  quarn_u64x2_ u = QUARN_REINTERPRET_CAST(quarn_u64x2_, a_.values);
+  quarn_u64x2_ m = QUARN_REINTERPRET_CAST(quarn_u64x2_, a_.values < 0);
 
-  m_.values = -(a_.values >> 63);
-  r_.values = (a_.values ^ m_.values) - m_.values;
-  return quarn_int64x2_from_unsigned_private(r_);
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), (u ^ m) - m);
+  return quarn_int64x2_from_private(r_);
 }
 
 #endif /* !defined(QUARN_ARM_NEON_ABS_H) */

@@ -1,11 +1,11 @@
-/* Population count of every byte (0 to 8), by the classic bit-slice sums
- * in 8-bit arithmetic.  A signed lane counts the bits of its pattern, so
- * -128 counts 1 and -1 counts 8. */
+/* Population count of every byte (0 to 8).  A signed lane counts the bits
+ * of its pattern, so -128 counts 1 and -1 counts 8. */
 #if !defined(QUARN_ARM_NEON_CNT_H)
 #define QUARN_ARM_NEON_CNT_H
 
 #include "types.h"
 
+/* One byte by the classic bit-slice sums in 8-bit arithmetic. */
 QUARN_FUNCTION_ATTRIBUTES uint8_t
 quarn_x_arm_neon_cntb(uint8_t v) {
   v = QUARN_STATIC_CAST(uint8_t, v - ((v >> 1) & 0x55));          /* 2-bit sums */
@@ -13,21 +13,64 @@ quarn_x_arm_neon_cntb(uint8_t v) {
   return QUARN_STATIC_CAST(uint8_t, (v + (v >> 4)) & 0x0F);
 }
 
-#define QUARN_DEFINE_VCNT_(name, T, E, N)                               \
-  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                               \
-  name(quarn_##T##_t a) {                                               \
-    quarn_##T##_private a_ = quarn_##T##_to_private(a), r_;             \
-    QUARN_VECTORIZE                                                     \
-    for (int i = 0; i < N; i++) {                                       \
-      uint8_t bits = QUARN_STATIC_CAST(uint8_t, a_.values[i]);          \
-      r_.values[i] = QUARN_STATIC_CAST(E, quarn_x_arm_neon_cntb(bits)); \
-    }                                                                   \
-    return quarn_##T##_from_private(r_);                                \
+/* Native: the same bit-slice sums on whole registers; the 16-bit shifts
+ * carry bits across a byte only where the masks drop them.  Portable: the
+ * compiler's own count per lane, which GCC makes one cnt on AArch64. */
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t
+quarn_vcntq_u8(quarn_uint8x16_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  __m128i v = a, m33 = _mm_set1_epi8(0x33);
+  v = _mm_sub_epi8(v, _mm_and_si128(_mm_srli_epi16(v, 1), _mm_set1_epi8(0x55)));
+  v = _mm_add_epi8(_mm_and_si128(v, m33), _mm_and_si128(_mm_srli_epi16(v, 2), m33));
+  return _mm_and_si128(_mm_add_epi8(v, _mm_srli_epi16(v, 4)), _mm_set1_epi8(0x0F));
+#else
+  quarn_uint8x16_private a_ = quarn_uint8x16_to_private(a), r_;
+
+  QUARN_VECTORIZE
+  for (int i = 0; i < 16; i++) {
+    r_.values[i] = QUARN_STATIC_CAST(uint8_t, __builtin_popcount(a_.values[i]));
   }
-QUARN_DEFINE_VCNT_(quarn_vcnt_s8, int8x8, int8_t, 8)
-QUARN_DEFINE_VCNT_(quarn_vcnt_u8, uint8x8, uint8_t, 8)
-QUARN_DEFINE_VCNT_(quarn_vcntq_s8, int8x16, int8_t, 16)
-QUARN_DEFINE_VCNT_(quarn_vcntq_u8, uint8x16, uint8_t, 16)
-#undef QUARN_DEFINE_VCNT_
+  return quarn_uint8x16_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
+quarn_vcnt_u8(quarn_uint8x8_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  /* the 128-bit form on an XMM register: the upper bytes are ignored */
+  return _mm_movepi64_pi64(quarn_vcntq_u8(_mm_movpi64_epi64(a)));
+#else
+  quarn_uint8x8_private a_ = quarn_uint8x8_to_private(a), r_;
+
+  QUARN_VECTORIZE
+  for (int i = 0; i < 8; i++) {
+    r_.values[i] = QUARN_STATIC_CAST(uint8_t, __builtin_popcount(a_.values[i]));
+  }
+  return quarn_uint8x8_from_private(r_);
+#endif
+}
+
+/* Signed forms: the count of the same bytes read as unsigned. */
+QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
+quarn_vcnt_s8(quarn_int8x8_t a) {
+  quarn_int8x8_private a_ = quarn_int8x8_to_private(a), r_;
+  quarn_uint8x8_private u_;
+
+  memcpy(&u_, &a_, sizeof(u_));
+  u_ = quarn_uint8x8_to_private(quarn_vcnt_u8(quarn_uint8x8_from_private(u_)));
+  memcpy(&r_, &u_, sizeof(r_));
+  return quarn_int8x8_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int8x16_t
+quarn_vcntq_s8(quarn_int8x16_t a) {
+  quarn_int8x16_private a_ = quarn_int8x16_to_private(a), r_;
+  quarn_uint8x16_private u_;
+
+  memcpy(&u_, &a_, sizeof(u_));
+  u_ = quarn_uint8x16_to_private(quarn_vcntq_u8(quarn_uint8x16_from_private(u_)));
+  memcpy(&r_, &u_, sizeof(r_));
+  return quarn_int8x16_from_private(r_);
+}
 
 #endif /* !defined(QUARN_ARM_NEON_CNT_H) */

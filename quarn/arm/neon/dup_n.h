@@ -4,28 +4,28 @@
 
 #include "types.h"
 
-#define QUARN_DEFINE_VDUP_N_(name, E, T, N)  \
+/* value - 0 is value in every lane (-0.0 too), and compilers make the
+ * vector-scalar difference one broadcast. */
+#define QUARN_DEFINE_VDUP_N_(name, E, T)     \
   QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t    \
   name(E value) {                            \
     quarn_##T##_private r_;                  \
-    QUARN_VECTORIZE                          \
-    for (int i = 0; i < N; i++) {            \
-      r_.values[i] = value;                  \
-    }                                        \
+    memset(&r_, 0, sizeof(r_));              \
+    r_.values = value - r_.values;           \
     return quarn_##T##_from_private(r_);     \
   }
-QUARN_DEFINE_VDUP_N_(quarn_vdup_n_s8, int8_t, int8x8, 8)
-QUARN_DEFINE_VDUP_N_(quarn_vdup_n_s16, int16_t, int16x4, 4)
-QUARN_DEFINE_VDUP_N_(quarn_vdup_n_s32, int32_t, int32x2, 2)
-QUARN_DEFINE_VDUP_N_(quarn_vdup_n_s64, int64_t, int64x1, 1)
-QUARN_DEFINE_VDUP_N_(quarn_vdup_n_u8, uint8_t, uint8x8, 8)
-QUARN_DEFINE_VDUP_N_(quarn_vdup_n_u16, uint16_t, uint16x4, 4)
-QUARN_DEFINE_VDUP_N_(quarn_vdup_n_u32, uint32_t, uint32x2, 2)
-QUARN_DEFINE_VDUP_N_(quarn_vdup_n_u64, uint64_t, uint64x1, 1)
-QUARN_DEFINE_VDUP_N_(quarn_vdup_n_f32, quarn_float32_t, float32x2, 2)
-QUARN_DEFINE_VDUP_N_(quarn_vdup_n_f64, quarn_float64_t, float64x1, 1)
-QUARN_DEFINE_VDUP_N_(quarn_vdupq_n_s8, int8_t, int8x16, 16)
-QUARN_DEFINE_VDUP_N_(quarn_vdupq_n_s16, int16_t, int16x8, 8)
+QUARN_DEFINE_VDUP_N_(quarn_vdup_n_s8, int8_t, int8x8)
+QUARN_DEFINE_VDUP_N_(quarn_vdup_n_s16, int16_t, int16x4)
+QUARN_DEFINE_VDUP_N_(quarn_vdup_n_s32, int32_t, int32x2)
+QUARN_DEFINE_VDUP_N_(quarn_vdup_n_s64, int64_t, int64x1)
+QUARN_DEFINE_VDUP_N_(quarn_vdup_n_u8, uint8_t, uint8x8)
+QUARN_DEFINE_VDUP_N_(quarn_vdup_n_u16, uint16_t, uint16x4)
+QUARN_DEFINE_VDUP_N_(quarn_vdup_n_u32, uint32_t, uint32x2)
+QUARN_DEFINE_VDUP_N_(quarn_vdup_n_u64, uint64_t, uint64x1)
+QUARN_DEFINE_VDUP_N_(quarn_vdup_n_f32, quarn_float32_t, float32x2)
+QUARN_DEFINE_VDUP_N_(quarn_vdup_n_f64, quarn_float64_t, float64x1)
+QUARN_DEFINE_VDUP_N_(quarn_vdupq_n_s8, int8_t, int8x16)
+QUARN_DEFINE_VDUP_N_(quarn_vdupq_n_s16, int16_t, int16x8)
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
 quarn_vdupq_n_s32(int32_t value) {
@@ -34,10 +34,8 @@ quarn_vdupq_n_s32(int32_t value) {
 #else
   quarn_int32x4_private r_;
 
-  QUARN_VECTORIZE
-  for (int i = 0; i < 4; i++) {
-    r_.values[i] = value;
-  }
+  memset(&r_, 0, sizeof(r_));
+  r_.values = value - r_.values;
   return quarn_int32x4_from_private(r_);
 #endif
 }
@@ -49,17 +47,15 @@ quarn_vdupq_n_s64(int64_t value) {
 #else
   quarn_int64x2_private r_;
 
-  QUARN_VECTORIZE
-  for (int i = 0; i < 2; i++) {
-    r_.values[i] = value;
-  }
+  memset(&r_, 0, sizeof(r_));
+  r_.values = value - r_.values;
   return quarn_int64x2_from_private(r_);
 #endif
 }
 
-QUARN_DEFINE_VDUP_N_(quarn_vdupq_n_u8, uint8_t, uint8x16, 16)
-QUARN_DEFINE_VDUP_N_(quarn_vdupq_n_u16, uint16_t, uint16x8, 8)
-QUARN_DEFINE_VDUP_N_(quarn_vdupq_n_u32, uint32_t, uint32x4, 4)
+QUARN_DEFINE_VDUP_N_(quarn_vdupq_n_u8, uint8_t, uint8x16)
+QUARN_DEFINE_VDUP_N_(quarn_vdupq_n_u16, uint16_t, uint16x8)
+QUARN_DEFINE_VDUP_N_(quarn_vdupq_n_u32, uint32_t, uint32x4)
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_t
 quarn_vdupq_n_u64(uint64_t value) {
@@ -68,16 +64,14 @@ quarn_vdupq_n_u64(uint64_t value) {
 #else
   quarn_uint64x2_private r_;
 
-  QUARN_VECTORIZE
-  for (int i = 0; i < 2; i++) {
-    r_.values[i] = value;
-  }
+  memset(&r_, 0, sizeof(r_));
+  r_.values = value - r_.values;
   return quarn_uint64x2_from_private(r_);
 #endif
 }
 
-QUARN_DEFINE_VDUP_N_(quarn_vdupq_n_f32, quarn_float32_t, float32x4, 4)
-QUARN_DEFINE_VDUP_N_(quarn_vdupq_n_f64, quarn_float64_t, float64x2, 2)
+QUARN_DEFINE_VDUP_N_(quarn_vdupq_n_f32, quarn_float32_t, float32x4)
+QUARN_DEFINE_VDUP_N_(quarn_vdupq_n_f64, quarn_float64_t, float64x2)
 #undef QUARN_DEFINE_VDUP_N_
 
 #endif /* !defined(QUARN_ARM_NEON_DUP_N_H) */

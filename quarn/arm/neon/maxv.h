@@ -9,26 +9,45 @@
 
 #include "types.h"
 
+/* The float scan as a tree, earlier lanes always on the left: a step keeps
+ * the earlier value x unless the later y is strictly larger or a NaN.
+ * That step is associative (ties keep the first, any NaN gives a NaN), so
+ * pairs then pairs of pairs give the scan's result on whole vectors. */
+QUARN_FUNCTION_ATTRIBUTES quarn_float32x2_private
+quarn_vmaxv_step_float32x2_(quarn_float32x2_private x, quarn_float32x2_private y) {
+  __typeof__(x.values == x.values) m = (y.values > x.values) | (y.values != y.values);
+
+  x.values = QUARN_REINTERPRET_CAST(__typeof__(x.values), (QUARN_REINTERPRET_CAST(__typeof__(m), y.values) & m) |
+                                                          (QUARN_REINTERPRET_CAST(__typeof__(m), x.values) & ~m));
+  return x;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_float32x4_private
+quarn_vmaxv_step_float32x4_(quarn_float32x4_private x, quarn_float32x4_private y) {
+  __typeof__(x.values == x.values) m = (y.values > x.values) | (y.values != y.values);
+
+  x.values = QUARN_REINTERPRET_CAST(__typeof__(x.values), (QUARN_REINTERPRET_CAST(__typeof__(m), y.values) & m) |
+                                                          (QUARN_REINTERPRET_CAST(__typeof__(m), x.values) & ~m));
+  return x;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_float64x2_private
+quarn_vmaxv_step_float64x2_(quarn_float64x2_private x, quarn_float64x2_private y) {
+  __typeof__(x.values == x.values) m = (y.values > x.values) | (y.values != y.values);
+
+  x.values = QUARN_REINTERPRET_CAST(__typeof__(x.values), (QUARN_REINTERPRET_CAST(__typeof__(m), y.values) & m) |
+                                                          (QUARN_REINTERPRET_CAST(__typeof__(m), x.values) & ~m));
+  return x;
+}
+
 #define QUARN_DEFINE_VMAXV_INT_(name, T, E, N, start)       \
   QUARN_FUNCTION_ATTRIBUTES E                               \
   name(quarn_##T##_t a) {                                   \
     quarn_##T##_private a_ = quarn_##T##_to_private(a);     \
     E r = start;                                            \
+    QUARN_REDUCTION_LOOP                                    \
     for (int i = 0; i < N; i++) {                           \
       r = a_.values[i] > r ? a_.values[i] : r;              \
-    }                                                       \
-    return r;                                               \
-  }
-
-/* x != x: a NaN lane always takes over; a number never replaces a NaN. */
-#define QUARN_DEFINE_VMAXV_FLOAT_(name, T, E, N)            \
-  QUARN_FUNCTION_ATTRIBUTES E                               \
-  name(quarn_##T##_t a) {                                   \
-    quarn_##T##_private a_ = quarn_##T##_to_private(a);     \
-    E r = a_.values[0];                                     \
-    for (int i = 1; i < N; i++) {                           \
-      E x = a_.values[i];                                   \
-      r = (x > r || x != x) ? x : r;                        \
     }                                                       \
     return r;                                               \
   }
@@ -39,17 +58,40 @@ QUARN_DEFINE_VMAXV_INT_(quarn_vmaxv_s32, int32x2, int32_t, 2, INT32_MIN)
 QUARN_DEFINE_VMAXV_INT_(quarn_vmaxv_u8, uint8x8, uint8_t, 8, 0)
 QUARN_DEFINE_VMAXV_INT_(quarn_vmaxv_u16, uint16x4, uint16_t, 4, 0)
 QUARN_DEFINE_VMAXV_INT_(quarn_vmaxv_u32, uint32x2, uint32_t, 2, 0)
-QUARN_DEFINE_VMAXV_FLOAT_(quarn_vmaxv_f32, float32x2, quarn_float32_t, 2)
+
+QUARN_FUNCTION_ATTRIBUTES quarn_float32_t
+quarn_vmaxv_f32(quarn_float32x2_t a) {
+  quarn_float32x2_private a_ = quarn_float32x2_to_private(a), y_;
+
+  y_.values = __builtin_shufflevector(a_.values, a_.values, 1, 0);
+  return quarn_vmaxv_step_float32x2_(a_, y_).values[0];
+}
+
 QUARN_DEFINE_VMAXV_INT_(quarn_vmaxvq_s8, int8x16, int8_t, 16, INT8_MIN)
 QUARN_DEFINE_VMAXV_INT_(quarn_vmaxvq_s16, int16x8, int16_t, 8, INT16_MIN)
 QUARN_DEFINE_VMAXV_INT_(quarn_vmaxvq_s32, int32x4, int32_t, 4, INT32_MIN)
 QUARN_DEFINE_VMAXV_INT_(quarn_vmaxvq_u8, uint8x16, uint8_t, 16, 0)
 QUARN_DEFINE_VMAXV_INT_(quarn_vmaxvq_u16, uint16x8, uint16_t, 8, 0)
 QUARN_DEFINE_VMAXV_INT_(quarn_vmaxvq_u32, uint32x4, uint32_t, 4, 0)
-QUARN_DEFINE_VMAXV_FLOAT_(quarn_vmaxvq_f32, float32x4, quarn_float32_t, 4)
-QUARN_DEFINE_VMAXV_FLOAT_(quarn_vmaxvq_f64, float64x2, quarn_float64_t, 2)
+
+QUARN_FUNCTION_ATTRIBUTES quarn_float32_t
+quarn_vmaxvq_f32(quarn_float32x4_t a) {
+  quarn_float32x4_private a_ = quarn_float32x4_to_private(a), y_;
+
+  y_.values = __builtin_shufflevector(a_.values, a_.values, 1, 0, 3, 2);
+  a_ = quarn_vmaxv_step_float32x4_(a_, y_);
+  y_.values = __builtin_shufflevector(a_.values, a_.values, 2, 3, 0, 1);
+  return quarn_vmaxv_step_float32x4_(a_, y_).values[0];
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_float64_t
+quarn_vmaxvq_f64(quarn_float64x2_t a) {
+  quarn_float64x2_private a_ = quarn_float64x2_to_private(a), y_;
+
+  y_.values = __builtin_shufflevector(a_.values, a_.values, 1, 0);
+  return quarn_vmaxv_step_float64x2_(a_, y_).values[0];
+}
 
 #undef QUARN_DEFINE_VMAXV_INT_
-#undef QUARN_DEFINE_VMAXV_FLOAT_
 
 #endif /* !defined(QUARN_ARM_NEON_MAXV_H) */

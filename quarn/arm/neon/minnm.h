@@ -8,24 +8,27 @@
 
 #include "types.h"
 
-#define QUARN_DEFINE_VMINNM_(name, T, N)                                       \
-  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
-  name(quarn_##T##_t a, quarn_##T##_t b) {                                     \
-    quarn_##T##_private a_ = quarn_##T##_to_private(a),                        \
-                        b_ = quarn_##T##_to_private(b), r_;                    \
-    QUARN_VECTORIZE                                                            \
-    for (int i = 0; i < N; i++) {                                              \
-      r_.values[i] = (b_.values[i] > a_.values[i]) ? a_.values[i]              \
-                   : (a_.values[i] > b_.values[i]) ? b_.values[i]              \
-                   : (a_.values[i] != a_.values[i]) ? b_.values[i] : a_.values[i]; \
-    }                                                                          \
-    return quarn_##T##_from_private(r_);                                       \
-  }
+/* The rule as one select: b where a > b or a is a NaN, else a. */
+QUARN_FUNCTION_ATTRIBUTES quarn_float32x2_t
+quarn_vminnm_f32(quarn_float32x2_t a, quarn_float32x2_t b) {
+  quarn_float32x2_private a_ = quarn_float32x2_to_private(a), b_ = quarn_float32x2_to_private(b), r_;
+  __typeof__(a_.values == a_.values) m_;
 
-QUARN_DEFINE_VMINNM_(quarn_vminnm_f32, float32x2, 2)
-QUARN_DEFINE_VMINNM_(quarn_vminnm_f64, float64x1, 1)
+  m_ = (a_.values > b_.values) | (a_.values != a_.values);
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
+                                     (QUARN_REINTERPRET_CAST(__typeof__(m_), b_.values) & m_) |
+                                     (QUARN_REINTERPRET_CAST(__typeof__(m_), a_.values) & ~m_));
+  return quarn_float32x2_from_private(r_);
+}
 
-#undef QUARN_DEFINE_VMINNM_
+/* One lane: the same rule on the scalar, which compiles shorter. */
+QUARN_FUNCTION_ATTRIBUTES quarn_float64x1_t
+quarn_vminnm_f64(quarn_float64x1_t a, quarn_float64x1_t b) {
+  quarn_float64x1_private a_ = quarn_float64x1_to_private(a), b_ = quarn_float64x1_to_private(b), r_;
+
+  r_.values[0] = (a_.values[0] > b_.values[0] || a_.values[0] != a_.values[0]) ? b_.values[0] : a_.values[0];
+  return quarn_float64x1_from_private(r_);
+}
 
 QUARN_FUNCTION_ATTRIBUTES quarn_float32x4_t
 quarn_vminnmq_f32(quarn_float32x4_t a, quarn_float32x4_t b) {
@@ -36,13 +39,12 @@ quarn_vminnmq_f32(quarn_float32x4_t a, quarn_float32x4_t b) {
   return _mm_or_ps(_mm_and_ps(a, m), _mm_andnot_ps(m, t));
 #else
   quarn_float32x4_private a_ = quarn_float32x4_to_private(a), b_ = quarn_float32x4_to_private(b), r_;
+  __typeof__(a_.values == a_.values) m_;
 
-  QUARN_VECTORIZE
-  for (int i = 0; i < 4; i++) {
-    r_.values[i] = (b_.values[i] > a_.values[i]) ? a_.values[i]
-                 : (a_.values[i] > b_.values[i]) ? b_.values[i]
-                 : (a_.values[i] != a_.values[i]) ? b_.values[i] : a_.values[i];
-  }
+  m_ = (a_.values > b_.values) | (a_.values != a_.values);
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
+                                     (QUARN_REINTERPRET_CAST(__typeof__(m_), b_.values) & m_) |
+                                     (QUARN_REINTERPRET_CAST(__typeof__(m_), a_.values) & ~m_));
   return quarn_float32x4_from_private(r_);
 #endif
 }
@@ -55,13 +57,12 @@ quarn_vminnmq_f64(quarn_float64x2_t a, quarn_float64x2_t b) {
   return _mm_or_pd(_mm_and_pd(a, m), _mm_andnot_pd(m, t));
 #else
   quarn_float64x2_private a_ = quarn_float64x2_to_private(a), b_ = quarn_float64x2_to_private(b), r_;
+  __typeof__(a_.values == a_.values) m_;
 
-  QUARN_VECTORIZE
-  for (int i = 0; i < 2; i++) {
-    r_.values[i] = (b_.values[i] > a_.values[i]) ? a_.values[i]
-                 : (a_.values[i] > b_.values[i]) ? b_.values[i]
-                 : (a_.values[i] != a_.values[i]) ? b_.values[i] : a_.values[i];
-  }
+  m_ = (a_.values > b_.values) | (a_.values != a_.values);
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
+                                     (QUARN_REINTERPRET_CAST(__typeof__(m_), b_.values) & m_) |
+                                     (QUARN_REINTERPRET_CAST(__typeof__(m_), a_.values) & ~m_));
   return quarn_float64x2_from_private(r_);
 #endif
 }

@@ -6,24 +6,33 @@
 
 #include "types.h"
 
+/* 8 to 32 bits: the magnitude taken in a wider type, where it always
+ * fits, then cut to the maximum (only the minimum's magnitude exceeds it);
+ * GCC vectorises that as abs and umin. */
 QUARN_FUNCTION_ATTRIBUTES int8_t
 quarn_vqabsb_s8(int8_t a) {
-  return (a == INT8_MIN) ? INT8_MAX : QUARN_STATIC_CAST(int8_t, (a < 0) ? -a : a);
+  uint8_t u = QUARN_STATIC_CAST(uint8_t, __builtin_abs(a));
+  return QUARN_STATIC_CAST(int8_t, (u < INT8_MAX) ? u : INT8_MAX);
 }
 
 QUARN_FUNCTION_ATTRIBUTES int16_t
 quarn_vqabsh_s16(int16_t a) {
-  return (a == INT16_MIN) ? INT16_MAX : QUARN_STATIC_CAST(int16_t, (a < 0) ? -a : a);
+  uint16_t u = QUARN_STATIC_CAST(uint16_t, __builtin_abs(a));
+  return QUARN_STATIC_CAST(int16_t, (u < INT16_MAX) ? u : INT16_MAX);
 }
 
 QUARN_FUNCTION_ATTRIBUTES int32_t
 quarn_vqabss_s32(int32_t a) {
-  return (a == INT32_MIN) ? INT32_MAX : ((a < 0) ? -a : a);
+  uint32_t u = QUARN_STATIC_CAST(uint32_t, __builtin_llabs(a));
+  return QUARN_STATIC_CAST(int32_t, (u < INT32_MAX) ? u : INT32_MAX);
 }
 
+/* 64 bits: the minimum first raised to -MAX, after which the magnitude
+ * always fits. */
 QUARN_FUNCTION_ATTRIBUTES int64_t
 quarn_vqabsd_s64(int64_t a) {
-  return (a == INT64_MIN) ? INT64_MAX : ((a < 0) ? -a : a);
+  int64_t x = (a > -INT64_MAX) ? a : -INT64_MAX;
+  return (x < 0) ? -x : x;
 }
 
 #define QUARN_DEFINE_VQABS_(name, T, N, scalar)                                \

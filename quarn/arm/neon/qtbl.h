@@ -4,30 +4,26 @@
 #if !defined(QUARN_ARM_NEON_QTBL_H)
 #define QUARN_ARM_NEON_QTBL_H
 
-#include "types.h"
+#include "tbl.h"
 
-/* The lookups of every 16-byte table: the k vectors of t lie back to back,
- * table byte x being lane x % 16 of vector x / 16. */
+/* The lookups of tbl.h on k 16-byte vectors, with 0 past the end. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
 quarn_vqtbl_u8_(const quarn_uint8x16_private *t, unsigned k, quarn_uint8x8_t idx) {
   quarn_uint8x8_private idx_ = quarn_uint8x8_to_private(idx), r_;
+  quarn_uint8x16_private zero_, r16_;
 
-  for (int i = 0; i < 8; i++) {
-    unsigned x = idx_.values[i];
-    r_.values[i] = x < 16 * k ? t[x / 16].values[x % 16] : 0;
-  }
+  memset(&zero_, 0, sizeof(zero_));
+  r16_ = quarn_vqtbx_u8_(t, k, 16 * k, zero_, quarn_vtbl_pair_u8_(idx_, idx_), 8);
+  r_.values = __builtin_shufflevector(r16_.values, r16_.values, 0, 1, 2, 3, 4, 5, 6, 7);
   return quarn_uint8x8_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t
 quarn_vqtblq_u8_(const quarn_uint8x16_private *t, unsigned k, quarn_uint8x16_t idx) {
-  quarn_uint8x16_private idx_ = quarn_uint8x16_to_private(idx), r_;
+  quarn_uint8x16_private zero_;
 
-  for (int i = 0; i < 16; i++) {
-    unsigned x = idx_.values[i];
-    r_.values[i] = x < 16 * k ? t[x / 16].values[x % 16] : 0;
-  }
-  return quarn_uint8x16_from_private(r_);
+  memset(&zero_, 0, sizeof(zero_));
+  return quarn_uint8x16_from_private(quarn_vqtbx_u8_(t, k, 16 * k, zero_, quarn_uint8x16_to_private(idx), 16));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
@@ -83,12 +79,24 @@ quarn_vqtbl4q_u8(quarn_uint8x16x4_t t, quarn_uint8x16_t idx) {
 }
 
 /* Signed tables: the same bytes looked up as unsigned ones, the table
- * copied one vector at a time (a whole-structure copy trips GCC 12 for
- * AArch64, see tbl.h). */
+ * converted one vector at a time (a whole-structure copy trips GCC 12 for
+ * AArch64, see tbl.h), each written out so that no loop is left. */
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_private
+quarn_vqtbl_s8_vector_(quarn_int8x16_t v) {
+  quarn_uint8x16_private r_;
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), quarn_int8x16_to_private(v).values);
+  return r_;
+}
+
 QUARN_FUNCTION_ATTRIBUTES void
 quarn_vqtbl_s8_table_(quarn_uint8x16_private *t_, const quarn_int8x16_t *v, unsigned k) {
-  for (unsigned i = 0; i < k; i++)
-    memcpy(&t_[i], &v[i], sizeof(t_[i]));
+  t_[0] = quarn_vqtbl_s8_vector_(v[0]);
+  if (k > 1)
+    t_[1] = quarn_vqtbl_s8_vector_(v[1]);
+  if (k > 2)
+    t_[2] = quarn_vqtbl_s8_vector_(v[2]);
+  if (k > 3)
+    t_[3] = quarn_vqtbl_s8_vector_(v[3]);
 }
 
 #define QUARN_DEFINE_VQTBL_S8_(name, lookup, S, k, vectors, R, RU)  \

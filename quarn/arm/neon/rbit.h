@@ -7,6 +7,25 @@
 
 #include "reinterpret.h"
 
+/* Portable: each nibble reversed by a 16-entry table, looked up with the
+ * compiler's byte shuffle where it has one (tbl on AArch64), else the same
+ * swaps as the native forms on whole vectors. */
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_private
+quarn_vrbitq_u8_(quarn_uint8x16_private a_) {
+  quarn_uint8x16_private r_;
+#if defined(QUARN_BYTE_SHUFFLE)
+  const __typeof__(r_.values) reversed = { 0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15 };
+
+  r_.values = QUARN_STATIC_CAST(__typeof__(r_.values), __builtin_shuffle(reversed, a_.values & 15) << 4) |
+              __builtin_shuffle(reversed, a_.values >> 4);
+#else
+  r_.values = (a_.values << 4) | (a_.values >> 4);
+  r_.values = ((r_.values & 0xCC) >> 2) | ((r_.values & 0x33) << 2);
+  r_.values = ((r_.values & 0xAA) >> 1) | ((r_.values & 0x55) << 1);
+#endif
+  return r_;
+}
+
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t
 quarn_vrbitq_u8(quarn_uint8x16_t a) {
 #if defined(QUARN_NATIVE_SSE2)
@@ -19,15 +38,7 @@ quarn_vrbitq_u8(quarn_uint8x16_t a) {
   v = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(v, 4), mask), _mm_andnot_si128(mask, _mm_slli_epi16(v, 4)));
   return v;
 #else
-  quarn_uint8x16_private a_ = quarn_uint8x16_to_private(a), r_;
-
-  QUARN_VECTORIZE
-  for (int i = 0; i < 16; i++) {
-    uint8_t b = QUARN_STATIC_CAST(uint8_t, (a_.values[i] << 4) | (a_.values[i] >> 4));
-    b = QUARN_STATIC_CAST(uint8_t, ((b & 0xCC) >> 2) | ((b & 0x33) << 2));
-    r_.values[i] = QUARN_STATIC_CAST(uint8_t, ((b & 0xAA) >> 1) | ((b & 0x55) << 1));
-  }
-  return quarn_uint8x16_from_private(r_);
+  return quarn_uint8x16_from_private(quarn_vrbitq_u8_(quarn_uint8x16_to_private(a)));
 #endif
 }
 
@@ -38,13 +49,11 @@ quarn_vrbit_u8(quarn_uint8x8_t a) {
   return _mm_movepi64_pi64(quarn_vrbitq_u8(_mm_movpi64_epi64(a)));
 #else
   quarn_uint8x8_private a_ = quarn_uint8x8_to_private(a), r_;
+  quarn_uint8x16_private w_;
 
-  QUARN_VECTORIZE
-  for (int i = 0; i < 8; i++) {
-    uint8_t b = QUARN_STATIC_CAST(uint8_t, (a_.values[i] << 4) | (a_.values[i] >> 4));
-    b = QUARN_STATIC_CAST(uint8_t, ((b & 0xCC) >> 2) | ((b & 0x33) << 2));
-    r_.values[i] = QUARN_STATIC_CAST(uint8_t, ((b & 0xAA) >> 1) | ((b & 0x55) << 1));
-  }
+  w_.values = __builtin_shufflevector(a_.values, a_.values, 0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7);
+  w_ = quarn_vrbitq_u8_(w_);
+  r_.values = __builtin_shufflevector(w_.values, w_.values, 0, 1, 2, 3, 4, 5, 6, 7);
   return quarn_uint8x8_from_private(r_);
 #endif
 }

@@ -7,17 +7,61 @@
 
 #include "types.h"
 
-/* The lookup of every 8-byte table: the k vectors of t lie back to back,
- * table byte x being lane x % 8 of vector x / 8; a lane whose index is past
- * the end keeps the lane of `a`. */
+/* The lookup of every table, 8- and 16-byte ones alike: the n 16-byte
+ * vectors of t lie back to back, table byte x being lane x % 16 of vector
+ * x / 16; a lane whose index is `limit` or more keeps the lane of
+ * `fallback`.  Only the first `lanes` lanes (8 or 16) count. */
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_private
+quarn_vqtbx_u8_(const quarn_uint8x16_private *t, unsigned n, unsigned limit, quarn_uint8x16_private fallback,
+                quarn_uint8x16_private idx, int lanes) {
+  quarn_uint8x16_private r_ = fallback;
+#if defined(QUARN_BYTE_SHUFFLE)
+  /* The shuffle takes an index modulo the lanes of its operands, so only
+   * the selects below apply the bounds. */
+  __typeof__(r_.values) lo, in;
+  (void) lanes;
+  r_.values = n == 1 ? __builtin_shuffle(t[0].values, idx.values)
+                     : __builtin_shuffle(t[0].values, t[1].values, idx.values);
+  if (n > 2) {
+    in = QUARN_REINTERPRET_CAST(__typeof__(in), idx.values < 32);
+    lo = r_.values;
+    r_.values = n == 3 ? __builtin_shuffle(t[2].values, idx.values)
+                       : __builtin_shuffle(t[2].values, t[3].values, idx.values);
+    r_.values = (lo & in) | (r_.values & ~in);
+  }
+  in = QUARN_REINTERPRET_CAST(__typeof__(in), idx.values < QUARN_STATIC_CAST(uint8_t, limit));
+  r_.values = (r_.values & in) | (fallback.values & ~in);
+#else
+  (void) n;
+  for (int i = 0; i < lanes; i++) {
+    unsigned x = idx.values[i];
+    if (x < limit)
+      r_.values[i] = t[x / 16].values[x % 16];
+  }
+#endif
+  return r_;
+}
+
+/* Two 8-byte vectors, lo then hi, as one 16-byte vector. */
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_private
+quarn_vtbl_pair_u8_(quarn_uint8x8_private lo, quarn_uint8x8_private hi) {
+  quarn_uint8x16_private r_;
+  r_.values = __builtin_shufflevector(lo.values, hi.values, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+  return r_;
+}
+
+/* The k 8-byte vectors of t as 16-byte ones: vectors 0-1 and 2-3 paired, a
+ * last odd vector paired with itself (the bounds leave its copy unread). */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
 quarn_vtbx_u8_(const quarn_uint8x8_private *t, unsigned k, quarn_uint8x8_t a, quarn_uint8x8_t idx) {
   quarn_uint8x8_private a_ = quarn_uint8x8_to_private(a), idx_ = quarn_uint8x8_to_private(idx), r_;
+  quarn_uint8x16_private t_[2], r16_;
 
-  for (int i = 0; i < 8; i++) {
-    unsigned x = idx_.values[i];
-    r_.values[i] = x < 8 * k ? t[x / 8].values[x % 8] : a_.values[i];
-  }
+  t_[0] = quarn_vtbl_pair_u8_(t[0], t[k > 1 ? 1 : 0]);
+  if (k > 2)
+    t_[1] = quarn_vtbl_pair_u8_(t[2], t[k > 3 ? 3 : 2]);
+  r16_ = quarn_vqtbx_u8_(t_, (k + 1) / 2, 8 * k, quarn_vtbl_pair_u8_(a_, a_), quarn_vtbl_pair_u8_(idx_, idx_), 8);
+  r_.values = __builtin_shufflevector(r16_.values, r16_.values, 0, 1, 2, 3, 4, 5, 6, 7);
   return quarn_uint8x8_from_private(r_);
 }
 
@@ -57,14 +101,26 @@ quarn_vtbl4_u8(quarn_uint8x8x4_t a, quarn_uint8x8_t b) {
 /* Signed forms: the same bytes looked up as unsigned ones.  The table is
  * copied one vector at a time: a copy of a whole two-vector structure makes
  * GCC 12 for AArch64 stop with an internal error in reload. */
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_private
+quarn_vtbl_s8_vector_(quarn_int8x8_t v) {
+  quarn_uint8x8_private r_;
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), quarn_int8x8_to_private(v).values);
+  return r_;
+}
+
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
 quarn_vtbx_s8_(const quarn_int8x8_t *v, unsigned k, quarn_int8x8_t a, quarn_int8x8_t idx) {
   quarn_uint8x8_private t_[4];
   quarn_uint8x8_t a_u, idx_u, r_u;
   quarn_int8x8_t r;
 
-  for (unsigned i = 0; i < k; i++)
-    memcpy(&t_[i], &v[i], sizeof(t_[i]));
+  t_[0] = quarn_vtbl_s8_vector_(v[0]);
+  if (k > 1)
+    t_[1] = quarn_vtbl_s8_vector_(v[1]);
+  if (k > 2)
+    t_[2] = quarn_vtbl_s8_vector_(v[2]);
+  if (k > 3)
+    t_[3] = quarn_vtbl_s8_vector_(v[3]);
   memcpy(&a_u, &a, sizeof(a_u));
   memcpy(&idx_u, &idx, sizeof(idx_u));
   r_u = quarn_vtbx_u8_(t_, k, a_u, idx_u);

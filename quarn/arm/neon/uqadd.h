@@ -1,51 +1,44 @@
 /* Signed accumulate of an unsigned value: the exact sum a + b, clamped to
  * the signed maximum (b is never negative, so only the maximum can be
- * reached).  8 to 32 bits sum in the signed type of twice the width; 64-bit
- * lanes work on unsigned magnitudes so nothing overflows. */
+ * reached).  Every width sums in unsigned lanes, b cut to the room left
+ * below the maximum, so nothing overflows. */
 #if !defined(QUARN_ARM_NEON_UQADD_H)
 #define QUARN_ARM_NEON_UQADD_H
 
 #include "types.h"
 
+/* The room MAX - a always fits the unsigned lane, and a + min(b, room)
+ * is exact there: a min, a sub and an add, which GCC vectorises. */
 QUARN_FUNCTION_ATTRIBUTES int8_t
 quarn_vuqaddb_s8(int8_t a, uint8_t b) {
-  int16_t r_ = QUARN_STATIC_CAST(int16_t, a + b);
-  return (r_ > INT8_MAX) ? INT8_MAX : QUARN_STATIC_CAST(int8_t, r_);
+  uint8_t room = QUARN_STATIC_CAST(uint8_t, QUARN_STATIC_CAST(uint8_t, INT8_MAX) - QUARN_STATIC_CAST(uint8_t, a));
+  uint8_t add = (b < room) ? b : room;
+
+  return QUARN_STATIC_CAST(int8_t, QUARN_STATIC_CAST(uint8_t, QUARN_STATIC_CAST(uint8_t, a) + add));
 }
 
 QUARN_FUNCTION_ATTRIBUTES int16_t
 quarn_vuqaddh_s16(int16_t a, uint16_t b) {
-  int32_t r_ = QUARN_STATIC_CAST(int32_t, a) + QUARN_STATIC_CAST(int32_t, b);
-  return (r_ > INT16_MAX) ? INT16_MAX : QUARN_STATIC_CAST(int16_t, r_);
+  uint16_t room = QUARN_STATIC_CAST(uint16_t, QUARN_STATIC_CAST(uint16_t, INT16_MAX) - QUARN_STATIC_CAST(uint16_t, a));
+  uint16_t add = (b < room) ? b : room;
+
+  return QUARN_STATIC_CAST(int16_t, QUARN_STATIC_CAST(uint16_t, QUARN_STATIC_CAST(uint16_t, a) + add));
 }
 
 QUARN_FUNCTION_ATTRIBUTES int32_t
 quarn_vuqadds_s32(int32_t a, uint32_t b) {
-  int64_t r_ = QUARN_STATIC_CAST(int64_t, a) + QUARN_STATIC_CAST(int64_t, b);
-  return (r_ > INT32_MAX) ? INT32_MAX : QUARN_STATIC_CAST(int32_t, r_);
+  uint32_t room = QUARN_STATIC_CAST(uint32_t, QUARN_STATIC_CAST(uint32_t, INT32_MAX) - QUARN_STATIC_CAST(uint32_t, a));
+  uint32_t add = (b < room) ? b : room;
+
+  return QUARN_STATIC_CAST(int32_t, QUARN_STATIC_CAST(uint32_t, QUARN_STATIC_CAST(uint32_t, a) + add));
 }
 
 QUARN_FUNCTION_ATTRIBUTES int64_t
 quarn_vuqaddd_s64(int64_t a, uint64_t b) {
-  int64_t r;
+  uint64_t room = QUARN_STATIC_CAST(uint64_t, QUARN_STATIC_CAST(uint64_t, INT64_MAX) - QUARN_STATIC_CAST(uint64_t, a));
+  uint64_t add = (b < room) ? b : room;
 
-  if (a < 0) {
-    /* -a as an unsigned magnitude: 2^63 for the minimum, no overflow */
-    uint64_t na = UINT64_C(0) - QUARN_STATIC_CAST(uint64_t, a);
-    if (na > b) {
-      uint64_t t = na - b;
-      /* t is at most 2^63: negate through unsigned, then reinterpret */
-      uint64_t neg = UINT64_C(0) - t;
-      memcpy(&r, &neg, sizeof(r));
-    } else {
-      uint64_t t = b - na;
-      r = (t > QUARN_STATIC_CAST(uint64_t, INT64_MAX)) ? INT64_MAX : QUARN_STATIC_CAST(int64_t, t);
-    }
-  } else {
-    r = (QUARN_STATIC_CAST(uint64_t, INT64_MAX - a) < b) ? INT64_MAX
-      : QUARN_STATIC_CAST(int64_t, QUARN_STATIC_CAST(uint64_t, a) + b);
-  }
-  return r;
+  return QUARN_STATIC_CAST(int64_t, QUARN_STATIC_CAST(uint64_t, QUARN_STATIC_CAST(uint64_t, a) + add));
 }
 
 #define QUARN_DEFINE_VUQADD_(name, T, U, N, scalar)                            \

@@ -130,6 +130,8 @@ typedef double quarn_float64;
 #  define QUARN_ROUND_TO_TYPE(v) __asm__("" : "+m"(v))
 #else
 #  define QUARN_ROUND_TO_TYPE(v) ((void) 0)
+#endif
+
 /* A reduction loop kept as a loop where the target reduces across lanes in
  * one instruction (AArch64's smaxv and the like): GCC unrolls a short loop
  * completely before its vectoriser looks for reductions, which leaves

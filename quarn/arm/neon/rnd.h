@@ -20,36 +20,36 @@
  * mode (2^23 added and taken away with the lane's sign, which rounds in
  * that mode; only where QUARN_MATH_EVAL_EXACT). */
 #define QUARN_DEFINE_NEON_ROUND_(name, fv, iv, uv, F, U, limit, limit_bits, one_bits) \
-  QUARN_FUNCTION_ATTRIBUTES quarn_##fv##_private                             \
-  name(quarn_##fv##_private a_, int direction) {                             \
-    typedef __typeof__(((quarn_##uv##_private *) 0)->values) vu_;            \
-    typedef __typeof__(((quarn_##iv##_private *) 0)->values) vi_;            \
-    typedef __typeof__(a_.values) vf_;                                       \
-    const U top = ~(~QUARN_STATIC_CAST(U, 0) >> 1);                          \
-    vu_ bits = (vu_) a_.values, sign = bits & top;                           \
-    vf_ mag = (vf_) (bits ^ sign), t, frac, c, r;                            \
-    vu_ small = (vu_) (mag < (limit)), neg = (vu_) (sign != 0), up;         \
-    vi_ i = __builtin_convertvector((vf_) ((vu_) mag & small), vi_);         \
-    t = __builtin_convertvector(i, vf_);                                     \
-    frac = mag - t;                                                          \
-    r = t;                                                                   \
-    if (direction == 1)                                                      \
-      up = (vu_) (frac > 0) & neg;                                           \
-    if (direction == 2)                                                      \
-      up = (vu_) (frac > 0) & ~neg;                                          \
-    if (direction == 3)                                                      \
-      up = (vu_) (frac > QUARN_STATIC_CAST(F, 0.5)) |                        \
-           ((vu_) (frac == QUARN_STATIC_CAST(F, 0.5)) & (0 - ((vu_) i & 1))); \
-    if (direction >= 1 && direction <= 3)                                    \
-      r = t + (vf_) (up & QUARN_STATIC_CAST(U, one_bits));                   \
-    if (direction == 4) {                                                    \
-      c = (vf_) (sign | QUARN_STATIC_CAST(U, limit_bits));                   \
-      r = (a_.values + c) - c;                                               \
-      r = (vf_) ((vu_) r & ~top);                                            \
-    }                                                                        \
-    r = (vf_) (((vu_) r | sign) & small);                                    \
-    a_.values = (vf_) ((vu_) r | (bits & ~small));                           \
-    return a_;                                                               \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##fv##_private                              \
+  name(quarn_##fv##_private a_, int direction) {                              \
+    typedef __typeof__(QUARN_STATIC_CAST(quarn_##uv##_private *, 0)->values) vu_; \
+    typedef __typeof__(QUARN_STATIC_CAST(quarn_##iv##_private *, 0)->values) vi_; \
+    typedef __typeof__(a_.values) vf_;                                        \
+    const U top = ~(~QUARN_STATIC_CAST(U, 0) >> 1);                           \
+    vu_ bits = QUARN_REINTERPRET_CAST(vu_, a_.values), sign = bits & top;     \
+    vf_ mag = QUARN_REINTERPRET_CAST(vf_, bits ^ sign), t, frac, c, r;        \
+    vu_ small = QUARN_REINTERPRET_CAST(vu_, mag < (limit)), neg = QUARN_REINTERPRET_CAST(vu_, sign != 0), up; \
+    vi_ i = __builtin_convertvector(QUARN_REINTERPRET_CAST(vf_, QUARN_REINTERPRET_CAST(vu_, mag) & small), vi_); \
+    t = __builtin_convertvector(i, vf_);                                      \
+    frac = mag - t;                                                           \
+    r = t;                                                                    \
+    if (direction == 1)                                                       \
+      up = QUARN_REINTERPRET_CAST(vu_, frac > 0) & neg;                       \
+    if (direction == 2)                                                       \
+      up = QUARN_REINTERPRET_CAST(vu_, frac > 0) & ~neg;                      \
+    if (direction == 3)                                                       \
+      up = QUARN_REINTERPRET_CAST(vu_, frac > QUARN_STATIC_CAST(F, 0.5)) |    \
+           (QUARN_REINTERPRET_CAST(vu_, frac == QUARN_STATIC_CAST(F, 0.5)) & (0 - (QUARN_REINTERPRET_CAST(vu_, i) & 1))); \
+    if (direction >= 1 && direction <= 3)                                     \
+      r = t + QUARN_REINTERPRET_CAST(vf_, up & QUARN_STATIC_CAST(U, one_bits)); \
+    if (direction == 4) {                                                     \
+      c = QUARN_REINTERPRET_CAST(vf_, sign | QUARN_STATIC_CAST(U, limit_bits)); \
+      r = (a_.values + c) - c;                                                \
+      r = QUARN_REINTERPRET_CAST(vf_, QUARN_REINTERPRET_CAST(vu_, r) & ~top); \
+    }                                                                         \
+    r = QUARN_REINTERPRET_CAST(vf_, (QUARN_REINTERPRET_CAST(vu_, r) | sign) & small); \
+    a_.values = QUARN_REINTERPRET_CAST(vf_, QUARN_REINTERPRET_CAST(vu_, r) | (bits & ~small)); \
+    return a_;                                                                \
   }
 
 QUARN_DEFINE_NEON_ROUND_(quarn_neon_round_f32x2_, float32x2, int32x2, uint32x2, quarn_float32, uint32_t,

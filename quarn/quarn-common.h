@@ -37,8 +37,8 @@ typedef double quarn_float64;
 #endif
 
 /* 32-bit x86 with SSE2: gcc keeps 8-byte vectors in XMM registers only on
- * x86-64 and works them lane by lane in general registers here, so here the
- * NEON 64-bit forms compute in 16-byte vectors (the lane-wise views of
+ * x86-64 and works them lane by lane in general registers here, so the NEON
+ * 64-bit forms compute in 16-byte vectors instead (the lane-wise views of
  * arm/neon/types.h). */
 #if defined(QUARN_NATIVE_SSE2) && !defined(__x86_64__)
 #  define QUARN_VECTOR64_AS_128 1

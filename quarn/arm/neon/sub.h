@@ -9,13 +9,13 @@
 #include "types.h"
 
 /* Unsigned lanes wrap by themselves. */
-#define QUARN_DEFINE_VSUB_UNSIGNED_(name, type)                               \
-  QUARN_FUNCTION_ATTRIBUTES quarn_##type##_t                                  \
-  name(quarn_##type##_t a, quarn_##type##_t b) {                              \
-    quarn_##type##_private a_ = quarn_##type##_to_private(a),                 \
-                           b_ = quarn_##type##_to_private(b), r_;             \
-    r_.values = a_.values - b_.values;                                        \
-    return quarn_##type##_from_private(r_);                                   \
+#define QUARN_DEFINE_VSUB_UNSIGNED_(name, type)                       \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##type##_t                          \
+  name(quarn_##type##_t a, quarn_##type##_t b) {                      \
+    quarn_##type##_lanewise a_ = quarn_##type##_to_lanewise_(a),      \
+                            b_ = quarn_##type##_to_lanewise_(b), r_;  \
+    r_.values = a_.values - b_.values;                                \
+    return quarn_##type##_from_lanewise_(r_);                         \
   }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t

@@ -72,6 +72,14 @@ typedef double quarn_float64;
 #  define QUARN_BYTE_SHUFFLE 1
 #endif
 
+/* 32-bit x86 with SSE2: gcc keeps 8-byte vectors in XMM registers only on
+ * x86-64 and works them lane by lane in general registers here, so the NEON
+ * 64-bit forms compute in 16-byte vectors instead (the lane-wise views of
+ * arm/neon/types.h). */
+#if defined(QUARN_NATIVE_SSE2) && !defined(__x86_64__)
+#  define QUARN_VECTOR64_AS_128 1
+#endif
+
 /* Every library function is static, inline and forced inline (also at -O0),
  * so no vector crosses a call boundary and no MMX register is live across
  * one; artificial keeps debuggers on the caller's line. */

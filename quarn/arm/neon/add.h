@@ -1,58 +1,37 @@
 /* Lane-wise addition.  Integer lanes wrap (INT8_MAX + 1 is INT8_MIN): the
  * sum is taken on unsigned views, so no signed overflow occurs, and nothing
  * saturates.  Float lanes are plain IEEE sums, round-to-nearest-even with
- * NaNs carried through.  On SSE2 hosts the signed 64-bit forms add in XMM
- * registers, so no MMX state is left behind. */
+ * NaNs carried through.  The 64-bit forms add on the lane-wise views, so on
+ * 32-bit x86 in XMM registers; vadd_s64 keeps its SSE2 branch, one
+ * instruction shorter on x86-64 than gcc's add of the lone 64-bit lane. */
 #if !defined(QUARN_ARM_NEON_ADD_H)
 #define QUARN_ARM_NEON_ADD_H
 
 #include "types.h"
 
 /* Unsigned lanes wrap by themselves. */
-#define QUARN_DEFINE_VADD_UNSIGNED_(name, type)                               \
-  QUARN_FUNCTION_ATTRIBUTES quarn_##type##_t                                  \
-  name(quarn_##type##_t a, quarn_##type##_t b) {                              \
-    quarn_##type##_private a_ = quarn_##type##_to_private(a),                 \
-                           b_ = quarn_##type##_to_private(b), r_;             \
-    r_.values = a_.values + b_.values;                                        \
-    return quarn_##type##_from_private(r_);                                   \
+#define QUARN_DEFINE_VADD_UNSIGNED_(name, type)                       \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##type##_t                          \
+  name(quarn_##type##_t a, quarn_##type##_t b) {                      \
+    quarn_##type##_lanewise a_ = quarn_##type##_to_lanewise_(a),      \
+                            b_ = quarn_##type##_to_lanewise_(b), r_;  \
+    r_.values = a_.values + b_.values;                                \
+    return quarn_##type##_from_lanewise_(r_);                         \
   }
 
-QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
-quarn_vadd_s8(quarn_int8x8_t a, quarn_int8x8_t b) {
-#if defined(QUARN_NATIVE_SSE2)
-  return _mm_movepi64_pi64(_mm_add_epi8(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b)));
-#else
-  quarn_uint8x8_private a_ = quarn_int8x8_to_unsigned_private(a), b_ = quarn_int8x8_to_unsigned_private(b), r_;
-
-  r_.values = a_.values + b_.values;
-  return quarn_int8x8_from_unsigned_private(r_);
-#endif
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t
-quarn_vadd_s16(quarn_int16x4_t a, quarn_int16x4_t b) {
-#if defined(QUARN_NATIVE_SSE2)
-  return _mm_movepi64_pi64(_mm_add_epi16(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b)));
-#else
-  quarn_uint16x4_private a_ = quarn_int16x4_to_unsigned_private(a), b_ = quarn_int16x4_to_unsigned_private(b), r_;
-
-  r_.values = a_.values + b_.values;
-  return quarn_int16x4_from_unsigned_private(r_);
-#endif
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
-quarn_vadd_s32(quarn_int32x2_t a, quarn_int32x2_t b) {
-#if defined(QUARN_NATIVE_SSE2)
-  return _mm_movepi64_pi64(_mm_add_epi32(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b)));
-#else
-  quarn_uint32x2_private a_ = quarn_int32x2_to_unsigned_private(a), b_ = quarn_int32x2_to_unsigned_private(b), r_;
-
-  r_.values = a_.values + b_.values;
-  return quarn_int32x2_from_unsigned_private(r_);
-#endif
-}
+/* Signed lanes wrap on their unsigned view. */
+#define QUARN_DEFINE_VADD_SIGNED_(name, T, U)                            \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                \
+  name(quarn_##T##_t a, quarn_##T##_t b) {                               \
+    quarn_##U##_lanewise a_ = quarn_##T##_to_unsigned_lanewise_(a),      \
+                         b_ = quarn_##T##_to_unsigned_lanewise_(b), r_;  \
+    r_.values = a_.values + b_.values;                                   \
+    return quarn_##T##_from_unsigned_lanewise_(r_);                      \
+  }
+QUARN_DEFINE_VADD_SIGNED_(quarn_vadd_s8, int8x8, uint8x8)
+QUARN_DEFINE_VADD_SIGNED_(quarn_vadd_s16, int16x4, uint16x4)
+QUARN_DEFINE_VADD_SIGNED_(quarn_vadd_s32, int32x2, uint32x2)
+#undef QUARN_DEFINE_VADD_SIGNED_
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int64x1_t
 quarn_vadd_s64(quarn_int64x1_t a, quarn_int64x1_t b) {

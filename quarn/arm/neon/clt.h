@@ -2,21 +2,20 @@
  * unsigned lanes of the input's width.  Signed and unsigned lanes compare
  * by their own order; a NaN in either float operand gives 0.  No native
  * branch: the one-line vector compare compiles to no more instructions than
- * a hand-written SSE2 sequence on x86-64 and, for the 128-bit forms, on
- * 32-bit x86; gcc there splits the 64-bit forms into lanes, where a
- * hand-written branch would be shorter. */
+ * a hand-written SSE2 sequence, on 32-bit x86 too, where the lane-wise views
+ * keep the 64-bit forms in XMM registers. */
 #if !defined(QUARN_ARM_NEON_CLT_H)
 #define QUARN_ARM_NEON_CLT_H
 
 #include "types.h"
 
-#define QUARN_DEFINE_VCLT_(name, R, T)                                                   \
-  QUARN_FUNCTION_ATTRIBUTES quarn_##R##_t                                                \
-  name(quarn_##T##_t a, quarn_##T##_t b) {                                               \
-    quarn_##T##_private a_ = quarn_##T##_to_private(a), b_ = quarn_##T##_to_private(b);  \
-    quarn_##R##_private r_;                                                              \
-    r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), a_.values < b_.values);    \
-    return quarn_##R##_from_private(r_);                                                 \
+#define QUARN_DEFINE_VCLT_(name, R, T)                                                        \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##R##_t                                                     \
+  name(quarn_##T##_t a, quarn_##T##_t b) {                                                    \
+    quarn_##T##_lanewise a_ = quarn_##T##_to_lanewise_(a), b_ = quarn_##T##_to_lanewise_(b);  \
+    quarn_##R##_lanewise r_;                                                                  \
+    r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), a_.values < b_.values);         \
+    return quarn_##R##_from_lanewise_(r_);                                                    \
   }
 QUARN_DEFINE_VCLT_(quarn_vclt_s8, uint8x8, int8x8)
 QUARN_DEFINE_VCLT_(quarn_vclt_s16, uint16x4, int16x4)

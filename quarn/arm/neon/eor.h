@@ -1,17 +1,18 @@
 /* Bitwise exclusive or of the whole bit pattern; the lane type only names
- * the vector.  No native branch: on x86-64 the vector expression compiles
- * to the same PXOR a hand-written form would use. */
+ * the vector.  No native branch: the vector expression compiles to the same
+ * PXOR a hand-written form would use (on 32-bit x86 through the lane-wise
+ * views). */
 #if !defined(QUARN_ARM_NEON_EOR_H)
 #define QUARN_ARM_NEON_EOR_H
 
 #include "types.h"
 
-#define QUARN_DEFINE_VEOR_(name, T)                                                          \
-  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                                    \
-  name(quarn_##T##_t a, quarn_##T##_t b) {                                                   \
-    quarn_##T##_private a_ = quarn_##T##_to_private(a), b_ = quarn_##T##_to_private(b), r_;  \
-    r_.values = a_.values ^ b_.values;                                                       \
-    return quarn_##T##_from_private(r_);                                                     \
+#define QUARN_DEFINE_VEOR_(name, T)                                                               \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                                         \
+  name(quarn_##T##_t a, quarn_##T##_t b) {                                                        \
+    quarn_##T##_lanewise a_ = quarn_##T##_to_lanewise_(a), b_ = quarn_##T##_to_lanewise_(b), r_;  \
+    r_.values = a_.values ^ b_.values;                                                            \
+    return quarn_##T##_from_lanewise_(r_);                                                        \
   }
 QUARN_DEFINE_VEOR_(quarn_veor_s8, int8x8)
 QUARN_DEFINE_VEOR_(quarn_veor_s16, int16x4)

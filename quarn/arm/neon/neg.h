@@ -7,21 +7,21 @@
 
 #include "types.h"
 
-#define QUARN_DEFINE_VNEG_INT_(name, T, U)                           \
-  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                            \
-  name(quarn_##T##_t a) {                                            \
-    quarn_##U##_private a_ = quarn_##T##_to_unsigned_private(a), r_; \
-    r_.values = -a_.values;                                          \
-    return quarn_##T##_from_unsigned_private(r_);                    \
+#define QUARN_DEFINE_VNEG_INT_(name, T, U)                               \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                \
+  name(quarn_##T##_t a) {                                                \
+    quarn_##U##_lanewise a_ = quarn_##T##_to_unsigned_lanewise_(a), r_;  \
+    r_.values = -a_.values;                                              \
+    return quarn_##T##_from_unsigned_lanewise_(r_);                      \
   }
 
 /* the sign bit alone, flipped on the lane's bits */
-#define QUARN_DEFINE_VNEG_FLOAT_(name, T, U, sign)                   \
-  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                            \
-  name(quarn_##T##_t a) {                                            \
-    quarn_##U##_private a_ = quarn_##T##_to_unsigned_private(a), r_; \
-    r_.values = a_.values ^ (sign);                                  \
-    return quarn_##T##_from_unsigned_private(r_);                    \
+#define QUARN_DEFINE_VNEG_FLOAT_(name, T, U, sign)                       \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                \
+  name(quarn_##T##_t a) {                                                \
+    quarn_##U##_lanewise a_ = quarn_##T##_to_unsigned_lanewise_(a), r_;  \
+    r_.values = a_.values ^ (sign);                                      \
+    return quarn_##T##_from_unsigned_lanewise_(r_);                      \
   }
 
 QUARN_DEFINE_VNEG_FLOAT_(quarn_vneg_f32, float32x2, uint32x2, UINT32_C(0x80000000))

@@ -10,18 +10,18 @@
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
 quarn_vrev16_s8(quarn_int8x8_t a) {
-  quarn_uint16x4_private w_ = quarn_uint16x4_to_private(quarn_vreinterpret_u16_s8(a));
+  quarn_uint16x4_lanewise w_ = quarn_uint16x4_to_lanewise_(quarn_vreinterpret_u16_s8(a));
 
   w_.values = (w_.values << 8) | (w_.values >> 8);
-  return quarn_vreinterpret_s8_u16(quarn_uint16x4_from_private(w_));
+  return quarn_vreinterpret_s8_u16(quarn_uint16x4_from_lanewise_(w_));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x16_t
 quarn_vrev16q_s8(quarn_int8x16_t a) {
-  quarn_uint16x8_private w_ = quarn_uint16x8_to_private(quarn_vreinterpretq_u16_s8(a));
+  quarn_uint16x8_lanewise w_ = quarn_uint16x8_to_lanewise_(quarn_vreinterpretq_u16_s8(a));
 
   w_.values = (w_.values << 8) | (w_.values >> 8);
-  return quarn_vreinterpretq_s8_u16(quarn_uint16x8_from_private(w_));
+  return quarn_vreinterpretq_s8_u16(quarn_uint16x8_from_lanewise_(w_));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t

@@ -5,6 +5,8 @@
 #if !defined(QUARN_ARM_NEON_REV64_H)
 #define QUARN_ARM_NEON_REV64_H
 
+#include "combine.h"
+#include "get_low.h"
 #include "reinterpret.h"
 #include "rev16.h"
 
@@ -17,10 +19,24 @@
     return quarn_##T##_from_private(r_);                                       \
   }
 
-QUARN_DEFINE_VREV64_(quarn_vrev64_s16, int16x4, 3, 2, 1, 0)
+/* two 32-bit lanes: as short lane by lane on every host */
 QUARN_DEFINE_VREV64_(quarn_vrev64_s32, int32x2, 1, 0)
 QUARN_DEFINE_VREV64_(quarn_vrev64q_s16, int16x8, 3, 2, 1, 0, 7, 6, 5, 4)
 QUARN_DEFINE_VREV64_(quarn_vrev64q_s32, int32x4, 1, 0, 3, 2)
+
+/* After the q form it uses: where 8-byte vectors compute as 128-bit ones
+ * (32-bit x86) the 16-bit form is the low half of the q form on a doubled. */
+QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t
+quarn_vrev64_s16(quarn_int16x4_t a) {
+#if defined(QUARN_VECTOR64_AS_128)
+  return quarn_vget_low_s16(quarn_vrev64q_s16(quarn_vcombine_s16(a, a)));
+#else
+  quarn_int16x4_private a_ = quarn_int16x4_to_private(a), r_;
+
+  r_.values = __builtin_shufflevector(a_.values, a_.values, 3, 2, 1, 0);
+  return quarn_int16x4_from_private(r_);
+#endif
+}
 
 #undef QUARN_DEFINE_VREV64_
 

@@ -1,8 +1,8 @@
 /* Bit tests: all ones in each lane where a AND b has any bit set, else 0;
  * the sign of the lane type plays no part.  On SSE2 hosts the lanes of
  * a AND b are tested by the portable expression: no native branch, as a
- * hand-written compare with zero and complement compiled no better on
- * x86-64 (on 32-bit x86 gcc splits the 64-bit forms into lanes). */
+ * hand-written compare with zero and complement compiled no better (on
+ * 32-bit x86 the lane-wise views keep the 64-bit forms in XMM registers). */
 #if !defined(QUARN_ARM_NEON_TST_H)
 #define QUARN_ARM_NEON_TST_H
 
@@ -11,10 +11,10 @@
 #define QUARN_DEFINE_VTST_(name, R, T)                                                        \
   QUARN_FUNCTION_ATTRIBUTES quarn_##R##_t                                                     \
   name(quarn_##T##_t a, quarn_##T##_t b) {                                                    \
-    quarn_##T##_private a_ = quarn_##T##_to_private(a), b_ = quarn_##T##_to_private(b);       \
-    quarn_##R##_private r_;                                                                   \
+    quarn_##T##_lanewise a_ = quarn_##T##_to_lanewise_(a), b_ = quarn_##T##_to_lanewise_(b);  \
+    quarn_##R##_lanewise r_;                                                                  \
     r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), (a_.values & b_.values) != 0);  \
-    return quarn_##R##_from_private(r_);                                                      \
+    return quarn_##R##_from_lanewise_(r_);                                                    \
   }
 QUARN_DEFINE_VTST_(quarn_vtst_s8, uint8x8, int8x8)
 QUARN_DEFINE_VTST_(quarn_vtst_s16, uint16x4, int16x4)

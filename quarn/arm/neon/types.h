@@ -260,4 +260,142 @@ QUARN_DEFINE_FROM_PRIVATE_(quarn_float32x4_from_unsigned_private, float32x4, uin
 QUARN_DEFINE_FROM_PRIVATE_(quarn_float64x2_from_unsigned_private, float64x2, uint64x2)
 #undef QUARN_DEFINE_FROM_PRIVATE_
 
+
+/* Lane-wise views, for code in which each result lane depends only on the
+ * operand lanes at its own position.  Under QUARN_VECTOR64_AS_128 a 64-bit
+ * type's view is the 128-bit private view with the lanes in its low half
+ * and zeros above, so the code runs in one XMM register and the low half is
+ * the result; elsewhere, and for the 128-bit types, it is the private view.
+ * As with the private views, a signed or float type also converts to the
+ * unsigned view of its lane width. */
+#if defined(QUARN_VECTOR64_AS_128)
+typedef quarn_int8x16_private quarn_int8x8_lanewise;
+typedef quarn_int16x8_private quarn_int16x4_lanewise;
+typedef quarn_int32x4_private quarn_int32x2_lanewise;
+typedef quarn_int64x2_private quarn_int64x1_lanewise;
+typedef quarn_uint8x16_private quarn_uint8x8_lanewise;
+typedef quarn_uint16x8_private quarn_uint16x4_lanewise;
+typedef quarn_uint32x4_private quarn_uint32x2_lanewise;
+typedef quarn_uint64x2_private quarn_uint64x1_lanewise;
+typedef quarn_float32x4_private quarn_float32x2_lanewise;
+typedef quarn_float64x2_private quarn_float64x1_lanewise;
+#  define QUARN_DEFINE_TO_LANEWISE_64_(name, T, V, same)  \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##V##_lanewise          \
+  name(quarn_##T##_t value) {                             \
+    __m128i low = _mm_movpi64_epi64(value);               \
+    quarn_##V##_lanewise to;                              \
+    memcpy(&to, &low, sizeof(to));                        \
+    return to;                                            \
+  }
+#  define QUARN_DEFINE_FROM_LANEWISE_64_(name, T, V, same)  \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                   \
+  name(quarn_##V##_lanewise value) {                        \
+    __m128i all;                                            \
+    memcpy(&all, &value, sizeof(all));                      \
+    return _mm_movepi64_pi64(all);                          \
+  }
+#else
+typedef quarn_int8x8_private quarn_int8x8_lanewise;
+typedef quarn_int16x4_private quarn_int16x4_lanewise;
+typedef quarn_int32x2_private quarn_int32x2_lanewise;
+typedef quarn_int64x1_private quarn_int64x1_lanewise;
+typedef quarn_uint8x8_private quarn_uint8x8_lanewise;
+typedef quarn_uint16x4_private quarn_uint16x4_lanewise;
+typedef quarn_uint32x2_private quarn_uint32x2_lanewise;
+typedef quarn_uint64x1_private quarn_uint64x1_lanewise;
+typedef quarn_float32x2_private quarn_float32x2_lanewise;
+typedef quarn_float64x1_private quarn_float64x1_lanewise;
+#  define QUARN_DEFINE_TO_LANEWISE_64_(name, T, V, same) QUARN_DEFINE_TO_LANEWISE_(name, T, V, same)
+#  define QUARN_DEFINE_FROM_LANEWISE_64_(name, T, V, same) QUARN_DEFINE_FROM_LANEWISE_(name, T, V, same)
+#endif
+typedef quarn_int8x16_private quarn_int8x16_lanewise;
+typedef quarn_int16x8_private quarn_int16x8_lanewise;
+typedef quarn_int32x4_private quarn_int32x4_lanewise;
+typedef quarn_int64x2_private quarn_int64x2_lanewise;
+typedef quarn_uint8x16_private quarn_uint8x16_lanewise;
+typedef quarn_uint16x8_private quarn_uint16x8_lanewise;
+typedef quarn_uint32x4_private quarn_uint32x4_lanewise;
+typedef quarn_uint64x2_private quarn_uint64x2_lanewise;
+typedef quarn_float32x4_private quarn_float32x4_lanewise;
+typedef quarn_float64x2_private quarn_float64x2_lanewise;
+/* the view is the private one: the conversion is the private conversion */
+#define QUARN_DEFINE_TO_LANEWISE_(name, T, V, same)  \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##V##_lanewise     \
+  name(quarn_##T##_t value) {                        \
+    return same(value);                              \
+  }
+#define QUARN_DEFINE_FROM_LANEWISE_(name, T, V, same)  \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t              \
+  name(quarn_##V##_lanewise value) {                   \
+    return same(value);                                \
+  }
+QUARN_DEFINE_TO_LANEWISE_64_(quarn_int8x8_to_lanewise_, int8x8, int8x8, quarn_int8x8_to_private)
+QUARN_DEFINE_TO_LANEWISE_64_(quarn_int16x4_to_lanewise_, int16x4, int16x4, quarn_int16x4_to_private)
+QUARN_DEFINE_TO_LANEWISE_64_(quarn_int32x2_to_lanewise_, int32x2, int32x2, quarn_int32x2_to_private)
+QUARN_DEFINE_TO_LANEWISE_64_(quarn_int64x1_to_lanewise_, int64x1, int64x1, quarn_int64x1_to_private)
+QUARN_DEFINE_TO_LANEWISE_64_(quarn_uint8x8_to_lanewise_, uint8x8, uint8x8, quarn_uint8x8_to_private)
+QUARN_DEFINE_TO_LANEWISE_64_(quarn_uint16x4_to_lanewise_, uint16x4, uint16x4, quarn_uint16x4_to_private)
+QUARN_DEFINE_TO_LANEWISE_64_(quarn_uint32x2_to_lanewise_, uint32x2, uint32x2, quarn_uint32x2_to_private)
+QUARN_DEFINE_TO_LANEWISE_64_(quarn_uint64x1_to_lanewise_, uint64x1, uint64x1, quarn_uint64x1_to_private)
+QUARN_DEFINE_TO_LANEWISE_64_(quarn_float32x2_to_lanewise_, float32x2, float32x2, quarn_float32x2_to_private)
+QUARN_DEFINE_TO_LANEWISE_64_(quarn_float64x1_to_lanewise_, float64x1, float64x1, quarn_float64x1_to_private)
+QUARN_DEFINE_TO_LANEWISE_(quarn_int8x16_to_lanewise_, int8x16, int8x16, quarn_int8x16_to_private)
+QUARN_DEFINE_TO_LANEWISE_(quarn_int16x8_to_lanewise_, int16x8, int16x8, quarn_int16x8_to_private)
+QUARN_DEFINE_TO_LANEWISE_(quarn_int32x4_to_lanewise_, int32x4, int32x4, quarn_int32x4_to_private)
+QUARN_DEFINE_TO_LANEWISE_(quarn_int64x2_to_lanewise_, int64x2, int64x2, quarn_int64x2_to_private)
+QUARN_DEFINE_TO_LANEWISE_(quarn_uint8x16_to_lanewise_, uint8x16, uint8x16, quarn_uint8x16_to_private)
+QUARN_DEFINE_TO_LANEWISE_(quarn_uint16x8_to_lanewise_, uint16x8, uint16x8, quarn_uint16x8_to_private)
+QUARN_DEFINE_TO_LANEWISE_(quarn_uint32x4_to_lanewise_, uint32x4, uint32x4, quarn_uint32x4_to_private)
+QUARN_DEFINE_TO_LANEWISE_(quarn_uint64x2_to_lanewise_, uint64x2, uint64x2, quarn_uint64x2_to_private)
+QUARN_DEFINE_TO_LANEWISE_(quarn_float32x4_to_lanewise_, float32x4, float32x4, quarn_float32x4_to_private)
+QUARN_DEFINE_TO_LANEWISE_(quarn_float64x2_to_lanewise_, float64x2, float64x2, quarn_float64x2_to_private)
+QUARN_DEFINE_TO_LANEWISE_64_(quarn_int8x8_to_unsigned_lanewise_, int8x8, uint8x8, quarn_int8x8_to_unsigned_private)
+QUARN_DEFINE_TO_LANEWISE_64_(quarn_int16x4_to_unsigned_lanewise_, int16x4, uint16x4, quarn_int16x4_to_unsigned_private)
+QUARN_DEFINE_TO_LANEWISE_64_(quarn_int32x2_to_unsigned_lanewise_, int32x2, uint32x2, quarn_int32x2_to_unsigned_private)
+QUARN_DEFINE_TO_LANEWISE_64_(quarn_int64x1_to_unsigned_lanewise_, int64x1, uint64x1, quarn_int64x1_to_unsigned_private)
+QUARN_DEFINE_TO_LANEWISE_64_(quarn_float32x2_to_unsigned_lanewise_, float32x2, uint32x2, quarn_float32x2_to_unsigned_private)
+QUARN_DEFINE_TO_LANEWISE_64_(quarn_float64x1_to_unsigned_lanewise_, float64x1, uint64x1, quarn_float64x1_to_unsigned_private)
+QUARN_DEFINE_TO_LANEWISE_(quarn_int8x16_to_unsigned_lanewise_, int8x16, uint8x16, quarn_int8x16_to_unsigned_private)
+QUARN_DEFINE_TO_LANEWISE_(quarn_int16x8_to_unsigned_lanewise_, int16x8, uint16x8, quarn_int16x8_to_unsigned_private)
+QUARN_DEFINE_TO_LANEWISE_(quarn_int32x4_to_unsigned_lanewise_, int32x4, uint32x4, quarn_int32x4_to_unsigned_private)
+QUARN_DEFINE_TO_LANEWISE_(quarn_int64x2_to_unsigned_lanewise_, int64x2, uint64x2, quarn_int64x2_to_unsigned_private)
+QUARN_DEFINE_TO_LANEWISE_(quarn_float32x4_to_unsigned_lanewise_, float32x4, uint32x4, quarn_float32x4_to_unsigned_private)
+QUARN_DEFINE_TO_LANEWISE_(quarn_float64x2_to_unsigned_lanewise_, float64x2, uint64x2, quarn_float64x2_to_unsigned_private)
+QUARN_DEFINE_FROM_LANEWISE_64_(quarn_int8x8_from_lanewise_, int8x8, int8x8, quarn_int8x8_from_private)
+QUARN_DEFINE_FROM_LANEWISE_64_(quarn_int16x4_from_lanewise_, int16x4, int16x4, quarn_int16x4_from_private)
+QUARN_DEFINE_FROM_LANEWISE_64_(quarn_int32x2_from_lanewise_, int32x2, int32x2, quarn_int32x2_from_private)
+QUARN_DEFINE_FROM_LANEWISE_64_(quarn_int64x1_from_lanewise_, int64x1, int64x1, quarn_int64x1_from_private)
+QUARN_DEFINE_FROM_LANEWISE_64_(quarn_uint8x8_from_lanewise_, uint8x8, uint8x8, quarn_uint8x8_from_private)
+QUARN_DEFINE_FROM_LANEWISE_64_(quarn_uint16x4_from_lanewise_, uint16x4, uint16x4, quarn_uint16x4_from_private)
+QUARN_DEFINE_FROM_LANEWISE_64_(quarn_uint32x2_from_lanewise_, uint32x2, uint32x2, quarn_uint32x2_from_private)
+QUARN_DEFINE_FROM_LANEWISE_64_(quarn_uint64x1_from_lanewise_, uint64x1, uint64x1, quarn_uint64x1_from_private)
+QUARN_DEFINE_FROM_LANEWISE_64_(quarn_float32x2_from_lanewise_, float32x2, float32x2, quarn_float32x2_from_private)
+QUARN_DEFINE_FROM_LANEWISE_64_(quarn_float64x1_from_lanewise_, float64x1, float64x1, quarn_float64x1_from_private)
+QUARN_DEFINE_FROM_LANEWISE_(quarn_int8x16_from_lanewise_, int8x16, int8x16, quarn_int8x16_from_private)
+QUARN_DEFINE_FROM_LANEWISE_(quarn_int16x8_from_lanewise_, int16x8, int16x8, quarn_int16x8_from_private)
+QUARN_DEFINE_FROM_LANEWISE_(quarn_int32x4_from_lanewise_, int32x4, int32x4, quarn_int32x4_from_private)
+QUARN_DEFINE_FROM_LANEWISE_(quarn_int64x2_from_lanewise_, int64x2, int64x2, quarn_int64x2_from_private)
+QUARN_DEFINE_FROM_LANEWISE_(quarn_uint8x16_from_lanewise_, uint8x16, uint8x16, quarn_uint8x16_from_private)
+QUARN_DEFINE_FROM_LANEWISE_(quarn_uint16x8_from_lanewise_, uint16x8, uint16x8, quarn_uint16x8_from_private)
+QUARN_DEFINE_FROM_LANEWISE_(quarn_uint32x4_from_lanewise_, uint32x4, uint32x4, quarn_uint32x4_from_private)
+QUARN_DEFINE_FROM_LANEWISE_(quarn_uint64x2_from_lanewise_, uint64x2, uint64x2, quarn_uint64x2_from_private)
+QUARN_DEFINE_FROM_LANEWISE_(quarn_float32x4_from_lanewise_, float32x4, float32x4, quarn_float32x4_from_private)
+QUARN_DEFINE_FROM_LANEWISE_(quarn_float64x2_from_lanewise_, float64x2, float64x2, quarn_float64x2_from_private)
+QUARN_DEFINE_FROM_LANEWISE_64_(quarn_int8x8_from_unsigned_lanewise_, int8x8, uint8x8, quarn_int8x8_from_unsigned_private)
+QUARN_DEFINE_FROM_LANEWISE_64_(quarn_int16x4_from_unsigned_lanewise_, int16x4, uint16x4, quarn_int16x4_from_unsigned_private)
+QUARN_DEFINE_FROM_LANEWISE_64_(quarn_int32x2_from_unsigned_lanewise_, int32x2, uint32x2, quarn_int32x2_from_unsigned_private)
+QUARN_DEFINE_FROM_LANEWISE_64_(quarn_int64x1_from_unsigned_lanewise_, int64x1, uint64x1, quarn_int64x1_from_unsigned_private)
+QUARN_DEFINE_FROM_LANEWISE_64_(quarn_float32x2_from_unsigned_lanewise_, float32x2, uint32x2, quarn_float32x2_from_unsigned_private)
+QUARN_DEFINE_FROM_LANEWISE_64_(quarn_float64x1_from_unsigned_lanewise_, float64x1, uint64x1, quarn_float64x1_from_unsigned_private)
+QUARN_DEFINE_FROM_LANEWISE_(quarn_int8x16_from_unsigned_lanewise_, int8x16, uint8x16, quarn_int8x16_from_unsigned_private)
+QUARN_DEFINE_FROM_LANEWISE_(quarn_int16x8_from_unsigned_lanewise_, int16x8, uint16x8, quarn_int16x8_from_unsigned_private)
+QUARN_DEFINE_FROM_LANEWISE_(quarn_int32x4_from_unsigned_lanewise_, int32x4, uint32x4, quarn_int32x4_from_unsigned_private)
+QUARN_DEFINE_FROM_LANEWISE_(quarn_int64x2_from_unsigned_lanewise_, int64x2, uint64x2, quarn_int64x2_from_unsigned_private)
+QUARN_DEFINE_FROM_LANEWISE_(quarn_float32x4_from_unsigned_lanewise_, float32x4, uint32x4, quarn_float32x4_from_unsigned_private)
+QUARN_DEFINE_FROM_LANEWISE_(quarn_float64x2_from_unsigned_lanewise_, float64x2, uint64x2, quarn_float64x2_from_unsigned_private)
+#undef QUARN_DEFINE_TO_LANEWISE_64_
+#undef QUARN_DEFINE_FROM_LANEWISE_64_
+#undef QUARN_DEFINE_TO_LANEWISE_
+#undef QUARN_DEFINE_FROM_LANEWISE_
+
 #endif /* !defined(QUARN_ARM_NEON_TYPES_H) */

@@ -2,7 +2,7 @@
 #if !defined(QUARN_ARM_NEON_DUP_N_H)
 #define QUARN_ARM_NEON_DUP_N_H
 
-#include "types.h"
+#include "reinterpret.h"
 
 /* value - 0 is value in every lane (-0.0 too), and compilers make the
  * vector-scalar difference one broadcast. */
@@ -22,8 +22,6 @@ QUARN_DEFINE_VDUP_N_(quarn_vdup_n_u8, uint8_t, uint8x8)
 QUARN_DEFINE_VDUP_N_(quarn_vdup_n_u16, uint16_t, uint16x4)
 QUARN_DEFINE_VDUP_N_(quarn_vdup_n_u32, uint32_t, uint32x2)
 QUARN_DEFINE_VDUP_N_(quarn_vdup_n_u64, uint64_t, uint64x1)
-QUARN_DEFINE_VDUP_N_(quarn_vdup_n_f32, quarn_float32_t, float32x2)
-QUARN_DEFINE_VDUP_N_(quarn_vdup_n_f64, quarn_float64_t, float64x1)
 QUARN_DEFINE_VDUP_N_(quarn_vdupq_n_s8, int8_t, int8x16)
 QUARN_DEFINE_VDUP_N_(quarn_vdupq_n_s16, int16_t, int16x8)
 
@@ -70,8 +68,25 @@ quarn_vdupq_n_u64(uint64_t value) {
 #endif
 }
 
-QUARN_DEFINE_VDUP_N_(quarn_vdupq_n_f32, quarn_float32_t, float32x4)
-QUARN_DEFINE_VDUP_N_(quarn_vdupq_n_f64, quarn_float64_t, float64x2)
 #undef QUARN_DEFINE_VDUP_N_
+
+/* Float lanes broadcast their bits as unsigned lanes: no float arithmetic,
+ * so a host that keeps floats wider (x87) has nothing to round. */
+#define QUARN_DEFINE_VDUP_N_BITS_(name, E, R, U, dup, reinterpret)  \
+  QUARN_FUNCTION_ATTRIBUTES R                                       \
+  name(E value) {                                                   \
+    U bits;                                                         \
+    memcpy(&bits, &value, sizeof(bits));                            \
+    return reinterpret(dup(bits));                                  \
+  }
+QUARN_DEFINE_VDUP_N_BITS_(quarn_vdup_n_f32, quarn_float32_t, quarn_float32x2_t, uint32_t,
+                          quarn_vdup_n_u32, quarn_vreinterpret_f32_u32)
+QUARN_DEFINE_VDUP_N_BITS_(quarn_vdup_n_f64, quarn_float64_t, quarn_float64x1_t, uint64_t,
+                          quarn_vdup_n_u64, quarn_vreinterpret_f64_u64)
+QUARN_DEFINE_VDUP_N_BITS_(quarn_vdupq_n_f32, quarn_float32_t, quarn_float32x4_t, uint32_t,
+                          quarn_vdupq_n_u32, quarn_vreinterpretq_f32_u32)
+QUARN_DEFINE_VDUP_N_BITS_(quarn_vdupq_n_f64, quarn_float64_t, quarn_float64x2_t, uint64_t,
+                          quarn_vdupq_n_u64, quarn_vreinterpretq_f64_u64)
+#undef QUARN_DEFINE_VDUP_N_BITS_
 
 #endif /* !defined(QUARN_ARM_NEON_DUP_N_H) */

@@ -13,10 +13,15 @@
 #include "mvn.h"
 #include "sub.h"
 
+/* The 8- and 32-bit forms hand the inverted lanes to the zero counts with
+ * the minus 1 folded into their constants. */
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
 quarn_vcls_s8(quarn_int8x8_t a) {
-  quarn_int8x8_t x = quarn_vbsl_s8(quarn_vcltz_s8(a), quarn_vmvn_s8(a), a);
-  return quarn_vsub_s8(quarn_vclz_s8(x), quarn_vdup_n_s8(1));
+  quarn_int8x8_lanewise a_ = quarn_int8x8_to_lanewise_(a);
+  quarn_uint8x8_lanewise x_;
+
+  x_.values = QUARN_REINTERPRET_CAST(__typeof__(x_.values), a_.values ^ (a_.values < 0));
+  return quarn_int8x8_from_unsigned_lanewise_(quarn_neon_clz8_64_(x_, 7));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t
@@ -27,14 +32,20 @@ quarn_vcls_s16(quarn_int16x4_t a) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
 quarn_vcls_s32(quarn_int32x2_t a) {
-  quarn_int32x2_t x = quarn_vbsl_s32(quarn_vcltz_s32(a), quarn_vmvn_s32(a), a);
-  return quarn_vsub_s32(quarn_vclz_s32(x), quarn_vdup_n_s32(1));
+  quarn_int32x2_lanewise a_ = quarn_int32x2_to_lanewise_(a);
+  quarn_uint32x2_lanewise x_;
+
+  x_.values = QUARN_REINTERPRET_CAST(__typeof__(x_.values), a_.values ^ (a_.values >> 31));
+  return quarn_int32x2_from_unsigned_lanewise_(quarn_neon_clz32_64_(x_, 143));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x16_t
 quarn_vclsq_s8(quarn_int8x16_t a) {
-  quarn_int8x16_t x = quarn_vbslq_s8(quarn_vcltzq_s8(a), quarn_vmvnq_s8(a), a);
-  return quarn_vsubq_s8(quarn_vclzq_s8(x), quarn_vdupq_n_s8(1));
+  quarn_int8x16_private a_ = quarn_int8x16_to_private(a);
+  quarn_uint8x16_private x_;
+
+  x_.values = QUARN_REINTERPRET_CAST(__typeof__(x_.values), a_.values ^ (a_.values < 0));
+  return quarn_int8x16_from_unsigned_private(quarn_neon_clz8_(x_, 7));
 }
 
 /* The wider q forms invert negative lanes directly: a XOR (a >> (w - 1)). */
@@ -53,15 +64,11 @@ quarn_vclsq_s16(quarn_int16x8_t a) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
 quarn_vclsq_s32(quarn_int32x4_t a) {
-#if defined(QUARN_NATIVE_SSE2)
-  quarn_int32x4_t x = _mm_xor_si128(a, _mm_srai_epi32(a, 31));
-#else
-  quarn_int32x4_private a_ = quarn_int32x4_to_private(a), x_;
+  quarn_int32x4_private a_ = quarn_int32x4_to_private(a);
+  quarn_uint32x4_private x_;
 
-  x_.values = a_.values ^ (a_.values >> 31);
-  quarn_int32x4_t x = quarn_int32x4_from_private(x_);
-#endif
-  return quarn_vsubq_s32(quarn_vclzq_s32(x), quarn_vdupq_n_s32(1));
+  x_.values = QUARN_REINTERPRET_CAST(__typeof__(x_.values), a_.values ^ (a_.values >> 31));
+  return quarn_int32x4_from_unsigned_private(quarn_neon_clz32_(x_, 143));
 }
 
 #endif /* !defined(QUARN_ARM_NEON_CLS_H) */

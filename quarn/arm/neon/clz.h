@@ -69,25 +69,131 @@ quarn_x_vclzs_s32(int32_t a) {
   return QUARN_STATIC_CAST(int32_t, quarn_x_vclzs_u32(QUARN_STATIC_CAST(uint32_t, a)));
 }
 
-#define QUARN_DEFINE_VCLZ_(name, T, helper, N)              \
-  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                   \
-  name(quarn_##T##_t a) {                                   \
-    quarn_##T##_private a_ = quarn_##T##_to_private(a), r_; \
-    QUARN_VECTORIZE                                         \
-    for (int i = 0; i < N; i++) {                           \
-      r_.values[i] = helper(a_.values[i]);                  \
-    }                                                       \
-    return quarn_##T##_from_private(r_);                    \
+/* 8-bit lanes a whole vector at a time, as top minus the bit length (top is
+ * 8 for the zero count, 7 for the sign count).  With a byte shuffle the
+ * high nibble's count comes from a 16-entry table, plus the low nibble's
+ * where the high nibble is 0; otherwise the bits below the highest are
+ * set and counted by halves, quarters and nibbles. */
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_private
+quarn_neon_clz8_(quarn_uint8x16_private a_, uint8_t top) {
+  quarn_uint8x16_private r_;
+
+#if defined(QUARN_BYTE_SHUFFLE)
+  const __typeof__(r_.values) zeros = { 4, 3, 2, 2, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0 };
+  __typeof__(r_.values) high = a_.values >> 4;
+  __typeof__(r_.values) low = __builtin_shuffle(zeros, a_.values & 15);
+
+  r_.values = __builtin_shuffle(zeros, high) + (low & QUARN_REINTERPRET_CAST(__typeof__(r_.values), high == 0));
+  r_.values -= QUARN_STATIC_CAST(uint8_t, 8 - top);
+#else
+  r_.values = a_.values | (a_.values >> 1);
+  r_.values |= r_.values >> 2;
+  r_.values |= r_.values >> 4;
+  r_.values -= (r_.values >> 1) & 0x55;
+  r_.values = (r_.values & 0x33) + ((r_.values >> 2) & 0x33);
+  r_.values = top - ((r_.values + (r_.values >> 4)) & 0x0F);
+#endif
+  return r_;
+}
+
+/* The 64-bit forms count a copy of their lanes in a 16-byte vector (which
+ * the lane-wise view already is where 8-byte vectors live in XMM
+ * registers). */
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_lanewise
+quarn_neon_clz8_64_(quarn_uint8x8_lanewise a_, uint8_t top) {
+#if defined(QUARN_VECTOR64_AS_128)
+  return quarn_neon_clz8_(a_, top);
+#else
+  quarn_uint8x8_lanewise r_;
+  quarn_uint8x16_private w_;
+
+  w_.values = __builtin_shufflevector(a_.values, a_.values, 0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7);
+  w_ = quarn_neon_clz8_(w_, top);
+  r_.values = __builtin_shufflevector(w_.values, w_.values, 0, 1, 2, 3, 4, 5, 6, 7);
+  return r_;
+#endif
+}
+
+/* 32-bit lanes as base minus a float's exponent field (base is 144 for the
+ * zero count, 143 for the sign count).  A lane of 2^15 or more converts
+ * with its low 15 bits dropped, a smaller one unshifted with 15 added to
+ * its count.  2v converts exactly to a float whose exponent field is 127
+ * plus the bit length of v; a small lane converts 2v + 1 so that 0 counts
+ * like 1/2. */
+#if defined(QUARN_VECTOR_CLZ32)
+#  define QUARN_DEFINE_CLZ32_(name, U, S, F)                           \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##U##_lanewise                       \
+  name(quarn_##U##_lanewise a_, uint32_t base) {                       \
+    quarn_##U##_lanewise r_;                                           \
+    QUARN_VECTORIZE                                                    \
+    for (size_t i = 0; i < sizeof(r_.values) / sizeof(r_.values[0]); i++) { \
+      r_.values[i] = quarn_x_vclzs_u32(a_.values[i]);                  \
+    }                                                                  \
+    r_.values -= 144 - base;                                           \
+    return r_;                                                         \
   }
-QUARN_DEFINE_VCLZ_(quarn_vclz_s8, int8x8, quarn_x_vclzb_s8, 8)
-QUARN_DEFINE_VCLZ_(quarn_vclz_s32, int32x2, quarn_x_vclzs_s32, 2)
-QUARN_DEFINE_VCLZ_(quarn_vclz_u8, uint8x8, quarn_x_vclzb_u8, 8)
-QUARN_DEFINE_VCLZ_(quarn_vclz_u32, uint32x2, quarn_x_vclzs_u32, 2)
-QUARN_DEFINE_VCLZ_(quarn_vclzq_s8, int8x16, quarn_x_vclzb_s8, 16)
-QUARN_DEFINE_VCLZ_(quarn_vclzq_s32, int32x4, quarn_x_vclzs_s32, 4)
-QUARN_DEFINE_VCLZ_(quarn_vclzq_u8, uint8x16, quarn_x_vclzb_u8, 16)
-QUARN_DEFINE_VCLZ_(quarn_vclzq_u32, uint32x4, quarn_x_vclzs_u32, 4)
-#undef QUARN_DEFINE_VCLZ_
+#else
+#  define QUARN_DEFINE_CLZ32_(name, U, S, F)                                      \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##U##_lanewise                                  \
+  name(quarn_##U##_lanewise a_, uint32_t base) {                                  \
+    quarn_##U##_lanewise r_;                                                      \
+    quarn_##S##_lanewise v_;                                                      \
+    quarn_##F##_lanewise f_;                                                      \
+    __typeof__(r_.values) small;                                                  \
+                                                                                  \
+    r_.values = a_.values >> 15;                                                  \
+    small = QUARN_REINTERPRET_CAST(__typeof__(r_.values), r_.values == 0);        \
+    r_.values |= a_.values & small;                                               \
+    v_.values = QUARN_REINTERPRET_CAST(__typeof__(v_.values), (r_.values << 1) - small); \
+    f_.values = __builtin_convertvector(v_.values, __typeof__(f_.values));        \
+    r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), f_.values) >> 23;   \
+    r_.values = base + (small >> 28) - r_.values;                                 \
+    return r_;                                                                    \
+  }
+#endif
+QUARN_DEFINE_CLZ32_(quarn_neon_clz32_64_, uint32x2, int32x2, float32x2)
+QUARN_DEFINE_CLZ32_(quarn_neon_clz32_, uint32x4, int32x4, float32x4)
+#undef QUARN_DEFINE_CLZ32_
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
+quarn_vclz_u8(quarn_uint8x8_t a) {
+  return quarn_uint8x8_from_lanewise_(quarn_neon_clz8_64_(quarn_uint8x8_to_lanewise_(a), 8));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t
+quarn_vclzq_u8(quarn_uint8x16_t a) {
+  return quarn_uint8x16_from_private(quarn_neon_clz8_(quarn_uint8x16_to_private(a), 8));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
+quarn_vclz_s8(quarn_int8x8_t a) {
+  return quarn_vreinterpret_s8_u8(quarn_vclz_u8(quarn_vreinterpret_u8_s8(a)));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int8x16_t
+quarn_vclzq_s8(quarn_int8x16_t a) {
+  return quarn_vreinterpretq_s8_u8(quarn_vclzq_u8(quarn_vreinterpretq_u8_s8(a)));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_t
+quarn_vclz_u32(quarn_uint32x2_t a) {
+  return quarn_uint32x2_from_lanewise_(quarn_neon_clz32_64_(quarn_uint32x2_to_lanewise_(a), 144));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_t
+quarn_vclzq_u32(quarn_uint32x4_t a) {
+  return quarn_uint32x4_from_private(quarn_neon_clz32_(quarn_uint32x4_to_private(a), 144));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
+quarn_vclz_s32(quarn_int32x2_t a) {
+  return quarn_vreinterpret_s32_u32(quarn_vclz_u32(quarn_vreinterpret_u32_s32(a)));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
+quarn_vclzq_s32(quarn_int32x4_t a) {
+  return quarn_vreinterpretq_s32_u32(quarn_vclzq_u32(quarn_vreinterpretq_u32_s32(a)));
+}
 
 /* 16-bit lanes a whole vector at a time: 2v + 1 converts exactly to a float
  * whose exponent field is 127 plus the bit length of v, so the count is 143

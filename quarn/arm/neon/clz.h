@@ -72,8 +72,10 @@ quarn_x_vclzs_s32(int32_t a) {
 /* 8-bit lanes a whole vector at a time, as top minus the bit length (top is
  * 8 for the zero count, 7 for the sign count).  With a byte shuffle the
  * high nibble's count comes from a 16-entry table, plus the low nibble's
- * where the high nibble is 0; otherwise the bits below the highest are
- * set and counted by halves, quarters and nibbles. */
+ * where the high nibble is 0.  Otherwise a binary search: where the high
+ * nibble is 0 the count gains 4 and the low nibble goes on, then the same
+ * with the high pair of bits; a last pair v counts (v >> 1) ^ 1, plus 1
+ * where it is 0.  top is a constant in every caller, so its test folds. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_private
 quarn_neon_clz8_(quarn_uint8x16_private a_, uint8_t top) {
   quarn_uint8x16_private r_;
@@ -86,12 +88,22 @@ quarn_neon_clz8_(quarn_uint8x16_private a_, uint8_t top) {
   r_.values = __builtin_shuffle(zeros, high) + (low & QUARN_REINTERPRET_CAST(__typeof__(r_.values), high == 0));
   r_.values -= QUARN_STATIC_CAST(uint8_t, 8 - top);
 #else
-  r_.values = a_.values | (a_.values >> 1);
-  r_.values |= r_.values >> 2;
-  r_.values |= r_.values >> 4;
-  r_.values -= (r_.values >> 1) & 0x55;
-  r_.values = (r_.values & 0x33) + ((r_.values >> 2) & 0x33);
-  r_.values = top - ((r_.values + (r_.values >> 4)) & 0x0F);
+  __typeof__(r_.values) x = a_.values >> 4, zero;
+
+  zero = QUARN_REINTERPRET_CAST(__typeof__(r_.values), x == 0);
+  x |= a_.values & zero;
+  r_.values = zero & 4;
+  a_.values = x >> 2;
+  zero = QUARN_REINTERPRET_CAST(__typeof__(r_.values), a_.values == 0);
+  x = a_.values | (x & zero);
+  r_.values += zero & 2;
+  zero = QUARN_REINTERPRET_CAST(__typeof__(r_.values), x == 0);
+  if (top == 8) {
+    r_.values += ((x >> 1) ^ 1) - zero;
+  } else {
+    /* top 7: the minus 1 folded into the last pair's count */
+    r_.values -= (x >> 1) + zero;
+  }
 #endif
   return r_;
 }

@@ -1,20 +1,14 @@
 /* Count of leading sign bits: how many bits below the sign bit equal it, 0
  * to the lane width minus 1 (0 and -1 count 7, 15 or 31; the lane minimum
  * and maximum count 0).  Negative lanes are inverted so that their leading
- * sign bits become leading zeros; the zero count then includes the sign
- * bit's own place, hence the final minus 1. */
+ * sign bits become leading zeros (a XOR (a >> (w - 1))); the zero count
+ * then includes the sign bit's own place, hence minus 1, which is folded
+ * into the zero counts' constants. */
 #if !defined(QUARN_ARM_NEON_CLS_H)
 #define QUARN_ARM_NEON_CLS_H
 
-#include "bsl.h"
-#include "cltz.h"
 #include "clz.h"
-#include "dup_n.h"
-#include "mvn.h"
-#include "sub.h"
 
-/* The 8- and 32-bit forms hand the inverted lanes to the zero counts with
- * the minus 1 folded into their constants. */
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
 quarn_vcls_s8(quarn_int8x8_t a) {
   quarn_int8x8_lanewise a_ = quarn_int8x8_to_lanewise_(a);
@@ -26,8 +20,11 @@ quarn_vcls_s8(quarn_int8x8_t a) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t
 quarn_vcls_s16(quarn_int16x4_t a) {
-  quarn_int16x4_t x = quarn_vbsl_s16(quarn_vcltz_s16(a), quarn_vmvn_s16(a), a);
-  return quarn_vsub_s16(quarn_vclz_s16(x), quarn_vdup_n_s16(1));
+  quarn_int16x4_lanewise a_ = quarn_int16x4_to_lanewise_(a);
+  quarn_uint16x4_lanewise x_;
+
+  x_.values = QUARN_REINTERPRET_CAST(__typeof__(x_.values), a_.values ^ (a_.values >> 15));
+  return quarn_vreinterpret_s16_u16(quarn_neon_clz16_64_(quarn_uint16x4_from_lanewise_(x_), 142));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
@@ -48,18 +45,13 @@ quarn_vclsq_s8(quarn_int8x16_t a) {
   return quarn_int8x16_from_unsigned_private(quarn_neon_clz8_(x_, 7));
 }
 
-/* The wider q forms invert negative lanes directly: a XOR (a >> (w - 1)). */
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x8_t
 quarn_vclsq_s16(quarn_int16x8_t a) {
-#if defined(QUARN_NATIVE_SSE2)
-  quarn_int16x8_t x = _mm_xor_si128(a, _mm_srai_epi16(a, 15));
-#else
-  quarn_int16x8_private a_ = quarn_int16x8_to_private(a), x_;
+  quarn_int16x8_private a_ = quarn_int16x8_to_private(a);
+  quarn_uint16x8_private x_;
 
-  x_.values = a_.values ^ (a_.values >> 15);
-  quarn_int16x8_t x = quarn_int16x8_from_private(x_);
-#endif
-  return quarn_vsubq_s16(quarn_vclzq_s16(x), quarn_vdupq_n_s16(1));
+  x_.values = QUARN_REINTERPRET_CAST(__typeof__(x_.values), a_.values ^ (a_.values >> 15));
+  return quarn_vreinterpretq_s16_u16(quarn_neon_clz16_(quarn_uint16x8_from_private(x_), 142));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t

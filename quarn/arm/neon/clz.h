@@ -208,40 +208,51 @@ quarn_vclzq_s32(quarn_int32x4_t a) {
 }
 
 /* 16-bit lanes a whole vector at a time: 2v + 1 converts exactly to a float
- * whose exponent field is 127 plus the bit length of v, so the count is 143
- * minus that field (v = 0 gives 1.0f and counts 16).  This takes the 16-bit
- * values held in 32-bit lanes. */
+ * whose exponent field is 127 plus the bit length of v, so the count is
+ * base minus that field (base is 143 for the zero count, 142 for the sign
+ * count; v = 0 gives 1.0f).  This takes the 16-bit values held in 32-bit
+ * lanes. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_private
-quarn_neon_clz16_in32_(quarn_int32x4_private v_) {
+quarn_neon_clz16_in32_(quarn_int32x4_private v_, uint32_t base) {
   quarn_float32x4_private f_;
   quarn_uint32x4_private e_;
 
   f_.values = __builtin_convertvector(v_.values * 2 + 1, __typeof__(f_.values));
   e_ = quarn_float32x4_to_unsigned_private(quarn_float32x4_from_private(f_));
-  e_.values = 143 - (e_.values >> 23);
+  e_.values = base - (e_.values >> 23);
   return e_;
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_t
-quarn_vclz_u16(quarn_uint16x4_t a) {
+quarn_neon_clz16_64_(quarn_uint16x4_t a, uint32_t base) {
   quarn_int32x4_private w_ = quarn_int32x4_to_private(quarn_vreinterpretq_s32_u32(quarn_vmovl_u16(a)));
   quarn_uint16x4_private r_;
 
-  r_.values = __builtin_convertvector(quarn_neon_clz16_in32_(w_).values, __typeof__(r_.values));
+  r_.values = __builtin_convertvector(quarn_neon_clz16_in32_(w_, base).values, __typeof__(r_.values));
   return quarn_uint16x4_from_private(r_);
 }
 
 /* Each 32-bit lane holds two 16-bit lanes; both halves are counted in
  * place. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_t
-quarn_vclzq_u16(quarn_uint16x8_t a) {
+quarn_neon_clz16_(quarn_uint16x8_t a, uint32_t base) {
   quarn_int32x4_private w_ = quarn_int32x4_to_private(quarn_vreinterpretq_s32_u16(a)), low_, high_;
   quarn_uint32x4_private r_;
 
   low_.values = w_.values & 0xFFFF;
   high_.values = (w_.values >> 16) & 0xFFFF;
-  r_.values = quarn_neon_clz16_in32_(low_).values | (quarn_neon_clz16_in32_(high_).values << 16);
+  r_.values = quarn_neon_clz16_in32_(low_, base).values | (quarn_neon_clz16_in32_(high_, base).values << 16);
   return quarn_vreinterpretq_u16_u32(quarn_uint32x4_from_private(r_));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_t
+quarn_vclz_u16(quarn_uint16x4_t a) {
+  return quarn_neon_clz16_64_(a, 143);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_t
+quarn_vclzq_u16(quarn_uint16x8_t a) {
+  return quarn_neon_clz16_(a, 143);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t

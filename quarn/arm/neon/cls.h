@@ -15,7 +15,7 @@ quarn_vcls_s8(quarn_int8x8_t a) {
   quarn_uint8x8_lanewise x_;
 
   x_.values = QUARN_REINTERPRET_CAST(__typeof__(x_.values), a_.values ^ (a_.values < 0));
-  return quarn_int8x8_from_unsigned_lanewise_(quarn_neon_clz8_64_(x_, 7));
+  return quarn_int8x8_from_unsigned_lanewise_(quarn_neon_clz8_64_(x_, 1));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t
@@ -24,7 +24,7 @@ quarn_vcls_s16(quarn_int16x4_t a) {
   quarn_uint16x4_lanewise x_;
 
   x_.values = QUARN_REINTERPRET_CAST(__typeof__(x_.values), a_.values ^ (a_.values >> 15));
-  return quarn_vreinterpret_s16_u16(quarn_neon_clz16_64_(quarn_uint16x4_from_lanewise_(x_), 142));
+  return quarn_vreinterpret_s16_u16(quarn_neon_clz16_64_(quarn_uint16x4_from_lanewise_(x_), 1));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
@@ -33,7 +33,7 @@ quarn_vcls_s32(quarn_int32x2_t a) {
   quarn_uint32x2_lanewise x_;
 
   x_.values = QUARN_REINTERPRET_CAST(__typeof__(x_.values), a_.values ^ (a_.values >> 31));
-  return quarn_int32x2_from_unsigned_lanewise_(quarn_neon_clz32_64_(x_, 143));
+  return quarn_int32x2_from_unsigned_lanewise_(quarn_neon_clz32_64_(x_, 1));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x16_t
@@ -42,7 +42,7 @@ quarn_vclsq_s8(quarn_int8x16_t a) {
   quarn_uint8x16_private x_;
 
   x_.values = QUARN_REINTERPRET_CAST(__typeof__(x_.values), a_.values ^ (a_.values < 0));
-  return quarn_int8x16_from_unsigned_private(quarn_neon_clz8_(x_, 7));
+  return quarn_int8x16_from_unsigned_private(quarn_neon_clz8_(x_, 1));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x8_t
@@ -51,7 +51,7 @@ quarn_vclsq_s16(quarn_int16x8_t a) {
   quarn_uint16x8_private x_;
 
   x_.values = QUARN_REINTERPRET_CAST(__typeof__(x_.values), a_.values ^ (a_.values >> 15));
-  return quarn_vreinterpretq_s16_u16(quarn_neon_clz16_(quarn_uint16x8_from_private(x_), 142));
+  return quarn_vreinterpretq_s16_u16(quarn_neon_clz16_(quarn_uint16x8_from_private(x_), 1));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
@@ -60,7 +60,7 @@ quarn_vclsq_s32(quarn_int32x4_t a) {
   quarn_uint32x4_private x_;
 
   x_.values = QUARN_REINTERPRET_CAST(__typeof__(x_.values), a_.values ^ (a_.values >> 31));
-  return quarn_int32x4_from_unsigned_private(quarn_neon_clz32_(x_, 143));
+  return quarn_int32x4_from_unsigned_private(quarn_neon_clz32_(x_, 1));
 }
 
 #endif /* !defined(QUARN_ARM_NEON_CLS_H) */

@@ -210,37 +210,12 @@ quarn_vclzq_s32(quarn_int32x4_t a) {
   return quarn_vreinterpretq_s32_u32(quarn_vclzq_u32(quarn_vreinterpretq_u32_s32(a)));
 }
 
-#if defined(QUARN_VECTOR_CLZ32)
-/* 16-bit lanes through the 32-bit count: v << 16 with a 1 just below v
- * counts v's zeros, 16 for v = 0 (one place further up for minus 1). */
-QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_t
-quarn_neon_clz16_64_(quarn_uint16x4_t a, uint32_t minus) {
-  quarn_uint16x4_private a_ = quarn_uint16x4_to_private(a), r_;
-  uint32_t shift = 16 + minus;
-
-  QUARN_VECTORIZE
-  for (size_t i = 0; i < sizeof(r_.values) / sizeof(r_.values[0]); i++) {
-    r_.values[i] = QUARN_STATIC_CAST(uint16_t, __builtin_clz((QUARN_STATIC_CAST(uint32_t, a_.values[i]) << shift) | (UINT32_C(1) << (shift - 1))));
-  }
-  return quarn_uint16x4_from_private(r_);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_t
-quarn_neon_clz16_(quarn_uint16x8_t a, uint32_t minus) {
-  quarn_uint16x8_private a_ = quarn_uint16x8_to_private(a), r_;
-  uint32_t shift = 16 + minus;
-
-  QUARN_VECTORIZE
-  for (size_t i = 0; i < sizeof(r_.values) / sizeof(r_.values[0]); i++) {
-    r_.values[i] = QUARN_STATIC_CAST(uint16_t, __builtin_clz((QUARN_STATIC_CAST(uint32_t, a_.values[i]) << shift) | (UINT32_C(1) << (shift - 1))));
-  }
-  return quarn_uint16x8_from_private(r_);
-}
-#else
-/* 16-bit lanes a whole vector at a time: 2v + 1 converts exactly to a float
- * whose exponent field is 127 plus the bit length of v, so the count is
- * 143 minus that field (v = 0 gives 1.0f).  This takes the 16-bit values
- * held in 32-bit lanes. */
+/* 16-bit lanes.  AArch64 counts v << 16 with a 1 just below v in the
+ * 32-bit clz, which gives 16 for v = 0 (one place further up takes off
+ * the sign counts' 1).  Elsewhere a whole vector at a time: 2v + 1
+ * converts exactly to a float whose exponent field is 127 plus the bit
+ * length of v, so the count is 143 minus that field (v = 0 gives 1.0f);
+ * this takes the 16-bit values held in 32-bit lanes. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_private
 quarn_neon_clz16_in32_(quarn_int32x4_private v_, uint32_t minus) {
   quarn_float32x4_private f_;
@@ -252,19 +227,39 @@ quarn_neon_clz16_in32_(quarn_int32x4_private v_, uint32_t minus) {
   return e_;
 }
 
+#define QUARN_CLZ16_BY_CLZ32_(minus)                                                   \
+  QUARN_VECTORIZE                                                                      \
+  for (size_t i = 0; i < sizeof(r_.values) / sizeof(r_.values[0]); i++) {              \
+    r_.values[i] = QUARN_STATIC_CAST(uint16_t, __builtin_clz(                          \
+        (QUARN_STATIC_CAST(uint32_t, a_.values[i]) << (16 + (minus))) | (UINT32_C(1) << (15 + (minus))))); \
+  }
+
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_t
 quarn_neon_clz16_64_(quarn_uint16x4_t a, uint32_t minus) {
+#if defined(QUARN_VECTOR_CLZ32)
+  quarn_uint16x4_private a_ = quarn_uint16x4_to_private(a), r_;
+
+  QUARN_CLZ16_BY_CLZ32_(minus);
+  return quarn_uint16x4_from_private(r_);
+#else
   quarn_int32x4_private w_ = quarn_int32x4_to_private(quarn_vreinterpretq_s32_u32(quarn_vmovl_u16(a)));
   quarn_uint16x4_private r_;
 
   r_.values = __builtin_convertvector(quarn_neon_clz16_in32_(w_, minus).values, __typeof__(r_.values));
   return quarn_uint16x4_from_private(r_);
+#endif
 }
 
-/* Each 32-bit lane holds two 16-bit lanes; both halves are counted in
- * place. */
+/* Without the vector clz each 32-bit lane holds two 16-bit lanes; both
+ * halves are counted in place. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_t
 quarn_neon_clz16_(quarn_uint16x8_t a, uint32_t minus) {
+#if defined(QUARN_VECTOR_CLZ32)
+  quarn_uint16x8_private a_ = quarn_uint16x8_to_private(a), r_;
+
+  QUARN_CLZ16_BY_CLZ32_(minus);
+  return quarn_uint16x8_from_private(r_);
+#else
   quarn_int32x4_private w_ = quarn_int32x4_to_private(quarn_vreinterpretq_s32_u16(a)), low_, high_;
   quarn_uint32x4_private r_;
 
@@ -272,8 +267,9 @@ quarn_neon_clz16_(quarn_uint16x8_t a, uint32_t minus) {
   high_.values = (w_.values >> 16) & 0xFFFF;
   r_.values = quarn_neon_clz16_in32_(low_, minus).values | (quarn_neon_clz16_in32_(high_, minus).values << 16);
   return quarn_vreinterpretq_u16_u32(quarn_uint32x4_from_private(r_));
-}
 #endif
+}
+#undef QUARN_CLZ16_BY_CLZ32_
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_t
 quarn_vclz_u16(quarn_uint16x4_t a) {

@@ -72,6 +72,13 @@ typedef double quarn_float64;
 #  define QUARN_BYTE_SHUFFLE 1
 #endif
 
+/* A lane loop of 32-bit leading-zero counts that the compilers turn into
+ * one vector clz (AArch64); elsewhere the counts take a whole-vector float
+ * route.  Plain C, so QUARN_NO_NATIVE keeps it. */
+#if defined(__aarch64__)
+#  define QUARN_VECTOR_CLZ32 1
+#endif
+
 /* 32-bit x86 with SSE2: gcc keeps 8-byte vectors in XMM registers only on
  * x86-64 and works them lane by lane in general registers here, so the NEON
  * 64-bit forms compute in 16-byte vectors instead (the lane-wise views of

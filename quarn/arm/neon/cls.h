@@ -1,67 +1,66 @@
 /* Count of leading sign bits: how many bits below the sign bit equal it, 0
  * to the lane width minus 1 (0 and -1 count 7, 15 or 31; the lane minimum
  * and maximum count 0).  Negative lanes are inverted so that their leading
- * sign bits become leading zeros; the zero count then includes the sign
- * bit's own place, hence the final minus 1. */
+ * sign bits become leading zeros (a XOR (a >> (w - 1))); the zero count
+ * then includes the sign bit's own place, hence minus 1, which is folded
+ * into the zero counts' constants. */
 #if !defined(QUARN_ARM_NEON_CLS_H)
 #define QUARN_ARM_NEON_CLS_H
 
-#include "bsl.h"
-#include "cltz.h"
 #include "clz.h"
-#include "dup_n.h"
-#include "mvn.h"
-#include "sub.h"
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
 quarn_vcls_s8(quarn_int8x8_t a) {
-  quarn_int8x8_t x = quarn_vbsl_s8(quarn_vcltz_s8(a), quarn_vmvn_s8(a), a);
-  return quarn_vsub_s8(quarn_vclz_s8(x), quarn_vdup_n_s8(1));
+  quarn_int8x8_lanewise a_ = quarn_int8x8_to_lanewise_(a);
+  quarn_uint8x8_lanewise x_;
+
+  x_.values = QUARN_REINTERPRET_CAST(__typeof__(x_.values), a_.values ^ (a_.values < 0));
+  return quarn_int8x8_from_unsigned_lanewise_(quarn_neon_clz8_64_(x_, 1));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t
 quarn_vcls_s16(quarn_int16x4_t a) {
-  quarn_int16x4_t x = quarn_vbsl_s16(quarn_vcltz_s16(a), quarn_vmvn_s16(a), a);
-  return quarn_vsub_s16(quarn_vclz_s16(x), quarn_vdup_n_s16(1));
+  quarn_int16x4_lanewise a_ = quarn_int16x4_to_lanewise_(a);
+  quarn_uint16x4_lanewise x_;
+
+  x_.values = QUARN_REINTERPRET_CAST(__typeof__(x_.values), a_.values ^ (a_.values >> 15));
+  return quarn_vreinterpret_s16_u16(quarn_neon_clz16_64_(quarn_uint16x4_from_lanewise_(x_), 1));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
 quarn_vcls_s32(quarn_int32x2_t a) {
-  quarn_int32x2_t x = quarn_vbsl_s32(quarn_vcltz_s32(a), quarn_vmvn_s32(a), a);
-  return quarn_vsub_s32(quarn_vclz_s32(x), quarn_vdup_n_s32(1));
+  quarn_int32x2_lanewise a_ = quarn_int32x2_to_lanewise_(a);
+  quarn_uint32x2_lanewise x_;
+
+  x_.values = QUARN_REINTERPRET_CAST(__typeof__(x_.values), a_.values ^ (a_.values >> 31));
+  return quarn_int32x2_from_unsigned_lanewise_(quarn_neon_clz32_64_(x_, 1));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x16_t
 quarn_vclsq_s8(quarn_int8x16_t a) {
-  quarn_int8x16_t x = quarn_vbslq_s8(quarn_vcltzq_s8(a), quarn_vmvnq_s8(a), a);
-  return quarn_vsubq_s8(quarn_vclzq_s8(x), quarn_vdupq_n_s8(1));
+  quarn_int8x16_private a_ = quarn_int8x16_to_private(a);
+  quarn_uint8x16_private x_;
+
+  x_.values = QUARN_REINTERPRET_CAST(__typeof__(x_.values), a_.values ^ (a_.values < 0));
+  return quarn_int8x16_from_unsigned_private(quarn_neon_clz8_(x_, 1));
 }
 
-/* The wider q forms invert negative lanes directly: a XOR (a >> (w - 1)). */
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x8_t
 quarn_vclsq_s16(quarn_int16x8_t a) {
-#if defined(QUARN_NATIVE_SSE2)
-  quarn_int16x8_t x = _mm_xor_si128(a, _mm_srai_epi16(a, 15));
-#else
-  quarn_int16x8_private a_ = quarn_int16x8_to_private(a), x_;
+  quarn_int16x8_private a_ = quarn_int16x8_to_private(a);
+  quarn_uint16x8_private x_;
 
-  x_.values = a_.values ^ (a_.values >> 15);
-  quarn_int16x8_t x = quarn_int16x8_from_private(x_);
-#endif
-  return quarn_vsubq_s16(quarn_vclzq_s16(x), quarn_vdupq_n_s16(1));
+  x_.values = QUARN_REINTERPRET_CAST(__typeof__(x_.values), a_.values ^ (a_.values >> 15));
+  return quarn_vreinterpretq_s16_u16(quarn_neon_clz16_(quarn_uint16x8_from_private(x_), 1));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
 quarn_vclsq_s32(quarn_int32x4_t a) {
-#if defined(QUARN_NATIVE_SSE2)
-  quarn_int32x4_t x = _mm_xor_si128(a, _mm_srai_epi32(a, 31));
-#else
-  quarn_int32x4_private a_ = quarn_int32x4_to_private(a), x_;
+  quarn_int32x4_private a_ = quarn_int32x4_to_private(a);
+  quarn_uint32x4_private x_;
 
-  x_.values = a_.values ^ (a_.values >> 31);
-  quarn_int32x4_t x = quarn_int32x4_from_private(x_);
-#endif
-  return quarn_vsubq_s32(quarn_vclzq_s32(x), quarn_vdupq_n_s32(1));
+  x_.values = QUARN_REINTERPRET_CAST(__typeof__(x_.values), a_.values ^ (a_.values >> 31));
+  return quarn_int32x4_from_unsigned_private(quarn_neon_clz32_(x_, 1));
 }
 
 #endif /* !defined(QUARN_ARM_NEON_CLS_H) */

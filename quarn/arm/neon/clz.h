@@ -69,61 +69,216 @@ quarn_x_vclzs_s32(int32_t a) {
   return QUARN_STATIC_CAST(int32_t, quarn_x_vclzs_u32(QUARN_STATIC_CAST(uint32_t, a)));
 }
 
-#define QUARN_DEFINE_VCLZ_(name, T, helper, N)              \
-  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                   \
-  name(quarn_##T##_t a) {                                   \
-    quarn_##T##_private a_ = quarn_##T##_to_private(a), r_; \
-    QUARN_VECTORIZE                                         \
-    for (int i = 0; i < N; i++) {                           \
-      r_.values[i] = helper(a_.values[i]);                  \
-    }                                                       \
-    return quarn_##T##_from_private(r_);                    \
-  }
-QUARN_DEFINE_VCLZ_(quarn_vclz_s8, int8x8, quarn_x_vclzb_s8, 8)
-QUARN_DEFINE_VCLZ_(quarn_vclz_s32, int32x2, quarn_x_vclzs_s32, 2)
-QUARN_DEFINE_VCLZ_(quarn_vclz_u8, uint8x8, quarn_x_vclzb_u8, 8)
-QUARN_DEFINE_VCLZ_(quarn_vclz_u32, uint32x2, quarn_x_vclzs_u32, 2)
-QUARN_DEFINE_VCLZ_(quarn_vclzq_s8, int8x16, quarn_x_vclzb_s8, 16)
-QUARN_DEFINE_VCLZ_(quarn_vclzq_s32, int32x4, quarn_x_vclzs_s32, 4)
-QUARN_DEFINE_VCLZ_(quarn_vclzq_u8, uint8x16, quarn_x_vclzb_u8, 16)
-QUARN_DEFINE_VCLZ_(quarn_vclzq_u32, uint32x4, quarn_x_vclzs_u32, 4)
-#undef QUARN_DEFINE_VCLZ_
+/* The helpers below count leading zeros less minus, which is 0 for the
+ * zero counts and 1 for the sign counts (see cls.h); minus is a constant
+ * in every caller, so its tests fold.
+ *
+ * 8-bit lanes a whole vector at a time.  With a byte shuffle the
+ * high nibble's count comes from a 16-entry table, plus the low nibble's
+ * where the high nibble is 0.  Otherwise a binary search: where the high
+ * nibble is 0 the count gains 4 and the low nibble goes on, then the same
+ * with the high pair of bits; a last pair v counts (v >> 1) ^ 1, plus 1
+ * where it is 0. */
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_private
+quarn_neon_clz8_(quarn_uint8x16_private a_, uint8_t minus) {
+  quarn_uint8x16_private r_;
 
-/* 16-bit lanes a whole vector at a time: 2v + 1 converts exactly to a float
- * whose exponent field is 127 plus the bit length of v, so the count is 143
- * minus that field (v = 0 gives 1.0f and counts 16).  This takes the 16-bit
- * values held in 32-bit lanes. */
+#if defined(QUARN_BYTE_SHUFFLE)
+  const __typeof__(r_.values) zeros = { 4, 3, 2, 2, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0 };
+  __typeof__(r_.values) high = a_.values >> 4;
+  __typeof__(r_.values) low = __builtin_shuffle(zeros, a_.values & 15);
+
+  r_.values = __builtin_shuffle(zeros, high) + (low & QUARN_REINTERPRET_CAST(__typeof__(r_.values), high == 0));
+  r_.values -= minus;
+#else
+  __typeof__(r_.values) x = a_.values >> 4, zero;
+
+  zero = QUARN_REINTERPRET_CAST(__typeof__(r_.values), x == 0);
+  x |= a_.values & zero;
+  r_.values = zero & 4;
+  a_.values = x >> 2;
+  zero = QUARN_REINTERPRET_CAST(__typeof__(r_.values), a_.values == 0);
+  x = a_.values | (x & zero);
+  r_.values += zero & 2;
+  zero = QUARN_REINTERPRET_CAST(__typeof__(r_.values), x == 0);
+  if (minus == 0) {
+    r_.values += ((x >> 1) ^ 1) - zero;
+  } else {
+    /* the minus 1 folded into the last pair's count */
+    r_.values -= (x >> 1) + zero;
+  }
+#endif
+  return r_;
+}
+
+/* The 64-bit forms count a copy of their lanes in a 16-byte vector (which
+ * the lane-wise view already is where 8-byte vectors live in XMM
+ * registers). */
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_lanewise
+quarn_neon_clz8_64_(quarn_uint8x8_lanewise a_, uint8_t minus) {
+#if defined(QUARN_VECTOR64_AS_128)
+  return quarn_neon_clz8_(a_, minus);
+#else
+  quarn_uint8x8_lanewise r_;
+  quarn_uint8x16_private w_;
+
+  w_.values = __builtin_shufflevector(a_.values, a_.values, 0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7);
+  w_ = quarn_neon_clz8_(w_, minus);
+  r_.values = __builtin_shufflevector(w_.values, w_.values, 0, 1, 2, 3, 4, 5, 6, 7);
+  return r_;
+#endif
+}
+
+/* 32-bit lanes: AArch64 counts them with one clz.  Elsewhere the count is
+ * 144 minus a float's exponent field.  A lane of 2^15 or more converts
+ * with its low 15 bits dropped, a smaller one unshifted with 15 added to
+ * its count.  2v converts exactly to a float whose exponent field is 127
+ * plus the bit length of v; a small lane converts 2v + 1 so that 0 counts
+ * like 1/2. */
+#if defined(QUARN_VECTOR_CLZ32)
+#  define QUARN_DEFINE_CLZ32_(name, U, S, F)                           \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##U##_lanewise                       \
+  name(quarn_##U##_lanewise a_, uint32_t minus) {                      \
+    quarn_##U##_lanewise r_;                                           \
+    QUARN_VECTORIZE                                                    \
+    for (size_t i = 0; i < sizeof(r_.values) / sizeof(r_.values[0]); i++) { \
+      r_.values[i] = quarn_x_vclzs_u32(a_.values[i]);                  \
+    }                                                                  \
+    r_.values -= minus;                                                \
+    return r_;                                                         \
+  }
+#else
+#  define QUARN_DEFINE_CLZ32_(name, U, S, F)                                      \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##U##_lanewise                                  \
+  name(quarn_##U##_lanewise a_, uint32_t minus) {                                 \
+    quarn_##U##_lanewise r_;                                                      \
+    quarn_##S##_lanewise v_;                                                      \
+    quarn_##F##_lanewise f_;                                                      \
+    __typeof__(r_.values) small;                                                  \
+                                                                                  \
+    r_.values = a_.values >> 15;                                                  \
+    small = QUARN_REINTERPRET_CAST(__typeof__(r_.values), r_.values == 0);        \
+    r_.values |= a_.values & small;                                               \
+    v_.values = QUARN_REINTERPRET_CAST(__typeof__(v_.values), (r_.values << 1) - small); \
+    f_.values = __builtin_convertvector(v_.values, __typeof__(f_.values));        \
+    r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), f_.values) >> 23;   \
+    r_.values = 144 - minus + (small >> 28) - r_.values;                          \
+    return r_;                                                                    \
+  }
+#endif
+QUARN_DEFINE_CLZ32_(quarn_neon_clz32_64_, uint32x2, int32x2, float32x2)
+QUARN_DEFINE_CLZ32_(quarn_neon_clz32_, uint32x4, int32x4, float32x4)
+#undef QUARN_DEFINE_CLZ32_
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
+quarn_vclz_u8(quarn_uint8x8_t a) {
+  return quarn_uint8x8_from_lanewise_(quarn_neon_clz8_64_(quarn_uint8x8_to_lanewise_(a), 0));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t
+quarn_vclzq_u8(quarn_uint8x16_t a) {
+  return quarn_uint8x16_from_private(quarn_neon_clz8_(quarn_uint8x16_to_private(a), 0));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
+quarn_vclz_s8(quarn_int8x8_t a) {
+  return quarn_vreinterpret_s8_u8(quarn_vclz_u8(quarn_vreinterpret_u8_s8(a)));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int8x16_t
+quarn_vclzq_s8(quarn_int8x16_t a) {
+  return quarn_vreinterpretq_s8_u8(quarn_vclzq_u8(quarn_vreinterpretq_u8_s8(a)));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_t
+quarn_vclz_u32(quarn_uint32x2_t a) {
+  return quarn_uint32x2_from_lanewise_(quarn_neon_clz32_64_(quarn_uint32x2_to_lanewise_(a), 0));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_t
+quarn_vclzq_u32(quarn_uint32x4_t a) {
+  return quarn_uint32x4_from_private(quarn_neon_clz32_(quarn_uint32x4_to_private(a), 0));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
+quarn_vclz_s32(quarn_int32x2_t a) {
+  return quarn_vreinterpret_s32_u32(quarn_vclz_u32(quarn_vreinterpret_u32_s32(a)));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
+quarn_vclzq_s32(quarn_int32x4_t a) {
+  return quarn_vreinterpretq_s32_u32(quarn_vclzq_u32(quarn_vreinterpretq_u32_s32(a)));
+}
+
+/* 16-bit lanes.  AArch64 counts v << 16 with a 1 just below v in the
+ * 32-bit clz, which gives 16 for v = 0 (one place further up takes off
+ * the sign counts' 1).  Elsewhere a whole vector at a time: 2v + 1
+ * converts exactly to a float whose exponent field is 127 plus the bit
+ * length of v, so the count is 143 minus that field (v = 0 gives 1.0f);
+ * this takes the 16-bit values held in 32-bit lanes. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_private
-quarn_neon_clz16_in32_(quarn_int32x4_private v_) {
+quarn_neon_clz16_in32_(quarn_int32x4_private v_, uint32_t minus) {
   quarn_float32x4_private f_;
   quarn_uint32x4_private e_;
 
   f_.values = __builtin_convertvector(v_.values * 2 + 1, __typeof__(f_.values));
   e_ = quarn_float32x4_to_unsigned_private(quarn_float32x4_from_private(f_));
-  e_.values = 143 - (e_.values >> 23);
+  e_.values = 143 - minus - (e_.values >> 23);
   return e_;
 }
 
+#define QUARN_CLZ16_BY_CLZ32_(minus)                                                   \
+  QUARN_VECTORIZE                                                                      \
+  for (size_t i = 0; i < sizeof(r_.values) / sizeof(r_.values[0]); i++) {              \
+    r_.values[i] = QUARN_STATIC_CAST(uint16_t, __builtin_clz(                          \
+        (QUARN_STATIC_CAST(uint32_t, a_.values[i]) << (16 + (minus))) | (UINT32_C(1) << (15 + (minus))))); \
+  }
+
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_t
-quarn_vclz_u16(quarn_uint16x4_t a) {
+quarn_neon_clz16_64_(quarn_uint16x4_t a, uint32_t minus) {
+#if defined(QUARN_VECTOR_CLZ32)
+  quarn_uint16x4_private a_ = quarn_uint16x4_to_private(a), r_;
+
+  QUARN_CLZ16_BY_CLZ32_(minus);
+  return quarn_uint16x4_from_private(r_);
+#else
   quarn_int32x4_private w_ = quarn_int32x4_to_private(quarn_vreinterpretq_s32_u32(quarn_vmovl_u16(a)));
   quarn_uint16x4_private r_;
 
-  r_.values = __builtin_convertvector(quarn_neon_clz16_in32_(w_).values, __typeof__(r_.values));
+  r_.values = __builtin_convertvector(quarn_neon_clz16_in32_(w_, minus).values, __typeof__(r_.values));
   return quarn_uint16x4_from_private(r_);
+#endif
 }
 
-/* Each 32-bit lane holds two 16-bit lanes; both halves are counted in
- * place. */
+/* Without the vector clz each 32-bit lane holds two 16-bit lanes; both
+ * halves are counted in place. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_t
-quarn_vclzq_u16(quarn_uint16x8_t a) {
+quarn_neon_clz16_(quarn_uint16x8_t a, uint32_t minus) {
+#if defined(QUARN_VECTOR_CLZ32)
+  quarn_uint16x8_private a_ = quarn_uint16x8_to_private(a), r_;
+
+  QUARN_CLZ16_BY_CLZ32_(minus);
+  return quarn_uint16x8_from_private(r_);
+#else
   quarn_int32x4_private w_ = quarn_int32x4_to_private(quarn_vreinterpretq_s32_u16(a)), low_, high_;
   quarn_uint32x4_private r_;
 
   low_.values = w_.values & 0xFFFF;
   high_.values = (w_.values >> 16) & 0xFFFF;
-  r_.values = quarn_neon_clz16_in32_(low_).values | (quarn_neon_clz16_in32_(high_).values << 16);
+  r_.values = quarn_neon_clz16_in32_(low_, minus).values | (quarn_neon_clz16_in32_(high_, minus).values << 16);
   return quarn_vreinterpretq_u16_u32(quarn_uint32x4_from_private(r_));
+#endif
+}
+#undef QUARN_CLZ16_BY_CLZ32_
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_t
+quarn_vclz_u16(quarn_uint16x4_t a) {
+  return quarn_neon_clz16_64_(a, 0);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_t
+quarn_vclzq_u16(quarn_uint16x8_t a) {
+  return quarn_neon_clz16_(a, 0);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t

@@ -111,6 +111,20 @@ quarn_x86_halves_or_whole_from_mask_(quarn__m512i (*halves)(uint64_t),
 #endif
 }
 
+/* The same for 256-bit lanes where the compiler targets AVX2, elsewhere
+ * the 128-bit form on each half. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_x86_halves_or_whole256_from_mask_(quarn__m256i (*halves)(uint64_t),
+                                        quarn__m256i (*whole)(uint64_t), uint64_t k) {
+#if defined(QUARN_WHOLE_256)
+  (void) halves;
+  return whole(k);
+#else
+  (void) whole;
+  return halves(k);
+#endif
+}
+
 /* A mask from two vectors: the whole-vector form where the compiler targets
  * AVX-512BW, elsewhere the one built from quarters (both give the mask
  * widened, the lowest lane in bit 0). */

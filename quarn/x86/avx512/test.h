@@ -66,33 +66,18 @@ QUARN_DEFINE_TEST_QUARTERS_(quarn_x86_test_epi64_quarters_, quarn__mmask8, quarn
 
 /* The whole vector: the lanes whose AND is non-zero, their sign bits
  * gathered. */
-QUARN_FUNCTION_ATTRIBUTES uint64_t
-quarn_x86_test_epi8_whole_(quarn__m512i a, quarn__m512i b) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
-  r_.i8 = (a_.u8 & b_.u8) != 0;
-  return quarn_mm512_movepi8_mask(quarn__m512i_from_private(r_));
-}
-
-QUARN_FUNCTION_ATTRIBUTES uint64_t
-quarn_x86_test_epi16_whole_(quarn__m512i a, quarn__m512i b) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
-  r_.i16 = (a_.u16 & b_.u16) != 0;
-  return quarn_mm512_movepi16_mask(quarn__m512i_from_private(r_));
-}
-
-QUARN_FUNCTION_ATTRIBUTES uint64_t
-quarn_x86_test_epi32_whole_(quarn__m512i a, quarn__m512i b) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
-  r_.i32 = (a_.u32 & b_.u32) != 0;
-  return quarn_mm512_movepi32_mask(quarn__m512i_from_private(r_));
-}
-
-QUARN_FUNCTION_ATTRIBUTES uint64_t
-quarn_x86_test_epi64_whole_(quarn__m512i a, quarn__m512i b) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
-  r_.i64 = (a_.u64 & b_.u64) != 0;
-  return quarn_mm512_movepi64_mask(quarn__m512i_from_private(r_));
-}
+#define QUARN_DEFINE_TEST_WHOLE_(name, lane, ulane, movepi_mask)                          \
+  QUARN_FUNCTION_ATTRIBUTES uint64_t                                                     \
+  name(quarn__m512i a, quarn__m512i b) {                                                 \
+    quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_; \
+    r_.lane = (a_.ulane & b_.ulane) != 0;                                                \
+    return movepi_mask(quarn__m512i_from_private(r_));                                   \
+  }
+QUARN_DEFINE_TEST_WHOLE_(quarn_x86_test_epi8_whole_, i8, u8, quarn_mm512_movepi8_mask)
+QUARN_DEFINE_TEST_WHOLE_(quarn_x86_test_epi16_whole_, i16, u16, quarn_mm512_movepi16_mask)
+QUARN_DEFINE_TEST_WHOLE_(quarn_x86_test_epi32_whole_, i32, u32, quarn_mm512_movepi32_mask)
+QUARN_DEFINE_TEST_WHOLE_(quarn_x86_test_epi64_whole_, i64, u64, quarn_mm512_movepi64_mask)
+#undef QUARN_DEFINE_TEST_WHOLE_
 
 #define QUARN_DEFINE_TEST_MASK_(name, mask_type, quarters_fn, whole_fn)                   \
   QUARN_FUNCTION_ATTRIBUTES mask_type                                                    \

@@ -45,9 +45,10 @@ typedef double quarn_float64;
 
 /* Whole-vector expressions.  Where the compiler targets AVX2 (AVX-512BW), a
  * compare, per-lane shift or interleave over a whole 256-bit (512-bit)
- * integer vector is one instruction; on narrower targets the compilers
- * split it into scalar code, so there the wide forms run their 128-bit
- * block on each half or quarter.  Both are portable code, so
+ * integer vector is one instruction, and a multiply, clamp or mask
+ * expansion a few; on narrower targets the compilers split them into
+ * scalar code, so there the wide forms run their 128-bit block on each
+ * half or quarter.  Both are portable code, so
  * QUARN_NO_NATIVE leaves this choice alone. */
 #if defined(__AVX2__)
 #  define QUARN_WHOLE_256 1

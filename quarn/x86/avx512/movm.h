@@ -4,11 +4,12 @@
  * each lane's bit of k against a constant with one bit per lane; wider
  * forms are the 128-bit form on each half in every build, because compilers
  * turn a lane compare wider than the target's registers into a scalar
- * loop. */
+ * loop; where the compiler targets AVX-512BW the 512-bit forms find each
+ * lane's bit in the whole vector at once. */
 #if !defined(QUARN_X86_AVX512_MOVM_H)
 #define QUARN_X86_AVX512_MOVM_H
 
-#include "types.h"
+#include "quarters.h"
 
 /* Byte lanes: 64-bit lane j of kv_ holds mask byte j in each of its eight
  * bytes (the multiply copies the byte and never carries), so byte lane
@@ -78,20 +79,170 @@ quarn_mm_movm_epi64(quarn__mmask8 k) {
  * half takes the mask bits from its first lane up. */
 #define QUARN_DEFINE_MOVM_HALVES_(name, vec, half, half_movm, mask_type, half_mask_type, half_lanes) \
   QUARN_FUNCTION_ATTRIBUTES quarn__##vec                                                         \
-  name(mask_type k) {                                                                            \
+  name(uint64_t k64) {                                                                           \
     quarn__##vec##_private r_;                                                                   \
+    mask_type k = QUARN_STATIC_CAST(mask_type, k64);                                             \
     r_.half[0] = half_movm(QUARN_STATIC_CAST(half_mask_type, k));                                \
     r_.half[1] = half_movm(QUARN_STATIC_CAST(half_mask_type, k >> half_lanes));                  \
     return quarn__##vec##_from_private(r_);                                                      \
   }
-QUARN_DEFINE_MOVM_HALVES_(quarn_mm256_movm_epi8, m256i, m128i, quarn_mm_movm_epi8, quarn__mmask32, quarn__mmask16, 16)
-QUARN_DEFINE_MOVM_HALVES_(quarn_mm256_movm_epi16, m256i, m128i, quarn_mm_movm_epi16, quarn__mmask16, quarn__mmask8, 8)
-QUARN_DEFINE_MOVM_HALVES_(quarn_mm256_movm_epi32, m256i, m128i, quarn_mm_movm_epi32, quarn__mmask8, quarn__mmask8, 4)
-QUARN_DEFINE_MOVM_HALVES_(quarn_mm256_movm_epi64, m256i, m128i, quarn_mm_movm_epi64, quarn__mmask8, quarn__mmask8, 2)
-QUARN_DEFINE_MOVM_HALVES_(quarn_mm512_movm_epi8, m512i, m256i, quarn_mm256_movm_epi8, quarn__mmask64, quarn__mmask32, 32)
-QUARN_DEFINE_MOVM_HALVES_(quarn_mm512_movm_epi16, m512i, m256i, quarn_mm256_movm_epi16, quarn__mmask32, quarn__mmask16, 16)
-QUARN_DEFINE_MOVM_HALVES_(quarn_mm512_movm_epi32, m512i, m256i, quarn_mm256_movm_epi32, quarn__mmask16, quarn__mmask8, 8)
-QUARN_DEFINE_MOVM_HALVES_(quarn_mm512_movm_epi64, m512i, m256i, quarn_mm256_movm_epi64, quarn__mmask8, quarn__mmask8, 4)
+QUARN_DEFINE_MOVM_HALVES_(quarn_x86_movm256_epi8_halves_, m256i, m128i, quarn_mm_movm_epi8, quarn__mmask32, quarn__mmask16, 16)
+QUARN_DEFINE_MOVM_HALVES_(quarn_x86_movm256_epi16_halves_, m256i, m128i, quarn_mm_movm_epi16, quarn__mmask16, quarn__mmask8, 8)
+QUARN_DEFINE_MOVM_HALVES_(quarn_x86_movm256_epi32_halves_, m256i, m128i, quarn_mm_movm_epi32, quarn__mmask8, quarn__mmask8, 4)
+QUARN_DEFINE_MOVM_HALVES_(quarn_x86_movm256_epi64_halves_, m256i, m128i, quarn_mm_movm_epi64, quarn__mmask8, quarn__mmask8, 2)
+/* The whole 256-bit vector where the compiler targets AVX2: as the 512-bit
+ * forms below. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_x86_movm256_epi8_whole_(uint64_t k) {
+  quarn__m256i_private kv_, r_;
+  const uint32_t k32 = QUARN_STATIC_CAST(uint32_t, k);
+  const uint32_t kv QUARN_VECTOR(32) = { k32, k32, k32, k32, k32, k32, k32, k32 };
+  const uint8_t bits QUARN_VECTOR(32) = {
+      1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128,
+      1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128 };
+  kv_.u32 = kv;
+  r_.u8 = __builtin_shufflevector(kv_.u8, kv_.u8,
+                                  0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1,
+                                  2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
+  r_.i8 = (r_.u8 & bits) != 0;
+  return quarn__m256i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_x86_movm256_epi16_whole_(uint64_t k) {
+  quarn__m256i_private r_;
+  const uint16_t k16 = QUARN_STATIC_CAST(uint16_t, k);
+  const uint16_t kv QUARN_VECTOR(32) = { k16, k16, k16, k16, k16, k16, k16, k16,
+                                         k16, k16, k16, k16, k16, k16, k16, k16 };
+  const uint16_t bits QUARN_VECTOR(32) = { 1, 2, 4, 8, 16, 32, 64, 128,
+                                           256, 512, 1024, 2048, 4096, 8192, 16384, 32768 };
+  r_.i16 = (kv & bits) != 0;
+  return quarn__m256i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_x86_movm256_epi32_whole_(uint64_t k) {
+  quarn__m256i_private r_;
+  const uint32_t k32 = QUARN_STATIC_CAST(uint32_t, k);
+  const uint32_t kv QUARN_VECTOR(32) = { k32, k32, k32, k32, k32, k32, k32, k32 };
+  const uint32_t bits QUARN_VECTOR(32) = { 1, 2, 4, 8, 16, 32, 64, 128 };
+  r_.i32 = (kv & bits) != 0;
+  return quarn__m256i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_x86_movm256_epi64_whole_(uint64_t k) {
+  quarn__m256i_private r_;
+  const uint64_t kv QUARN_VECTOR(32) = { k, k, k, k };
+  const uint64_t bits QUARN_VECTOR(32) = { 1, 2, 4, 8 };
+  r_.i64 = (kv & bits) != 0;
+  return quarn__m256i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_mm256_movm_epi8(quarn__mmask32 k) {
+  return quarn_x86_halves_or_whole256_from_mask_(quarn_x86_movm256_epi8_halves_, quarn_x86_movm256_epi8_whole_, k);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_mm256_movm_epi16(quarn__mmask16 k) {
+  return quarn_x86_halves_or_whole256_from_mask_(quarn_x86_movm256_epi16_halves_, quarn_x86_movm256_epi16_whole_, k);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_mm256_movm_epi32(quarn__mmask8 k) {
+  return quarn_x86_halves_or_whole256_from_mask_(quarn_x86_movm256_epi32_halves_, quarn_x86_movm256_epi32_whole_, k);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_mm256_movm_epi64(quarn__mmask8 k) {
+  return quarn_x86_halves_or_whole256_from_mask_(quarn_x86_movm256_epi64_halves_, quarn_x86_movm256_epi64_whole_, k);
+}
+
+QUARN_DEFINE_MOVM_HALVES_(quarn_x86_movm_epi8_halves_, m512i, m256i, quarn_mm256_movm_epi8, quarn__mmask64, quarn__mmask32, 32)
+QUARN_DEFINE_MOVM_HALVES_(quarn_x86_movm_epi16_halves_, m512i, m256i, quarn_mm256_movm_epi16, quarn__mmask32, quarn__mmask16, 16)
+QUARN_DEFINE_MOVM_HALVES_(quarn_x86_movm_epi32_halves_, m512i, m256i, quarn_mm256_movm_epi32, quarn__mmask16, quarn__mmask8, 8)
+QUARN_DEFINE_MOVM_HALVES_(quarn_x86_movm_epi64_halves_, m512i, m256i, quarn_mm256_movm_epi64, quarn__mmask8, quarn__mmask8, 4)
 #undef QUARN_DEFINE_MOVM_HALVES_
+
+/* The whole 512-bit vector: lane i is tested against the one bit of a
+ * constant that matches bit i of k, in a lane that holds that bit (the
+ * 64-bit k copied to every 64-bit lane, then for byte and word lanes the
+ * byte or word of k with the lane's bit spread to the lanes it serves;
+ * x86 is little-endian: byte j of k is byte j of the 64-bit lane). */
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_movm_epi8_whole_(uint64_t k) {
+  quarn__m512i_private kv_, r_;
+  const uint64_t kv QUARN_VECTOR(64) = { k, k, k, k, k, k, k, k };
+  const uint8_t bits QUARN_VECTOR(64) = {
+      1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128,
+      1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128,
+      1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128,
+      1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128 };
+  kv_.u64 = kv;
+  r_.u8 = __builtin_shufflevector(kv_.u8, kv_.u8,
+                                  0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1,
+                                  2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3,
+                                  4, 4, 4, 4, 4, 4, 4, 4, 5, 5, 5, 5, 5, 5, 5, 5,
+                                  6, 6, 6, 6, 6, 6, 6, 6, 7, 7, 7, 7, 7, 7, 7, 7);
+  r_.i8 = (r_.u8 & bits) != 0;
+  return quarn__m512i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_movm_epi16_whole_(uint64_t k) {
+  quarn__m512i_private kv_, r_;
+  const uint64_t kv QUARN_VECTOR(64) = { k, k, k, k, k, k, k, k };
+  const uint16_t bits QUARN_VECTOR(64) = {
+      1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, 16384, 32768,
+      1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, 16384, 32768 };
+  kv_.u64 = kv;
+  r_.u16 = __builtin_shufflevector(kv_.u16, kv_.u16,
+                                   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                   1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
+  r_.i16 = (r_.u16 & bits) != 0;
+  return quarn__m512i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_movm_epi32_whole_(uint64_t k) {
+  quarn__m512i_private r_;
+  const uint32_t k32 = QUARN_STATIC_CAST(uint32_t, k);
+  const uint32_t kv QUARN_VECTOR(64) = { k32, k32, k32, k32, k32, k32, k32, k32,
+                                         k32, k32, k32, k32, k32, k32, k32, k32 };
+  const uint32_t bits QUARN_VECTOR(64) = { 1, 2, 4, 8, 16, 32, 64, 128,
+                                           256, 512, 1024, 2048, 4096, 8192, 16384, 32768 };
+  r_.i32 = (kv & bits) != 0;
+  return quarn__m512i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_movm_epi64_whole_(uint64_t k) {
+  quarn__m512i_private r_;
+  const uint64_t kv QUARN_VECTOR(64) = { k, k, k, k, k, k, k, k };
+  const uint64_t bits QUARN_VECTOR(64) = { 1, 2, 4, 8, 16, 32, 64, 128 };
+  r_.i64 = (kv & bits) != 0;
+  return quarn__m512i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_mm512_movm_epi8(quarn__mmask64 k) {
+  return quarn_x86_halves_or_whole_from_mask_(quarn_x86_movm_epi8_halves_, quarn_x86_movm_epi8_whole_, k);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_mm512_movm_epi16(quarn__mmask32 k) {
+  return quarn_x86_halves_or_whole_from_mask_(quarn_x86_movm_epi16_halves_, quarn_x86_movm_epi16_whole_, k);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_mm512_movm_epi32(quarn__mmask16 k) {
+  return quarn_x86_halves_or_whole_from_mask_(quarn_x86_movm_epi32_halves_, quarn_x86_movm_epi32_whole_, k);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_mm512_movm_epi64(quarn__mmask8 k) {
+  return quarn_x86_halves_or_whole_from_mask_(quarn_x86_movm_epi64_halves_, quarn_x86_movm_epi64_whole_, k);
+}
 
 #endif /* !defined(QUARN_X86_AVX512_MOVM_H) */

@@ -96,6 +96,51 @@ quarn_x86_quarters_or_whole_epi_(quarn__m128i (*block)(quarn__m128i, quarn__m128
 #endif
 }
 
+/* Masks to lanes: the whole-vector form where the compiler targets
+ * AVX-512BW, elsewhere the 256-bit form on each half (both take the mask
+ * widened, the lowest lane in bit 0). */
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_halves_or_whole_from_mask_(quarn__m512i (*halves)(uint64_t),
+                                     quarn__m512i (*whole)(uint64_t), uint64_t k) {
+#if defined(QUARN_WHOLE_512)
+  (void) halves;
+  return whole(k);
+#else
+  (void) whole;
+  return halves(k);
+#endif
+}
+
+/* The same for 256-bit lanes where the compiler targets AVX2, elsewhere
+ * the 128-bit form on each half. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_x86_halves_or_whole256_from_mask_(quarn__m256i (*halves)(uint64_t),
+                                        quarn__m256i (*whole)(uint64_t), uint64_t k) {
+#if defined(QUARN_WHOLE_256)
+  (void) halves;
+  return whole(k);
+#else
+  (void) whole;
+  return halves(k);
+#endif
+}
+
+/* A mask from two vectors: the whole-vector form where the compiler targets
+ * AVX-512BW, elsewhere the one built from quarters (both give the mask
+ * widened, the lowest lane in bit 0). */
+QUARN_FUNCTION_ATTRIBUTES uint64_t
+quarn_x86_quarters_or_whole_mask_(uint64_t (*quarters)(quarn__m512i, quarn__m512i),
+                                  uint64_t (*whole)(quarn__m512i, quarn__m512i),
+                                  quarn__m512i a, quarn__m512i b) {
+#if defined(QUARN_WHOLE_512)
+  (void) quarters;
+  return whole(a, b);
+#else
+  (void) whole;
+  return quarters(a, b);
+#endif
+}
+
 /* A 256-bit block on each half. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_x86_halves512_epi_(quarn__m256i (*block)(quarn__m256i, quarn__m256i),

@@ -3,13 +3,15 @@
  *
  * The AND is compared with zero a 128-bit quarter at a time, giving
  * all-ones or zero lanes, whose sign bits are gathered and joined into the
- * mask (bit 63 of a 64-bit mask included).  The mask_ forms AND the result
- * with k1. */
+ * mask (bit 63 of a 64-bit mask included).  Where the compiler targets
+ * AVX-512BW the whole vector is compared at once and its lanes' sign bits
+ * gathered.  The mask_ forms AND the result with k1. */
 #if !defined(QUARN_X86_AVX512_TEST_H)
 #define QUARN_X86_AVX512_TEST_H
 
 #include "../sse4.1.h"
 #include "mov_mask.h"
+#include "quarters.h"
 
 /* One 128-bit quarter: the lanes whose AND is zero (cheaper to find than
  * the non-zero ones; the joined mask is inverted once). */
@@ -46,20 +48,46 @@ quarn_x86_test_quarter_epi64_(quarn__m128i a, quarn__m128i b) {
 
 /* The quarters' masks joined, the lowest quarter in the low bits, and
  * inverted. */
-#define QUARN_DEFINE_TEST_MASK_(name, mask_type, quarter_fn, quarter_lanes)           \
-  QUARN_FUNCTION_ATTRIBUTES mask_type                                                \
-  name(quarn__m512i a, quarn__m512i b) {                                             \
+#define QUARN_DEFINE_TEST_QUARTERS_(name, mask_type, quarter_fn, quarter_lanes)          \
+  QUARN_FUNCTION_ATTRIBUTES uint64_t                                                     \
+  name(quarn__m512i a, quarn__m512i b) {                                                 \
     quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b); \
-    return QUARN_STATIC_CAST(mask_type,                                              \
-        ~(quarter_fn(a_.m128i[0], b_.m128i[0]) |                                     \
-          (quarter_fn(a_.m128i[1], b_.m128i[1]) << quarter_lanes) |                  \
-          (quarter_fn(a_.m128i[2], b_.m128i[2]) << (2 * quarter_lanes)) |            \
-          (quarter_fn(a_.m128i[3], b_.m128i[3]) << (3 * quarter_lanes))));           \
+    return QUARN_STATIC_CAST(mask_type,                                                  \
+        ~(quarter_fn(a_.m128i[0], b_.m128i[0]) |                                         \
+          (quarter_fn(a_.m128i[1], b_.m128i[1]) << quarter_lanes) |                      \
+          (quarter_fn(a_.m128i[2], b_.m128i[2]) << (2 * quarter_lanes)) |                \
+          (quarter_fn(a_.m128i[3], b_.m128i[3]) << (3 * quarter_lanes))));               \
   }
-QUARN_DEFINE_TEST_MASK_(quarn_mm512_test_epi8_mask, quarn__mmask64, quarn_x86_test_quarter_epi8_, 16)
-QUARN_DEFINE_TEST_MASK_(quarn_mm512_test_epi16_mask, quarn__mmask32, quarn_x86_test_quarter_epi16_, 8)
-QUARN_DEFINE_TEST_MASK_(quarn_mm512_test_epi32_mask, quarn__mmask16, quarn_x86_test_quarter_epi32_, 4)
-QUARN_DEFINE_TEST_MASK_(quarn_mm512_test_epi64_mask, quarn__mmask8, quarn_x86_test_quarter_epi64_, 2)
+QUARN_DEFINE_TEST_QUARTERS_(quarn_x86_test_epi8_quarters_, quarn__mmask64, quarn_x86_test_quarter_epi8_, 16)
+QUARN_DEFINE_TEST_QUARTERS_(quarn_x86_test_epi16_quarters_, quarn__mmask32, quarn_x86_test_quarter_epi16_, 8)
+QUARN_DEFINE_TEST_QUARTERS_(quarn_x86_test_epi32_quarters_, quarn__mmask16, quarn_x86_test_quarter_epi32_, 4)
+QUARN_DEFINE_TEST_QUARTERS_(quarn_x86_test_epi64_quarters_, quarn__mmask8, quarn_x86_test_quarter_epi64_, 2)
+#undef QUARN_DEFINE_TEST_QUARTERS_
+
+/* The whole vector: the lanes whose AND is non-zero, their sign bits
+ * gathered. */
+#define QUARN_DEFINE_TEST_WHOLE_(name, lane, ulane, movepi_mask)                          \
+  QUARN_FUNCTION_ATTRIBUTES uint64_t                                                     \
+  name(quarn__m512i a, quarn__m512i b) {                                                 \
+    quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_; \
+    r_.lane = (a_.ulane & b_.ulane) != 0;                                                \
+    return movepi_mask(quarn__m512i_from_private(r_));                                   \
+  }
+QUARN_DEFINE_TEST_WHOLE_(quarn_x86_test_epi8_whole_, i8, u8, quarn_mm512_movepi8_mask)
+QUARN_DEFINE_TEST_WHOLE_(quarn_x86_test_epi16_whole_, i16, u16, quarn_mm512_movepi16_mask)
+QUARN_DEFINE_TEST_WHOLE_(quarn_x86_test_epi32_whole_, i32, u32, quarn_mm512_movepi32_mask)
+QUARN_DEFINE_TEST_WHOLE_(quarn_x86_test_epi64_whole_, i64, u64, quarn_mm512_movepi64_mask)
+#undef QUARN_DEFINE_TEST_WHOLE_
+
+#define QUARN_DEFINE_TEST_MASK_(name, mask_type, quarters_fn, whole_fn)                   \
+  QUARN_FUNCTION_ATTRIBUTES mask_type                                                    \
+  name(quarn__m512i a, quarn__m512i b) {                                                 \
+    return QUARN_STATIC_CAST(mask_type, quarn_x86_quarters_or_whole_mask_(quarters_fn, whole_fn, a, b)); \
+  }
+QUARN_DEFINE_TEST_MASK_(quarn_mm512_test_epi8_mask, quarn__mmask64, quarn_x86_test_epi8_quarters_, quarn_x86_test_epi8_whole_)
+QUARN_DEFINE_TEST_MASK_(quarn_mm512_test_epi16_mask, quarn__mmask32, quarn_x86_test_epi16_quarters_, quarn_x86_test_epi16_whole_)
+QUARN_DEFINE_TEST_MASK_(quarn_mm512_test_epi32_mask, quarn__mmask16, quarn_x86_test_epi32_quarters_, quarn_x86_test_epi32_whole_)
+QUARN_DEFINE_TEST_MASK_(quarn_mm512_test_epi64_mask, quarn__mmask8, quarn_x86_test_epi64_quarters_, quarn_x86_test_epi64_whole_)
 #undef QUARN_DEFINE_TEST_MASK_
 
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask64

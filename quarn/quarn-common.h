@@ -43,6 +43,15 @@ typedef double quarn_float64;
 #  define QUARN_NATIVE_SSE2_NO_BYTE_SHUFFLE 1
 #endif
 
+/* Plain SSE2 targets.  Below SSE4.1 there is no vector abs (SSSE3), no
+ * 32-bit min/max and no unsigned 32-to-16 pack, and the compilers build
+ * those lane expressions element by element; from SSE4.1 on the portable
+ * code is already an instruction or two.  Native forms that only stand in
+ * for those instructions are kept to the plain targets. */
+#if defined(QUARN_NATIVE_SSE2) && !defined(__SSE4_1__)
+#  define QUARN_NATIVE_SSE2_ONLY 1
+#endif
+
 /* Whole-vector expressions.  Where the compiler targets AVX2 (AVX-512BW), a
  * compare, per-lane shift or interleave over a whole 256-bit (512-bit)
  * integer vector is one instruction, and a multiply, clamp or mask

@@ -47,15 +47,6 @@ quarn_vcagt_f32(quarn_float32x2_t a, quarn_float32x2_t b) {
   return quarn_uint32x2_from_private(r_);
 }
 
-QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_t
-quarn_vcagt_f64(quarn_float64x1_t a, quarn_float64x1_t b) {
-  quarn_float64x1_private a_ = quarn_float64x1_to_private(a), b_ = quarn_float64x1_to_private(b);
-  quarn_uint64x1_private r_;
-
-  r_.values[0] = quarn_vcagtd_f64(a_.values[0], b_.values[0]);
-  return quarn_uint64x1_from_private(r_);
-}
-
 QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_t
 quarn_vcagtq_f32(quarn_float32x4_t a, quarn_float32x4_t b) {
   quarn_float32x4_private a_ = quarn_float32x4_to_private(a), b_ = quarn_float32x4_to_private(b);
@@ -68,8 +59,14 @@ quarn_vcagtq_f32(quarn_float32x4_t a, quarn_float32x4_t b) {
   return quarn_uint32x4_from_private(r_);
 }
 
+/* Native: the sign bits masked off, then the ordered compare, which is
+ * false for a NaN like the scalar form. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_t
 quarn_vcagtq_f64(quarn_float64x2_t a, quarn_float64x2_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  __m128d m = _mm_castsi128_pd(_mm_set1_epi64x(INT64_MAX));
+  return _mm_castpd_si128(_mm_cmpgt_pd(_mm_and_pd(a, m), _mm_and_pd(b, m)));
+#else
   quarn_float64x2_private a_ = quarn_float64x2_to_private(a), b_ = quarn_float64x2_to_private(b);
   quarn_uint64x2_private r_;
 
@@ -78,6 +75,21 @@ quarn_vcagtq_f64(quarn_float64x2_t a, quarn_float64x2_t b) {
     r_.values[i] = quarn_vcagtd_f64(a_.values[i], b_.values[i]);
   }
   return quarn_uint64x2_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_t
+quarn_vcagt_f64(quarn_float64x1_t a, quarn_float64x1_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_movepi64_pi64(quarn_vcagtq_f64(_mm_castsi128_pd(_mm_movpi64_epi64(a)),
+                                            _mm_castsi128_pd(_mm_movpi64_epi64(b))));
+#else
+  quarn_float64x1_private a_ = quarn_float64x1_to_private(a), b_ = quarn_float64x1_to_private(b);
+  quarn_uint64x1_private r_;
+
+  r_.values[0] = quarn_vcagtd_f64(a_.values[0], b_.values[0]);
+  return quarn_uint64x1_from_private(r_);
+#endif
 }
 
 #endif /* !defined(QUARN_ARM_NEON_CAGT_H) */

@@ -35,26 +35,98 @@ quarn_vqabsd_s64(int64_t a) {
   return (x < 0) ? -x : x;
 }
 
-#define QUARN_DEFINE_VQABS_(name, T, N, scalar)                                \
-  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
-  name(quarn_##T##_t a) {                                                      \
-    quarn_##T##_private a_ = quarn_##T##_to_private(a), r_;                    \
-    QUARN_VECTORIZE                                                            \
-    for (int i = 0; i < N; i++) {                                              \
-      r_.values[i] = scalar(a_.values[i]);                                     \
-    }                                                                          \
-    return quarn_##T##_from_private(r_);                                       \
-  }
+/* The lanes one by one, for the portable code. */
+#define QUARN_VQABS_LANES_(T, N, scalar)                                       \
+  quarn_##T##_private a_ = quarn_##T##_to_private(a), r_;                      \
+  QUARN_VECTORIZE                                                              \
+  for (int i = 0; i < N; i++) {                                                \
+    r_.values[i] = scalar(a_.values[i]);                                       \
+  }                                                                            \
+  return quarn_##T##_from_private(r_)
 
-QUARN_DEFINE_VQABS_(quarn_vqabs_s8, int8x8, 8, quarn_vqabsb_s8)
-QUARN_DEFINE_VQABS_(quarn_vqabs_s16, int16x4, 4, quarn_vqabsh_s16)
-QUARN_DEFINE_VQABS_(quarn_vqabs_s32, int32x2, 2, quarn_vqabss_s32)
-QUARN_DEFINE_VQABS_(quarn_vqabs_s64, int64x1, 1, quarn_vqabsd_s64)
-QUARN_DEFINE_VQABS_(quarn_vqabsq_s8, int8x16, 16, quarn_vqabsb_s8)
-QUARN_DEFINE_VQABS_(quarn_vqabsq_s16, int16x8, 8, quarn_vqabsh_s16)
-QUARN_DEFINE_VQABS_(quarn_vqabsq_s32, int32x4, 4, quarn_vqabss_s32)
-QUARN_DEFINE_VQABS_(quarn_vqabsq_s64, int64x2, 2, quarn_vqabsd_s64)
+/* Native: a negation that saturates (-MIN gives MAX) then the larger of
+ * the two; bytes take the unsigned minimum, which picks the non-negative
+ * one of a and its negation.  32 and 64 bits have no saturating negate:
+ * the magnitude by sign-mask xor and subtract, after which the minimum
+ * (still negative) is moved down to the maximum by adding its own sign.
+ * The 8-byte vectors widen to these only on plain SSE2: with pabs the
+ * portable lanes already become pabs and a clamp. */
+QUARN_FUNCTION_ATTRIBUTES quarn_int8x16_t
+quarn_vqabsq_s8(quarn_int8x16_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_min_epu8(a, _mm_subs_epi8(_mm_setzero_si128(), a));
+#else
+  QUARN_VQABS_LANES_(int8x16, 16, quarn_vqabsb_s8);
+#endif
+}
 
-#undef QUARN_DEFINE_VQABS_
+QUARN_FUNCTION_ATTRIBUTES quarn_int16x8_t
+quarn_vqabsq_s16(quarn_int16x8_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_max_epi16(a, _mm_subs_epi16(_mm_setzero_si128(), a));
+#else
+  QUARN_VQABS_LANES_(int16x8, 8, quarn_vqabsh_s16);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
+quarn_vqabsq_s32(quarn_int32x4_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  __m128i m = _mm_srai_epi32(a, 31);
+  __m128i r = _mm_sub_epi32(_mm_xor_si128(a, m), m);
+  return _mm_add_epi32(r, _mm_srai_epi32(r, 31));
+#else
+  QUARN_VQABS_LANES_(int32x4, 4, quarn_vqabss_s32);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int64x2_t
+quarn_vqabsq_s64(quarn_int64x2_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  __m128i m = _mm_shuffle_epi32(_mm_srai_epi32(a, 31), 0xF5);
+  __m128i r = _mm_sub_epi64(_mm_xor_si128(a, m), m);
+  return _mm_add_epi64(r, _mm_shuffle_epi32(_mm_srai_epi32(r, 31), 0xF5));
+#else
+  QUARN_VQABS_LANES_(int64x2, 2, quarn_vqabsd_s64);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
+quarn_vqabs_s8(quarn_int8x8_t a) {
+#if defined(QUARN_NATIVE_SSE2_ONLY)
+  return _mm_movepi64_pi64(quarn_vqabsq_s8(_mm_movpi64_epi64(a)));
+#else
+  QUARN_VQABS_LANES_(int8x8, 8, quarn_vqabsb_s8);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t
+quarn_vqabs_s16(quarn_int16x4_t a) {
+#if defined(QUARN_NATIVE_SSE2_ONLY)
+  return _mm_movepi64_pi64(quarn_vqabsq_s16(_mm_movpi64_epi64(a)));
+#else
+  QUARN_VQABS_LANES_(int16x4, 4, quarn_vqabsh_s16);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
+quarn_vqabs_s32(quarn_int32x2_t a) {
+#if defined(QUARN_NATIVE_SSE2_ONLY)
+  return _mm_movepi64_pi64(quarn_vqabsq_s32(_mm_movpi64_epi64(a)));
+#else
+  QUARN_VQABS_LANES_(int32x2, 2, quarn_vqabss_s32);
+#endif
+}
+
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int64x1_t
+quarn_vqabs_s64(quarn_int64x1_t a) {
+  quarn_int64x1_private a_ = quarn_int64x1_to_private(a), r_;
+
+  r_.values[0] = quarn_vqabsd_s64(a_.values[0]);
+  return quarn_int64x1_from_private(r_);
+}
+
+#undef QUARN_VQABS_LANES_
 
 #endif /* !defined(QUARN_ARM_NEON_QABS_H) */

@@ -1,6 +1,9 @@
 /* Widening multiply: both 64-bit inputs widened (sign or zero extension),
  * then multiplied in the wide lanes, which always hold the exact product
- * (-128 x -128 is 16384, INT32_MIN x INT32_MIN is 2 to the 62). */
+ * (-128 x -128 is 16384, INT32_MIN x INT32_MIN is 2 to the 62).  Native
+ * builds take the low and high product halves of 16-bit lanes and
+ * interleave them (unsigned ones only below SSE4.1, which zero-extends
+ * and multiplies in two), and multiply 32-bit lanes with pmuludq. */
 #if !defined(QUARN_ARM_NEON_MULL_H)
 #define QUARN_ARM_NEON_MULL_H
 
@@ -14,12 +17,27 @@ quarn_vmull_s8(quarn_int8x8_t a, quarn_int8x8_t b) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
 quarn_vmull_s16(quarn_int16x4_t a, quarn_int16x4_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  __m128i a128 = _mm_movpi64_epi64(a), b128 = _mm_movpi64_epi64(b);
+  return _mm_unpacklo_epi16(_mm_mullo_epi16(a128, b128), _mm_mulhi_epi16(a128, b128));
+#else
   return quarn_vmulq_s32(quarn_vmovl_s16(a), quarn_vmovl_s16(b));
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int64x2_t
 quarn_vmull_s32(quarn_int32x2_t a, quarn_int32x2_t b) {
+#if defined(QUARN_NATIVE_SSE2_ONLY)
+  /* The unsigned product, less b (a) times 2 to the 32 where a (b) is
+   * negative: only the high halves change. */
+  __m128i a128 = _mm_movpi64_epi64(a), b128 = _mm_movpi64_epi64(b);
+  __m128i a2 = _mm_unpacklo_epi32(a128, a128), b2 = _mm_unpacklo_epi32(b128, b128);
+  __m128i fix = _mm_add_epi32(_mm_and_si128(_mm_srai_epi32(a2, 31), b2),
+                              _mm_and_si128(_mm_srai_epi32(b2, 31), a2));
+  return _mm_sub_epi64(_mm_mul_epu32(a2, b2), _mm_slli_epi64(fix, 32));
+#else
   return quarn_x_vmulq_s64(quarn_vmovl_s32(a), quarn_vmovl_s32(b));
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_t
@@ -29,12 +47,22 @@ quarn_vmull_u8(quarn_uint8x8_t a, quarn_uint8x8_t b) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_t
 quarn_vmull_u16(quarn_uint16x4_t a, quarn_uint16x4_t b) {
+#if defined(QUARN_NATIVE_SSE2_ONLY)
+  __m128i a128 = _mm_movpi64_epi64(a), b128 = _mm_movpi64_epi64(b);
+  return _mm_unpacklo_epi16(_mm_mullo_epi16(a128, b128), _mm_mulhi_epu16(a128, b128));
+#else
   return quarn_vmulq_u32(quarn_vmovl_u16(a), quarn_vmovl_u16(b));
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_t
 quarn_vmull_u32(quarn_uint32x2_t a, quarn_uint32x2_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  __m128i a128 = _mm_movpi64_epi64(a), b128 = _mm_movpi64_epi64(b);
+  return _mm_mul_epu32(_mm_unpacklo_epi32(a128, a128), _mm_unpacklo_epi32(b128, b128));
+#else
   return quarn_x_vmulq_u64(quarn_vmovl_u32(a), quarn_vmovl_u32(b));
+#endif
 }
 
 #endif /* !defined(QUARN_ARM_NEON_MULL_H) */

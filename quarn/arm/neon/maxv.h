@@ -40,22 +40,57 @@ quarn_vmaxv_step_float64x2_(quarn_float64x2_private x, quarn_float64x2_private y
   return x;
 }
 
+#define QUARN_VMAXV_LANES_(T, E, N, start)                    \
+  quarn_##T##_private a_ = quarn_##T##_to_private(a);       \
+  E r = start;                                              \
+  QUARN_REDUCTION_LOOP                                      \
+  for (int i = 0; i < N; i++) {                             \
+    r = a_.values[i] > r ? a_.values[i] : r;                \
+  }                                                         \
+  return r
+
 #define QUARN_DEFINE_VMAXV_INT_(name, T, E, N, start)       \
   QUARN_FUNCTION_ATTRIBUTES E                               \
   name(quarn_##T##_t a) {                                   \
-    quarn_##T##_private a_ = quarn_##T##_to_private(a);     \
-    E r = start;                                            \
-    QUARN_REDUCTION_LOOP                                    \
-    for (int i = 0; i < N; i++) {                           \
-      r = a_.values[i] > r ? a_.values[i] : r;              \
-    }                                                       \
-    return r;                                               \
+    QUARN_VMAXV_LANES_(T, E, N, start);                      \
   }
+
+/* Plain SSE2 has no horizontal max: byte lanes fold onto lane 0 by
+ * halving swaps (the 8-byte forms, whose upper half is zero, skip the
+ * first fold), signed lanes with the sign bit flipped to unsigned order
+ * (the 8-byte signed scan is as short as that already).  From SSE4.1 on the lane scan already becomes vector max. */
+#if defined(QUARN_NATIVE_SSE2_ONLY)
+QUARN_FUNCTION_ATTRIBUTES uint8_t
+quarn_neon_maxv_epu8_(__m128i m, int full) {
+  if (full) {
+    m = _mm_max_epu8(m, _mm_shuffle_epi32(m, 0x4E));
+  }
+  m = _mm_max_epu8(m, _mm_shuffle_epi32(m, 0xB1));
+  m = _mm_max_epu8(m, _mm_shufflelo_epi16(m, 0xB1));
+  m = _mm_max_epu8(m, _mm_srli_epi16(m, 8));
+  return QUARN_STATIC_CAST(uint8_t, _mm_cvtsi128_si32(m));
+}
+
+QUARN_FUNCTION_ATTRIBUTES int8_t
+quarn_neon_maxv_epi8_(__m128i m, int full) {
+  uint8_t r = quarn_neon_maxv_epu8_(_mm_xor_si128(m, _mm_set1_epi8(INT8_MIN)), full);
+  return QUARN_STATIC_CAST(int8_t, QUARN_STATIC_CAST(int, r) - 128);
+}
+#endif
+
 
 QUARN_DEFINE_VMAXV_INT_(quarn_vmaxv_s8, int8x8, int8_t, 8, INT8_MIN)
 QUARN_DEFINE_VMAXV_INT_(quarn_vmaxv_s16, int16x4, int16_t, 4, INT16_MIN)
 QUARN_DEFINE_VMAXV_INT_(quarn_vmaxv_s32, int32x2, int32_t, 2, INT32_MIN)
-QUARN_DEFINE_VMAXV_INT_(quarn_vmaxv_u8, uint8x8, uint8_t, 8, 0)
+QUARN_FUNCTION_ATTRIBUTES uint8_t
+quarn_vmaxv_u8(quarn_uint8x8_t a) {
+#if defined(QUARN_NATIVE_SSE2_ONLY)
+  return quarn_neon_maxv_epu8_(_mm_movpi64_epi64(a), 0);
+#else
+  QUARN_VMAXV_LANES_(uint8x8, uint8_t, 8, 0);
+#endif
+}
+
 QUARN_DEFINE_VMAXV_INT_(quarn_vmaxv_u16, uint16x4, uint16_t, 4, 0)
 QUARN_DEFINE_VMAXV_INT_(quarn_vmaxv_u32, uint32x2, uint32_t, 2, 0)
 
@@ -67,10 +102,26 @@ quarn_vmaxv_f32(quarn_float32x2_t a) {
   return quarn_vmaxv_step_float32x2_(a_, y_).values[0];
 }
 
-QUARN_DEFINE_VMAXV_INT_(quarn_vmaxvq_s8, int8x16, int8_t, 16, INT8_MIN)
+QUARN_FUNCTION_ATTRIBUTES int8_t
+quarn_vmaxvq_s8(quarn_int8x16_t a) {
+#if defined(QUARN_NATIVE_SSE2_ONLY)
+  return quarn_neon_maxv_epi8_(a, 1);
+#else
+  QUARN_VMAXV_LANES_(int8x16, int8_t, 16, INT8_MIN);
+#endif
+}
+
 QUARN_DEFINE_VMAXV_INT_(quarn_vmaxvq_s16, int16x8, int16_t, 8, INT16_MIN)
 QUARN_DEFINE_VMAXV_INT_(quarn_vmaxvq_s32, int32x4, int32_t, 4, INT32_MIN)
-QUARN_DEFINE_VMAXV_INT_(quarn_vmaxvq_u8, uint8x16, uint8_t, 16, 0)
+QUARN_FUNCTION_ATTRIBUTES uint8_t
+quarn_vmaxvq_u8(quarn_uint8x16_t a) {
+#if defined(QUARN_NATIVE_SSE2_ONLY)
+  return quarn_neon_maxv_epu8_(a, 1);
+#else
+  QUARN_VMAXV_LANES_(uint8x16, uint8_t, 16, 0);
+#endif
+}
+
 QUARN_DEFINE_VMAXV_INT_(quarn_vmaxvq_u16, uint16x8, uint16_t, 8, 0)
 QUARN_DEFINE_VMAXV_INT_(quarn_vmaxvq_u32, uint32x4, uint32_t, 4, 0)
 
@@ -93,5 +144,6 @@ quarn_vmaxvq_f64(quarn_float64x2_t a) {
 }
 
 #undef QUARN_DEFINE_VMAXV_INT_
+#undef QUARN_VMAXV_LANES_
 
 #endif /* !defined(QUARN_ARM_NEON_MAXV_H) */

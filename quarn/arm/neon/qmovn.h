@@ -79,8 +79,17 @@ quarn_vqmovn_s32(quarn_int32x4_t a) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
 quarn_vqmovn_s64(quarn_int64x2_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  /* A lane fits when its high half is the sign of its low half; else the
+   * high half's sign picks INT32_MIN or INT32_MAX. */
+  __m128i hi = _mm_shuffle_epi32(a, 0xFD), lo = _mm_shuffle_epi32(a, 0xF8);
+  __m128i fits = _mm_cmpeq_epi32(hi, _mm_srai_epi32(lo, 31));
+  __m128i sat = _mm_xor_si128(_mm_srai_epi32(hi, 31), _mm_set1_epi32(INT32_MAX));
+  return _mm_movepi64_pi64(_mm_or_si128(_mm_and_si128(fits, lo), _mm_andnot_si128(fits, sat)));
+#else
   return quarn_vmovn_s64(quarn_int64x2_from_private(
       quarn_neon_clamp_s64_(quarn_int64x2_to_private(a), INT32_MIN, INT32_MAX)));
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
@@ -108,10 +117,19 @@ quarn_vqmovn_u32(quarn_uint32x4_t a) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_t
 quarn_vqmovn_u64(quarn_uint64x2_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  /* The same on the low halves, gathered first: a zero high half keeps
+   * the low one, any other gives all ones. */
+  __m128i zero = _mm_setzero_si128();
+  __m128i hi = _mm_shuffle_epi32(a, 0xFD), lo = _mm_shuffle_epi32(a, 0xF8);
+  __m128i over = _mm_cmpeq_epi32(_mm_cmpeq_epi32(hi, zero), zero);
+  return _mm_movepi64_pi64(_mm_or_si128(lo, over));
+#else
   quarn_uint64x2_private a_ = quarn_uint64x2_to_private(a);
 
   a_.values |= QUARN_REINTERPRET_CAST(__typeof__(a_.values), (a_.values >> 32) != 0);
   return quarn_vmovn_u64(quarn_uint64x2_from_private(a_));
+#endif
 }
 
 #endif /* !defined(QUARN_ARM_NEON_QMOVN_H) */

@@ -10,6 +10,18 @@
 #include "movl.h"
 #include "mul.h"
 
+#if defined(QUARN_NATIVE_SSE2_ONLY)
+/* Signed 32x32->64 products of lanes 0 and 2 (each doubled into lanes 1
+ * and 3) without SSE4.1's pmuldq: the unsigned product, less b (a) times
+ * 2 to the 32 where a (b) is negative; only the high halves change. */
+QUARN_FUNCTION_ATTRIBUTES __m128i
+quarn_neon_mul_epi32_(__m128i a2, __m128i b2) {
+  __m128i fix = _mm_add_epi32(_mm_and_si128(_mm_srai_epi32(a2, 31), b2),
+                              _mm_and_si128(_mm_srai_epi32(b2, 31), a2));
+  return _mm_sub_epi64(_mm_mul_epu32(a2, b2), _mm_slli_epi64(fix, 32));
+}
+#endif
+
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x8_t
 quarn_vmull_s8(quarn_int8x8_t a, quarn_int8x8_t b) {
   return quarn_vmulq_s16(quarn_vmovl_s8(a), quarn_vmovl_s8(b));
@@ -28,13 +40,8 @@ quarn_vmull_s16(quarn_int16x4_t a, quarn_int16x4_t b) {
 QUARN_FUNCTION_ATTRIBUTES quarn_int64x2_t
 quarn_vmull_s32(quarn_int32x2_t a, quarn_int32x2_t b) {
 #if defined(QUARN_NATIVE_SSE2_ONLY)
-  /* The unsigned product, less b (a) times 2 to the 32 where a (b) is
-   * negative: only the high halves change. */
   __m128i a128 = _mm_movpi64_epi64(a), b128 = _mm_movpi64_epi64(b);
-  __m128i a2 = _mm_unpacklo_epi32(a128, a128), b2 = _mm_unpacklo_epi32(b128, b128);
-  __m128i fix = _mm_add_epi32(_mm_and_si128(_mm_srai_epi32(a2, 31), b2),
-                              _mm_and_si128(_mm_srai_epi32(b2, 31), a2));
-  return _mm_sub_epi64(_mm_mul_epu32(a2, b2), _mm_slli_epi64(fix, 32));
+  return quarn_neon_mul_epi32_(_mm_unpacklo_epi32(a128, a128), _mm_unpacklo_epi32(b128, b128));
 #else
   return quarn_x_vmulq_s64(quarn_vmovl_s32(a), quarn_vmovl_s32(b));
 #endif

@@ -6,12 +6,14 @@
 
 #include "movl_high.h"
 #include "mul.h"
+#include "mull.h"
 
 /* 16- and 32-bit lanes: a lane loop of plain widened products over the
  * upper lanes, which compilers turn into one widening multiply of the high
  * halves (smull2/umull2 on AArch64); the wide type holds every product,
  * and unsigned 16-bit lanes multiply as uint32_t, clear of int promotion.
- * Native builds take the 16-bit products from pmullw/pmulhw halves. */
+ * Native builds take the 16-bit products from pmullw/pmulhw halves and
+ * the 32-bit ones from pmuludq (signed with mull.h's fix-up). */
 #define QUARN_DEFINE_NEON_MULL_HIGH_(name, W, T, N, WT)                       \
   QUARN_FUNCTION_ATTRIBUTES quarn_##W##_t                                     \
   name(quarn_##T##_t a, quarn_##T##_t b) {                                    \
@@ -49,7 +51,11 @@ quarn_vmull_high_s16(quarn_int16x8_t a, quarn_int16x8_t b) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int64x2_t
 quarn_vmull_high_s32(quarn_int32x4_t a, quarn_int32x4_t b) {
+#if defined(QUARN_NATIVE_SSE2_ONLY)
+  return quarn_neon_mul_epi32_(_mm_unpackhi_epi32(a, a), _mm_unpackhi_epi32(b, b));
+#else
   return quarn_neon_mull_high_s32_(a, b);
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_t
@@ -68,7 +74,11 @@ quarn_vmull_high_u16(quarn_uint16x8_t a, quarn_uint16x8_t b) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_t
 quarn_vmull_high_u32(quarn_uint32x4_t a, quarn_uint32x4_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_mul_epu32(_mm_unpackhi_epi32(a, a), _mm_unpackhi_epi32(b, b));
+#else
   return quarn_neon_mull_high_u32_(a, b);
+#endif
 }
 
 #endif /* !defined(QUARN_ARM_NEON_MULL_HIGH_H) */

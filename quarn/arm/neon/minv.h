@@ -122,7 +122,20 @@ quarn_vminvq_u8(quarn_uint8x16_t a) {
 #endif
 }
 
-QUARN_DEFINE_VMINV_INT_(quarn_vminvq_u16, uint16x8, uint16_t, 8, UINT16_MAX)
+QUARN_FUNCTION_ATTRIBUTES uint16_t
+quarn_vminvq_u16(quarn_uint16x8_t a) {
+#if defined(QUARN_NATIVE_SSE2_ONLY)
+  /* Sign bits flipped to signed order for pminsw, folded the same way. */
+  __m128i m = _mm_xor_si128(a, _mm_set1_epi16(INT16_MIN));
+  m = _mm_min_epi16(m, _mm_shuffle_epi32(m, 0x4E));
+  m = _mm_min_epi16(m, _mm_shuffle_epi32(m, 0xB1));
+  m = _mm_min_epi16(m, _mm_shufflelo_epi16(m, 0xB1));
+  return QUARN_STATIC_CAST(uint16_t, _mm_cvtsi128_si32(m) ^ 0x8000);
+#else
+  QUARN_VMINV_LANES_(uint16x8, uint16_t, 8, UINT16_MAX);
+#endif
+}
+
 QUARN_DEFINE_VMINV_INT_(quarn_vminvq_u32, uint32x4, uint32_t, 4, UINT32_MAX)
 
 QUARN_FUNCTION_ATTRIBUTES quarn_float32_t

@@ -36,26 +36,90 @@ quarn_vqnegd_s64(int64_t a) {
   return QUARN_STATIC_CAST(int64_t, -x);
 }
 
-#define QUARN_DEFINE_VQNEG_(name, T, N, scalar)                                \
-  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
-  name(quarn_##T##_t a) {                                                      \
-    quarn_##T##_private a_ = quarn_##T##_to_private(a), r_;                    \
-    QUARN_VECTORIZE                                                            \
-    for (int i = 0; i < N; i++) {                                              \
-      r_.values[i] = scalar(a_.values[i]);                                     \
-    }                                                                          \
-    return quarn_##T##_from_private(r_);                                       \
-  }
+/* The lanes one by one, for the portable code. */
+#define QUARN_VQNEG_LANES_(T, N, scalar)                                       \
+  quarn_##T##_private a_ = quarn_##T##_to_private(a), r_;                      \
+  QUARN_VECTORIZE                                                              \
+  for (int i = 0; i < N; i++) {                                                \
+    r_.values[i] = scalar(a_.values[i]);                                       \
+  }                                                                            \
+  return quarn_##T##_from_private(r_)
 
-QUARN_DEFINE_VQNEG_(quarn_vqneg_s8, int8x8, 8, quarn_vqnegb_s8)
-QUARN_DEFINE_VQNEG_(quarn_vqneg_s16, int16x4, 4, quarn_vqnegh_s16)
-QUARN_DEFINE_VQNEG_(quarn_vqneg_s32, int32x2, 2, quarn_vqnegs_s32)
-QUARN_DEFINE_VQNEG_(quarn_vqneg_s64, int64x1, 1, quarn_vqnegd_s64)
-QUARN_DEFINE_VQNEG_(quarn_vqnegq_s8, int8x16, 16, quarn_vqnegb_s8)
-QUARN_DEFINE_VQNEG_(quarn_vqnegq_s16, int16x8, 8, quarn_vqnegh_s16)
-QUARN_DEFINE_VQNEG_(quarn_vqnegq_s32, int32x4, 4, quarn_vqnegs_s32)
-QUARN_DEFINE_VQNEG_(quarn_vqnegq_s64, int64x2, 2, quarn_vqnegd_s64)
+/* Native: 8 and 16 bits are one saturating subtract from 0.  32 and 64
+ * bits negate with wrapping, then flip the one lane that stays the
+ * minimum (the only one where a and -a are both negative) to the
+ * maximum.  The 8-byte 32-bit form only on plain SSE2: from SSE4.1 its
+ * portable lanes are shorter. */
+QUARN_FUNCTION_ATTRIBUTES quarn_int8x16_t
+quarn_vqnegq_s8(quarn_int8x16_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_subs_epi8(_mm_setzero_si128(), a);
+#else
+  QUARN_VQNEG_LANES_(int8x16, 16, quarn_vqnegb_s8);
+#endif
+}
 
-#undef QUARN_DEFINE_VQNEG_
+QUARN_FUNCTION_ATTRIBUTES quarn_int16x8_t
+quarn_vqnegq_s16(quarn_int16x8_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_subs_epi16(_mm_setzero_si128(), a);
+#else
+  QUARN_VQNEG_LANES_(int16x8, 8, quarn_vqnegh_s16);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
+quarn_vqnegq_s32(quarn_int32x4_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  __m128i r = _mm_sub_epi32(_mm_setzero_si128(), a);
+  return _mm_xor_si128(r, _mm_srai_epi32(_mm_and_si128(a, r), 31));
+#else
+  QUARN_VQNEG_LANES_(int32x4, 4, quarn_vqnegs_s32);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int64x2_t
+quarn_vqnegq_s64(quarn_int64x2_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  __m128i r = _mm_sub_epi64(_mm_setzero_si128(), a);
+  return _mm_xor_si128(r, _mm_shuffle_epi32(_mm_srai_epi32(_mm_and_si128(a, r), 31), 0xF5));
+#else
+  QUARN_VQNEG_LANES_(int64x2, 2, quarn_vqnegd_s64);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
+quarn_vqneg_s8(quarn_int8x8_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_movepi64_pi64(quarn_vqnegq_s8(_mm_movpi64_epi64(a)));
+#else
+  QUARN_VQNEG_LANES_(int8x8, 8, quarn_vqnegb_s8);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t
+quarn_vqneg_s16(quarn_int16x4_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_movepi64_pi64(quarn_vqnegq_s16(_mm_movpi64_epi64(a)));
+#else
+  QUARN_VQNEG_LANES_(int16x4, 4, quarn_vqnegh_s16);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
+quarn_vqneg_s32(quarn_int32x2_t a) {
+#if defined(QUARN_NATIVE_SSE2_ONLY)
+  return _mm_movepi64_pi64(quarn_vqnegq_s32(_mm_movpi64_epi64(a)));
+#else
+  QUARN_VQNEG_LANES_(int32x2, 2, quarn_vqnegs_s32);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int64x1_t
+quarn_vqneg_s64(quarn_int64x1_t a) {
+  QUARN_VQNEG_LANES_(int64x1, 1, quarn_vqnegd_s64);
+}
+
+#undef QUARN_VQNEG_LANES_
 
 #endif /* !defined(QUARN_ARM_NEON_QNEG_H) */

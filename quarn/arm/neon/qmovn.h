@@ -109,10 +109,18 @@ quarn_vqmovn_u32(quarn_uint32x4_t a) {
   /* a lane with any upper bit set becomes all ones below: the maximum
    * once cut (one shift and a compare with zero, where x86 has no
    * unsigned compare) */
+#if defined(QUARN_NATIVE_SSE2_ONLY)
+  /* the low halves then sign-extended, so the signed pack keeps them */
+  __m128i zero = _mm_setzero_si128();
+  __m128i r = _mm_or_si128(a, _mm_cmpeq_epi32(_mm_cmpeq_epi32(_mm_srli_epi32(a, 16), zero), zero));
+  r = _mm_srai_epi32(_mm_slli_epi32(r, 16), 16);
+  return _mm_movepi64_pi64(_mm_packs_epi32(r, r));
+#else
   quarn_uint32x4_private a_ = quarn_uint32x4_to_private(a);
 
   a_.values |= QUARN_REINTERPRET_CAST(__typeof__(a_.values), (a_.values >> 16) != 0);
   return quarn_vmovn_u32(quarn_uint32x4_from_private(a_));
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_t

@@ -118,7 +118,6 @@ quarn_vqabs_s32(quarn_int32x2_t a) {
 #endif
 }
 
-
 QUARN_FUNCTION_ATTRIBUTES quarn_int64x1_t
 quarn_vqabs_s64(quarn_int64x1_t a) {
   quarn_int64x1_private a_ = quarn_int64x1_to_private(a), r_;

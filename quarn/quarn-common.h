@@ -43,6 +43,12 @@ typedef double quarn_float64;
 #  define QUARN_NATIVE_SSE2_NO_BYTE_SHUFFLE 1
 #endif
 
+/* Plain SSE2 targets below SSSE3, where native forms stand in for the
+ * SSSE3 multiplies; from SSSE3 on the portable code is one instruction. */
+#if defined(QUARN_NATIVE_SSE2) && !defined(__SSSE3__)
+#  define QUARN_NATIVE_SSE2_NO_SSSE3 1
+#endif
+
 /* Plain SSE2 targets.  Below SSE4.1 there is no vector abs (SSSE3), no
  * 32-bit min/max and no unsigned 32-to-16 pack, and the compilers build
  * those lane expressions element by element; from SSE4.1 on the portable

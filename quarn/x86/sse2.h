@@ -375,16 +375,28 @@ quarn_x86_clamp_epi32_(quarn__m128i_private v_, int32_t lo, int32_t hi) {
 
 /* The packs: lanes of a, then lanes of b, each clamped in its own width and
  * then narrowed, both operands in one conversion. */
-/* high half of each signed 16 x 16 product; the full product fits 32 bits */
+/* High halves of n signed 16 x 16 products (the full product fits 32 bits).
+ * A lane loop: the compilers find the high multiply in it (one pmulhw a
+ * vector), where the widened whole-vector product stays two multiplies and
+ * a narrowing shuffle. */
+QUARN_FUNCTION_ATTRIBUTES void
+quarn_x86_mulhi_epi16_lanes_(int16_t *r, const int16_t *a, const int16_t *b, int n) {
+  QUARN_VECTORIZE
+  for (int i = 0; i < n; i++)
+    r[i] = QUARN_STATIC_CAST(int16_t, (QUARN_STATIC_CAST(int32_t, a[i]) * b[i]) >> 16);
+}
+
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_mulhi_epi16(quarn__m128i a, quarn__m128i b) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_mulhi_epi16(a, b);
 #else
   quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
-  typedef int32_t quarn_i32x8_ QUARN_VECTOR(32);
-  quarn_i32x8_ p = __builtin_convertvector(a_.i16, quarn_i32x8_) * __builtin_convertvector(b_.i16, quarn_i32x8_);
-  r_.i16 = __builtin_convertvector(p >> 16, __typeof__(r_.i16));
+  int16_t a16[8], b16[8], r16[8];
+  memcpy(a16, &a_, sizeof(a16));
+  memcpy(b16, &b_, sizeof(b16));
+  quarn_x86_mulhi_epi16_lanes_(r16, a16, b16, 8);
+  memcpy(&r_, r16, sizeof(r_));
   return quarn__m128i_from_private(r_);
 #endif
 }

@@ -38,27 +38,32 @@ quarn_mm_maddubs_epi16(quarn__m128i a, quarn__m128i b) {
 }
 
 /* Lane i = bits 15..30 of a[i] * b[i] + 0x4000; -32768 * -32768 wraps to
- * -32768.  SSE2: twice the high half plus the rounded top two bits of the
- * low half.  Portable: a loop on plain lane arrays, which both compilers turn
- * into widening vector multiplies (better than any shuffle we could write). */
+ * -32768.  A lane loop: written as ((p >> 14) + 1) >> 1 the compilers find
+ * the rounded high multiply in it (one pmulhrsw a vector from SSSE3 on). */
+QUARN_FUNCTION_ATTRIBUTES void
+quarn_x86_mulhrs_epi16_lanes_(int16_t *r, const int16_t *a, const int16_t *b, int n) {
+  QUARN_VECTORIZE
+  for (int i = 0; i < n; i++) {
+    /* |p| <= 2^30: the rounding step cannot overflow */
+    int32_t p = QUARN_STATIC_CAST(int32_t, a[i]) * b[i];
+    r[i] = QUARN_STATIC_CAST(int16_t, QUARN_STATIC_CAST(uint16_t, ((p >> 14) + 1) >> 1));
+  }
+}
+
+/* Below SSSE3 (no pmulhrsw to find): twice the high half plus the rounded
+ * top two bits of the low half. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_mulhrs_epi16(quarn__m128i a, quarn__m128i b) {
-#if defined(QUARN_NATIVE_SSE2)
+#if defined(QUARN_NATIVE_SSE2_NO_SSSE3)
   __m128i hi = _mm_mulhi_epi16(a, b), lo = _mm_mullo_epi16(a, b);
   __m128i round = _mm_srli_epi16(_mm_add_epi16(_mm_srli_epi16(lo, 14), _mm_set1_epi16(1)), 1);
   return _mm_add_epi16(_mm_add_epi16(hi, hi), round);
 #else
-  quarn__m128i_private r_;
-  int16_t a16[8], b16[8];
-  uint16_t r16[8];
-  memcpy(a16, &a, sizeof(a16));
-  memcpy(b16, &b, sizeof(b16));
-  QUARN_VECTORIZE
-  for (int i = 0; i < 8; i++) {
-    /* |p| <= 2^30, so adding 0x4000 cannot overflow */
-    int32_t p = QUARN_STATIC_CAST(int32_t, a16[i]) * b16[i] + 0x4000;
-    r16[i] = QUARN_STATIC_CAST(uint16_t, QUARN_STATIC_CAST(uint32_t, p) >> 15);
-  }
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
+  int16_t a16[8], b16[8], r16[8];
+  memcpy(a16, &a_, sizeof(a16));
+  memcpy(b16, &b_, sizeof(b16));
+  quarn_x86_mulhrs_epi16_lanes_(r16, a16, b16, 8);
   memcpy(&r_, r16, sizeof(r_));
   return quarn__m128i_from_private(r_);
 #endif

@@ -9,30 +9,32 @@
 
 #include "sse2.h"
 
-/* Lane i = sat16(a.u8[2i] * b.i8[2i] + a.u8[2i+1] * b.i8[2i+1]). */
+/* Lane i = sat16(a.u8[2i] * b.i8[2i] + a.u8[2i+1] * b.i8[2i+1]).  Byte
+ * products are exact in 16 bits (|p| <= 255 * 128).  SSE2 sums them with
+ * one saturating add.  Portable: a pair sum overflows only when both
+ * products have the sign the wrapped sum lacks; it then saturates on their
+ * side: INT16_MAX (the overflow mask shifted down) flipped where the
+ * wrapped sum is not negative. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_maddubs_epi16(quarn__m128i a, quarn__m128i b) {
 #if defined(QUARN_NATIVE_SSE2)
-  /* each byte product fits in 16 bits (|p| <= 255 * 128), so the pair sum
-   * saturates exactly with one saturating add */
   __m128i a_even = _mm_and_si128(a, _mm_set1_epi16(0x00ff));
   __m128i a_odd = _mm_srli_epi16(a, 8);
   __m128i b_even = _mm_srai_epi16(_mm_slli_epi16(b, 8), 8);
   __m128i b_odd = _mm_srai_epi16(b, 8);
   return _mm_adds_epi16(_mm_mullo_epi16(a_even, b_even), _mm_mullo_epi16(a_odd, b_odd));
 #else
-  /* byte products are exact in 16 bits; a pair sum overflows only when both
-   * products have the sign the wrapped sum lacks, and then saturates to the
-   * bound on that sign's side */
-  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), even_, odd_, sum_, r_;
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), even_, odd_, sum_, ovf_, sat_, r_;
   even_.u16 = b_.u16 << 8;
   even_.i16 = even_.i16 >> 8;
   odd_.i16 = b_.i16 >> 8;
   even_.u16 = (a_.u16 & 0xff) * even_.u16;
   odd_.u16 = (a_.u16 >> 8) * odd_.u16;
   sum_.u16 = even_.u16 + odd_.u16;
-  r_.i16 = ((even_.i16 ^ sum_.i16) & (odd_.i16 ^ sum_.i16)) >> 15;
-  r_.i16 = (sum_.i16 & ~r_.i16) | (((even_.i16 >> 15) ^ INT16_MAX) & r_.i16);
+  ovf_.i16 = ((even_.i16 ^ sum_.i16) & (odd_.i16 ^ sum_.i16)) >> 15;
+  sat_.i16 = ~(sum_.i16 >> 15);
+  sat_.u16 ^= ovf_.u16 >> 1;
+  r_.u16 = (sum_.u16 & ~ovf_.u16) | (sat_.u16 & ovf_.u16);
   return quarn__m128i_from_private(r_);
 #endif
 }

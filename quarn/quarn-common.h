@@ -88,6 +88,15 @@ typedef double quarn_float64;
 #  define QUARN_BYTE_SHUFFLE 1
 #endif
 
+/* A lane loop of 16-bit high multiplies is one vector multiply where the
+ * compiler has a vector unit; without one GCC 12 vectorises it into
+ * general registers and takes the high half of the whole register, so
+ * there a widened whole-vector product serves.  Plain C, so
+ * QUARN_NO_NATIVE keeps it. */
+#if defined(__SSE2__) || defined(__ARM_NEON)
+#  define QUARN_VECTOR_MULHI 1
+#endif
+
 /* A lane loop of 32-bit leading-zero counts that the compilers turn into
  * one vector clz (AArch64); elsewhere the counts take a whole-vector float
  * route.  Plain C, so QUARN_NO_NATIVE keeps it. */

@@ -396,18 +396,31 @@ quarn_x86_mulhi_epi16_lanes_(int16_t *r, const int16_t *a, const int16_t *b, int
     r[i] = QUARN_STATIC_CAST(int16_t, (QUARN_STATIC_CAST(int32_t, a[i]) * b[i]) >> 16);
 }
 
-QUARN_FUNCTION_ATTRIBUTES quarn__m128i
-quarn_mm_mulhi_epi16(quarn__m128i a, quarn__m128i b) {
-#if defined(QUARN_NATIVE_SSE2)
-  return _mm_mulhi_epi16(a, b);
-#else
-  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
+/* The lane loop where it becomes a vector multiply, else the widened
+ * product. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i_private
+quarn_x86_mulhi128_epi16_(quarn__m128i_private a_, quarn__m128i_private b_) {
+  quarn__m128i_private r_;
+#if defined(QUARN_VECTOR_MULHI)
   int16_t a16[8], b16[8], r16[8];
   memcpy(a16, &a_, sizeof(a16));
   memcpy(b16, &b_, sizeof(b16));
   quarn_x86_mulhi_epi16_lanes_(r16, a16, b16, 8);
   memcpy(&r_, r16, sizeof(r_));
-  return quarn__m128i_from_private(r_);
+#else
+  typedef int32_t quarn_i32x8_ QUARN_VECTOR(32);
+  quarn_i32x8_ p = __builtin_convertvector(a_.i16, quarn_i32x8_) * __builtin_convertvector(b_.i16, quarn_i32x8_);
+  r_.i16 = __builtin_convertvector(p >> 16, __typeof__(r_.i16));
+#endif
+  return r_;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_mm_mulhi_epi16(quarn__m128i a, quarn__m128i b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_mulhi_epi16(a, b);
+#else
+  return quarn__m128i_from_private(quarn_x86_mulhi128_epi16_(quarn__m128i_to_private(a), quarn__m128i_to_private(b)));
 #endif
 }
 

@@ -385,6 +385,20 @@ quarn_x86_clamp_epi32_(quarn__m128i_private v_, int32_t lo, int32_t hi) {
   return v_;
 }
 
+/* A lane loop over the 16-bit lanes of two vectors of up to 512 bits: it
+ * runs on plain arrays, which the compilers vectorise whole.  n is a
+ * constant once inlined. */
+typedef void (*quarn_x86_lanes_epi16_op2_)(int16_t *r, const int16_t *a, const int16_t *b, int n);
+
+QUARN_FUNCTION_ATTRIBUTES void
+quarn_x86_lanes_epi16_(quarn_x86_lanes_epi16_op2_ op, void *r, const void *a, const void *b, int n) {
+  int16_t a16[32], b16[32], r16[32];
+  memcpy(a16, a, QUARN_STATIC_CAST(size_t, n) * sizeof(a16[0]));
+  memcpy(b16, b, QUARN_STATIC_CAST(size_t, n) * sizeof(b16[0]));
+  op(r16, a16, b16, n);
+  memcpy(r, r16, QUARN_STATIC_CAST(size_t, n) * sizeof(r16[0]));
+}
+
 /* High halves of n signed 16 x 16 products (the full product fits 32 bits).
  * A lane loop: the compilers find the high multiply in it (one pmulhw a
  * vector), where the widened whole-vector product stays two multiplies and
@@ -398,21 +412,17 @@ quarn_x86_mulhi_epi16_lanes_(int16_t *r, const int16_t *a, const int16_t *b, int
 
 /* The lane loop where it becomes a vector multiply, else the widened
  * product. */
-QUARN_FUNCTION_ATTRIBUTES quarn__m128i_private
-quarn_x86_mulhi128_epi16_(quarn__m128i_private a_, quarn__m128i_private b_) {
-  quarn__m128i_private r_;
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_x86_mulhi128_epi16_(quarn__m128i a, quarn__m128i b) {
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
 #if defined(QUARN_VECTOR_MULHI)
-  int16_t a16[8], b16[8], r16[8];
-  memcpy(a16, &a_, sizeof(a16));
-  memcpy(b16, &b_, sizeof(b16));
-  quarn_x86_mulhi_epi16_lanes_(r16, a16, b16, 8);
-  memcpy(&r_, r16, sizeof(r_));
+  quarn_x86_lanes_epi16_(quarn_x86_mulhi_epi16_lanes_, &r_, &a_, &b_, 8);
 #else
   typedef int32_t quarn_i32x8_ QUARN_VECTOR(32);
   quarn_i32x8_ p = __builtin_convertvector(a_.i16, quarn_i32x8_) * __builtin_convertvector(b_.i16, quarn_i32x8_);
   r_.i16 = __builtin_convertvector(p >> 16, __typeof__(r_.i16));
 #endif
-  return r_;
+  return quarn__m128i_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
@@ -420,7 +430,7 @@ quarn_mm_mulhi_epi16(quarn__m128i a, quarn__m128i b) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_mulhi_epi16(a, b);
 #else
-  return quarn__m128i_from_private(quarn_x86_mulhi128_epi16_(quarn__m128i_to_private(a), quarn__m128i_to_private(b)));
+  return quarn_x86_mulhi128_epi16_(a, b);
 #endif
 }
 

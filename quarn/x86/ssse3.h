@@ -62,11 +62,7 @@ quarn_mm_mulhrs_epi16(quarn__m128i a, quarn__m128i b) {
   return _mm_add_epi16(_mm_add_epi16(hi, hi), round);
 #else
   quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
-  int16_t a16[8], b16[8], r16[8];
-  memcpy(a16, &a_, sizeof(a16));
-  memcpy(b16, &b_, sizeof(b16));
-  quarn_x86_mulhrs_epi16_lanes_(r16, a16, b16, 8);
-  memcpy(&r_, r16, sizeof(r_));
+  quarn_x86_lanes_epi16_(quarn_x86_mulhrs_epi16_lanes_, &r_, &a_, &b_, 8);
   return quarn__m128i_from_private(r_);
 #endif
 }

@@ -11,11 +11,7 @@
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_x86_mulhi256_epi16_(quarn__m256i a, quarn__m256i b) {
   quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), r_;
-  int16_t a16[16], b16[16], r16[16];
-  memcpy(a16, &a_, sizeof(a16));
-  memcpy(b16, &b_, sizeof(b16));
-  quarn_x86_mulhi_epi16_lanes_(r16, a16, b16, 16);
-  memcpy(&r_, r16, sizeof(r_));
+  quarn_x86_lanes_epi16_(quarn_x86_mulhi_epi16_lanes_, &r_, &a_, &b_, 16);
   return quarn__m256i_from_private(r_);
 }
 

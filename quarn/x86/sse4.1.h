@@ -1,9 +1,10 @@
 /* SSE4.1 layer: the 64-bit equality compare and the unsigned-saturating
  * 32-to-16-bit pack.
  *
- * SSE4.1 has no native path; the compare and the pack are built from SSE2
- * steps when those are native.  Compares give all-ones or zero lanes; the pack clamps
- * each signed 32-bit lane to [0, 65535]. */
+ * SSE4.1 has no native path; the compare is built from SSE2 steps when
+ * those are native, the pack only on plain SSE2 targets (from SSE4.1 on
+ * the portable clamps and shuffle are shorter).  Compares give all-ones or
+ * zero lanes; the pack clamps each signed 32-bit lane to [0, 65535]. */
 #if !defined(QUARN_X86_SSE4_1_H)
 #define QUARN_X86_SSE4_1_H
 

@@ -1,9 +1,11 @@
 /* SSSE3 layer: 128-bit integer operations beyond SSE2.
  *
- * SSSE3 has no native path; where SSE2 is native an operation is built
- * from SSE2 steps.  The byte multiply-add reads a as unsigned and b as
- * signed bytes and saturates each pair sum to the signed 16-bit range; the
- * rounded high multiply wraps. */
+ * SSSE3 has no native path; where SSE2 is native the byte multiply-add is
+ * built from SSE2 steps, and so is the rounded high multiply below SSSE3
+ * (from there on the compilers find it in the portable lane loop).  The
+ * byte multiply-add reads a as unsigned and b as signed bytes and
+ * saturates each pair sum to the signed 16-bit range; the rounded high
+ * multiply wraps. */
 #if !defined(QUARN_X86_SSSE3_H)
 #define QUARN_X86_SSSE3_H
 

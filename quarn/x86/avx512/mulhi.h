@@ -1,7 +1,7 @@
 /* mulhi_epi16: the upper 16 bits of each signed 16 x 16 product.  The full
  * product fits in 32 bits, so nothing saturates: -32768 squared gives
- * 16384.  The 128-bit multiply on each quarter, or the lane loop on each
- * half. */
+ * 16384.  The 128-bit multiply on each quarter, or where the compiler
+ * targets AVX-512BW the lane loop on each 256-bit half. */
 #if !defined(QUARN_X86_AVX512_MULHI_H)
 #define QUARN_X86_AVX512_MULHI_H
 

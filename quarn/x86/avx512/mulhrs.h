@@ -1,5 +1,7 @@
 /* Rounded, scaled high half of the signed 16-bit product: bits 15..30 of
- * (a * b + 0x4000).  Nothing saturates: -32768 * -32768 wraps to -32768. */
+ * (a * b + 0x4000).  Nothing saturates: -32768 * -32768 wraps to -32768.
+ * The 128-bit multiply on each quarter, or where the compiler targets
+ * AVX-512BW the lane loop on each 256-bit half. */
 #if !defined(QUARN_X86_AVX512_MULHRS_H)
 #define QUARN_X86_AVX512_MULHRS_H
 

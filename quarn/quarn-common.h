@@ -43,6 +43,12 @@ typedef double quarn_float64;
 #  define QUARN_NATIVE_SSE2_NO_BYTE_SHUFFLE 1
 #endif
 
+/* Plain SSE2 targets below SSSE3, where native forms stand in for the
+ * SSSE3 multiplies; from SSSE3 on the portable code is one instruction. */
+#if defined(QUARN_NATIVE_SSE2) && !defined(__SSSE3__)
+#  define QUARN_NATIVE_SSE2_NO_SSSE3 1
+#endif
+
 /* Plain SSE2 targets.  Below SSE4.1 there is no vector abs (SSSE3), no
  * 32-bit min/max and no unsigned 32-to-16 pack, and the compilers build
  * those lane expressions element by element; from SSE4.1 on the portable
@@ -80,6 +86,15 @@ typedef double quarn_float64;
  * no run-time-index shuffle.  It is plain C, so QUARN_NO_NATIVE keeps it. */
 #if !defined(__clang__) && (defined(__aarch64__) || defined(__SSSE3__))
 #  define QUARN_BYTE_SHUFFLE 1
+#endif
+
+/* A lane loop of 16-bit high multiplies is one vector multiply where the
+ * compiler has a vector unit; without one GCC 12 vectorises it into
+ * general registers and takes the high half of the whole register, so
+ * there a widened whole-vector product serves.  Plain C, so
+ * QUARN_NO_NATIVE keeps it. */
+#if defined(__SSE2__) || defined(__ARM_NEON)
+#  define QUARN_VECTOR_MULHI 1
 #endif
 
 /* A lane loop of 32-bit leading-zero counts that the compilers turn into

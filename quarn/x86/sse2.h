@@ -356,37 +356,101 @@ quarn_mm_madd_epi16(quarn__m128i a, quarn__m128i b) {
 #endif
 }
 
-/* Lane clamps for the saturating packs: every lane into [lo, hi]. */
+/* Lane clamps for the saturating packs: every lane into [lo, hi].  Lane
+ * loops: the compilers make vector min and max of them, where a
+ * whole-vector select stays a compare and a blend. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i_private
 quarn_x86_clamp_epi16_(quarn__m128i_private v_, int16_t lo, int16_t hi) {
-  quarn__m128i_private r_;
-  r_.i16 = (v_.i16 & ~(v_.i16 < lo)) | (lo & (v_.i16 < lo));
-  r_.i16 = (r_.i16 & ~(r_.i16 > hi)) | (hi & (r_.i16 > hi));
-  return r_;
+  int16_t v16[8];
+  memcpy(v16, &v_, sizeof(v16));
+  QUARN_VECTORIZE
+  for (int i = 0; i < 8; i++) {
+    int16_t x = v16[i] < lo ? lo : v16[i];
+    v16[i] = x > hi ? hi : x;
+  }
+  memcpy(&v_, v16, sizeof(v16));
+  return v_;
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i_private
 quarn_x86_clamp_epi32_(quarn__m128i_private v_, int32_t lo, int32_t hi) {
-  quarn__m128i_private r_;
-  r_.i32 = (v_.i32 & ~(v_.i32 < lo)) | (lo & (v_.i32 < lo));
-  r_.i32 = (r_.i32 & ~(r_.i32 > hi)) | (hi & (r_.i32 > hi));
-  return r_;
+  int32_t v32[4];
+  memcpy(v32, &v_, sizeof(v32));
+  QUARN_VECTORIZE
+  for (int i = 0; i < 4; i++) {
+    int32_t x = v32[i] < lo ? lo : v32[i];
+    v32[i] = x > hi ? hi : x;
+  }
+  memcpy(&v_, v32, sizeof(v32));
+  return v_;
 }
 
-/* The packs: lanes of a, then lanes of b, each clamped in its own width and
- * then narrowed, both operands in one conversion. */
-/* high half of each signed 16 x 16 product; the full product fits 32 bits */
+/* A lane loop over the 16-bit lanes of two vectors of up to 512 bits: it
+ * runs on plain arrays, which the compilers vectorise whole.  n is a
+ * constant once inlined. */
+typedef void (*quarn_x86_lanes_epi16_op2_)(int16_t *r, const int16_t *a, const int16_t *b, int n);
+
+QUARN_FUNCTION_ATTRIBUTES void
+quarn_x86_lanes_epi16_(quarn_x86_lanes_epi16_op2_ op, void *r, const void *a, const void *b, int n) {
+  int16_t a16[32], b16[32], r16[32];
+  memcpy(a16, a, QUARN_STATIC_CAST(size_t, n) * sizeof(a16[0]));
+  memcpy(b16, b, QUARN_STATIC_CAST(size_t, n) * sizeof(b16[0]));
+  op(r16, a16, b16, n);
+  memcpy(r, r16, QUARN_STATIC_CAST(size_t, n) * sizeof(r16[0]));
+}
+
+/* High halves of n signed 16 x 16 products (the full product fits 32 bits).
+ * A lane loop: the compilers find the high multiply in it (one pmulhw a
+ * vector), where the widened whole-vector product stays two multiplies and
+ * a narrowing shuffle. */
+QUARN_FUNCTION_ATTRIBUTES void
+quarn_x86_mulhi_epi16_lanes_(int16_t *r, const int16_t *a, const int16_t *b, int n) {
+  QUARN_VECTORIZE
+  for (int i = 0; i < n; i++)
+    r[i] = QUARN_STATIC_CAST(int16_t, (QUARN_STATIC_CAST(int32_t, a[i]) * b[i]) >> 16);
+}
+
+/* The lane loop where it becomes a vector multiply, else the widened
+ * product. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_x86_mulhi128_epi16_(quarn__m128i a, quarn__m128i b) {
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
+#if defined(QUARN_VECTOR_MULHI)
+  quarn_x86_lanes_epi16_(quarn_x86_mulhi_epi16_lanes_, &r_, &a_, &b_, 8);
+#else
+  typedef int32_t quarn_i32x8_ QUARN_VECTOR(32);
+  quarn_i32x8_ p = __builtin_convertvector(a_.i16, quarn_i32x8_) * __builtin_convertvector(b_.i16, quarn_i32x8_);
+  r_.i16 = __builtin_convertvector(p >> 16, __typeof__(r_.i16));
+#endif
+  return quarn__m128i_from_private(r_);
+}
+
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_mulhi_epi16(quarn__m128i a, quarn__m128i b) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_mulhi_epi16(a, b);
 #else
-  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
-  typedef int32_t quarn_i32x8_ QUARN_VECTOR(32);
-  quarn_i32x8_ p = __builtin_convertvector(a_.i16, quarn_i32x8_) * __builtin_convertvector(b_.i16, quarn_i32x8_);
-  r_.i16 = __builtin_convertvector(p >> 16, __typeof__(r_.i16));
-  return quarn__m128i_from_private(r_);
+  return quarn_x86_mulhi128_epi16_(a, b);
 #endif
+}
+
+/* The packs: lanes of a, then lanes of b, each clamped in its own width,
+ * then narrowed to their low halves in one shuffle of both (x86 is
+ * little-endian: a lane's low half is its first byte or word).  The
+ * compilers make one permute of the shuffle, where a narrowing conversion
+ * of the joined lanes takes a join, a permute and a zero vector. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_x86_pack_low_bytes_(quarn__m128i_private a_, quarn__m128i_private b_) {
+  quarn__m128i_private r_;
+  r_.i8 = __builtin_shufflevector(a_.i8, b_.i8, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+  return quarn__m128i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_x86_pack_low_words_(quarn__m128i_private a_, quarn__m128i_private b_) {
+  quarn__m128i_private r_;
+  r_.i16 = __builtin_shufflevector(a_.i16, b_.i16, 0, 2, 4, 6, 8, 10, 12, 14);
+  return quarn__m128i_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
@@ -394,11 +458,8 @@ quarn_mm_packs_epi16(quarn__m128i a, quarn__m128i b) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_packs_epi16(a, b);
 #else
-  quarn__m128i_private a_ = quarn_x86_clamp_epi16_(quarn__m128i_to_private(a), INT8_MIN, INT8_MAX),
-                       b_ = quarn_x86_clamp_epi16_(quarn__m128i_to_private(b), INT8_MIN, INT8_MAX), r_;
-  r_.i8 = __builtin_convertvector(__builtin_shufflevector(a_.i16, b_.i16, 0, 1, 2, 3, 4, 5, 6, 7,
-                                                          8, 9, 10, 11, 12, 13, 14, 15), __typeof__(r_.i8));
-  return quarn__m128i_from_private(r_);
+  return quarn_x86_pack_low_bytes_(quarn_x86_clamp_epi16_(quarn__m128i_to_private(a), INT8_MIN, INT8_MAX),
+                                   quarn_x86_clamp_epi16_(quarn__m128i_to_private(b), INT8_MIN, INT8_MAX));
 #endif
 }
 
@@ -407,11 +468,8 @@ quarn_mm_packs_epi32(quarn__m128i a, quarn__m128i b) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_packs_epi32(a, b);
 #else
-  quarn__m128i_private a_ = quarn_x86_clamp_epi32_(quarn__m128i_to_private(a), INT16_MIN, INT16_MAX),
-                       b_ = quarn_x86_clamp_epi32_(quarn__m128i_to_private(b), INT16_MIN, INT16_MAX), r_;
-  r_.i16 = __builtin_convertvector(__builtin_shufflevector(a_.i32, b_.i32, 0, 1, 2, 3, 4, 5, 6, 7),
-                                   __typeof__(r_.i16));
-  return quarn__m128i_from_private(r_);
+  return quarn_x86_pack_low_words_(quarn_x86_clamp_epi32_(quarn__m128i_to_private(a), INT16_MIN, INT16_MAX),
+                                   quarn_x86_clamp_epi32_(quarn__m128i_to_private(b), INT16_MIN, INT16_MAX));
 #endif
 }
 
@@ -420,27 +478,35 @@ quarn_mm_packus_epi16(quarn__m128i a, quarn__m128i b) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_packus_epi16(a, b);
 #else
-  quarn__m128i_private a_ = quarn_x86_clamp_epi16_(quarn__m128i_to_private(a), 0, UINT8_MAX),
-                       b_ = quarn_x86_clamp_epi16_(quarn__m128i_to_private(b), 0, UINT8_MAX), r_;
-  r_.u8 = __builtin_convertvector(__builtin_shufflevector(a_.i16, b_.i16, 0, 1, 2, 3, 4, 5, 6, 7,
-                                                          8, 9, 10, 11, 12, 13, 14, 15), __typeof__(r_.u8));
-  return quarn__m128i_from_private(r_);
+  return quarn_x86_pack_low_bytes_(quarn_x86_clamp_epi16_(quarn__m128i_to_private(a), 0, UINT8_MAX),
+                                   quarn_x86_clamp_epi16_(quarn__m128i_to_private(b), 0, UINT8_MAX));
 #endif
 }
 
-/* Each 64-bit lane: the sum of its 8 byte distances |a - b| (at most 2040),
- * added up in pairs of ever wider lanes, so no lane order is assumed. */
+/* Each 64-bit lane: the sum of its 8 byte distances |a - b| (at most
+ * 2040).  The distances come from a lane loop (the compilers make a
+ * compare and two subtracts of it, a whole-vector select takes five); they
+ * are added up in pairs into 16-bit lanes (at most 510 each), then each
+ * 64-bit lane's four words are gathered into its top word by two shifted
+ * adds (no partial sum reaches 2^16, so nothing carries between words)
+ * and shifted down. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_sad_epu8(quarn__m128i a, quarn__m128i b) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_sad_epu8(a, b);
 #else
-  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), gt_, r_;
-  gt_.i8 = a_.u8 > b_.u8;
-  r_.u8 = ((a_.u8 - b_.u8) & gt_.u8) | ((b_.u8 - a_.u8) & ~gt_.u8);
+  quarn__m128i_private r_;
+  uint8_t a8[16], b8[16], d8[16];
+  memcpy(a8, &a, sizeof(a8));
+  memcpy(b8, &b, sizeof(b8));
+  QUARN_VECTORIZE
+  for (int i = 0; i < 16; i++)
+    d8[i] = QUARN_STATIC_CAST(uint8_t, a8[i] > b8[i] ? a8[i] - b8[i] : b8[i] - a8[i]);
+  memcpy(&r_, d8, sizeof(r_));
   r_.u16 = (r_.u16 & 0xff) + (r_.u16 >> 8);
-  r_.u32 = (r_.u32 & 0xffff) + (r_.u32 >> 16);
-  r_.u64 = (r_.u64 & 0xffffffff) + (r_.u64 >> 32);
+  r_.u64 += r_.u64 << 16;
+  r_.u64 += r_.u64 << 32;
+  r_.u64 >>= 48;
   return quarn__m128i_from_private(r_);
 #endif
 }

@@ -1,65 +1,70 @@
 /* SSSE3 layer: 128-bit integer operations beyond SSE2.
  *
- * SSSE3 has no native path; where SSE2 is native an operation is built
- * from SSE2 steps.  The byte multiply-add reads a as unsigned and b as
- * signed bytes and saturates each pair sum to the signed 16-bit range; the
- * rounded high multiply wraps. */
+ * SSSE3 has no native path; where SSE2 is native the byte multiply-add is
+ * built from SSE2 steps, and so is the rounded high multiply below SSSE3
+ * (from there on the compilers find it in the portable lane loop).  The
+ * byte multiply-add reads a as unsigned and b as signed bytes and
+ * saturates each pair sum to the signed 16-bit range; the rounded high
+ * multiply wraps. */
 #if !defined(QUARN_X86_SSSE3_H)
 #define QUARN_X86_SSSE3_H
 
 #include "sse2.h"
 
-/* Lane i = sat16(a.u8[2i] * b.i8[2i] + a.u8[2i+1] * b.i8[2i+1]). */
+/* Lane i = sat16(a.u8[2i] * b.i8[2i] + a.u8[2i+1] * b.i8[2i+1]).  Byte
+ * products are exact in 16 bits (|p| <= 255 * 128).  SSE2 sums them with
+ * one saturating add.  Portable: a pair sum overflows only when both
+ * products have the sign the wrapped sum lacks; it then saturates on their
+ * side: INT16_MAX (the overflow mask shifted down) flipped where the
+ * wrapped sum is not negative. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_maddubs_epi16(quarn__m128i a, quarn__m128i b) {
 #if defined(QUARN_NATIVE_SSE2)
-  /* each byte product fits in 16 bits (|p| <= 255 * 128), so the pair sum
-   * saturates exactly with one saturating add */
   __m128i a_even = _mm_and_si128(a, _mm_set1_epi16(0x00ff));
   __m128i a_odd = _mm_srli_epi16(a, 8);
   __m128i b_even = _mm_srai_epi16(_mm_slli_epi16(b, 8), 8);
   __m128i b_odd = _mm_srai_epi16(b, 8);
   return _mm_adds_epi16(_mm_mullo_epi16(a_even, b_even), _mm_mullo_epi16(a_odd, b_odd));
 #else
-  /* byte products are exact in 16 bits; a pair sum overflows only when both
-   * products have the sign the wrapped sum lacks, and then saturates to the
-   * bound on that sign's side */
-  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), even_, odd_, sum_, r_;
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), even_, odd_, sum_, ovf_, sat_, r_;
   even_.u16 = b_.u16 << 8;
   even_.i16 = even_.i16 >> 8;
   odd_.i16 = b_.i16 >> 8;
   even_.u16 = (a_.u16 & 0xff) * even_.u16;
   odd_.u16 = (a_.u16 >> 8) * odd_.u16;
   sum_.u16 = even_.u16 + odd_.u16;
-  r_.i16 = ((even_.i16 ^ sum_.i16) & (odd_.i16 ^ sum_.i16)) >> 15;
-  r_.i16 = (sum_.i16 & ~r_.i16) | (((even_.i16 >> 15) ^ INT16_MAX) & r_.i16);
+  ovf_.i16 = ((even_.i16 ^ sum_.i16) & (odd_.i16 ^ sum_.i16)) >> 15;
+  sat_.i16 = ~(sum_.i16 >> 15);
+  sat_.u16 ^= ovf_.u16 >> 1;
+  r_.u16 = (sum_.u16 & ~ovf_.u16) | (sat_.u16 & ovf_.u16);
   return quarn__m128i_from_private(r_);
 #endif
 }
 
 /* Lane i = bits 15..30 of a[i] * b[i] + 0x4000; -32768 * -32768 wraps to
- * -32768.  SSE2: twice the high half plus the rounded top two bits of the
- * low half.  Portable: a loop on plain lane arrays, which both compilers turn
- * into widening vector multiplies (better than any shuffle we could write). */
+ * -32768.  A lane loop: written as ((p >> 14) + 1) >> 1 the compilers find
+ * the rounded high multiply in it (one pmulhrsw a vector from SSSE3 on). */
+QUARN_FUNCTION_ATTRIBUTES void
+quarn_x86_mulhrs_epi16_lanes_(int16_t *r, const int16_t *a, const int16_t *b, int n) {
+  QUARN_VECTORIZE
+  for (int i = 0; i < n; i++) {
+    /* |p| <= 2^30: the rounding step cannot overflow */
+    int32_t p = QUARN_STATIC_CAST(int32_t, a[i]) * b[i];
+    r[i] = QUARN_STATIC_CAST(int16_t, QUARN_STATIC_CAST(uint16_t, ((p >> 14) + 1) >> 1));
+  }
+}
+
+/* Below SSSE3 (no pmulhrsw to find): twice the high half plus the rounded
+ * top two bits of the low half. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_mulhrs_epi16(quarn__m128i a, quarn__m128i b) {
-#if defined(QUARN_NATIVE_SSE2)
+#if defined(QUARN_NATIVE_SSE2_NO_SSSE3)
   __m128i hi = _mm_mulhi_epi16(a, b), lo = _mm_mullo_epi16(a, b);
   __m128i round = _mm_srli_epi16(_mm_add_epi16(_mm_srli_epi16(lo, 14), _mm_set1_epi16(1)), 1);
   return _mm_add_epi16(_mm_add_epi16(hi, hi), round);
 #else
-  quarn__m128i_private r_;
-  int16_t a16[8], b16[8];
-  uint16_t r16[8];
-  memcpy(a16, &a, sizeof(a16));
-  memcpy(b16, &b, sizeof(b16));
-  QUARN_VECTORIZE
-  for (int i = 0; i < 8; i++) {
-    /* |p| <= 2^30, so adding 0x4000 cannot overflow */
-    int32_t p = QUARN_STATIC_CAST(int32_t, a16[i]) * b16[i] + 0x4000;
-    r16[i] = QUARN_STATIC_CAST(uint16_t, QUARN_STATIC_CAST(uint32_t, p) >> 15);
-  }
-  memcpy(&r_, r16, sizeof(r_));
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
+  quarn_x86_lanes_epi16_(quarn_x86_mulhrs_epi16_lanes_, &r_, &a_, &b_, 8);
   return quarn__m128i_from_private(r_);
 #endif
 }

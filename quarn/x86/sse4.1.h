@@ -12,7 +12,7 @@
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_cmpeq_epi64(quarn__m128i a, quarn__m128i b) {
-#if defined(QUARN_NATIVE_SSE2)
+#if defined(QUARN_NATIVE_SSE2_ONLY)
   /* both 32-bit halves equal: AND the half compares with their swap */
   __m128i t = _mm_cmpeq_epi32(a, b);
   return _mm_and_si128(t, _mm_shuffle_epi32(t, 0xB1));

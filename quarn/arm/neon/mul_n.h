@@ -60,15 +60,11 @@ quarn_vmul_n_u32(quarn_uint32x2_t a, uint32_t b) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_float32x4_t
 quarn_vmulq_n_f32(quarn_float32x4_t a, quarn_float32 b) {
-#if defined(QUARN_NATIVE_SSE2)
-  return _mm_mul_ps(a, _mm_set1_ps(b));
-#else
   quarn_float32x4_private a_ = quarn_float32x4_to_private(a), r_;
   __typeof__(a_.values) splat = { b, b, b, b };
 
   r_.values = a_.values * splat;
   return quarn_float32x4_from_private(r_);
-#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_float64x2_t
@@ -82,14 +78,10 @@ quarn_vmulq_n_f64(quarn_float64x2_t a, quarn_float64 b) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x8_t
 quarn_vmulq_n_s16(quarn_int16x8_t a, int16_t b) {
-#if defined(QUARN_NATIVE_SSE2)
-  return _mm_mullo_epi16(a, _mm_set1_epi16(b));
-#else
   quarn_uint16x8_private a_ = quarn_int16x8_to_unsigned_private(a), r_;
 
   r_.values = a_.values * QUARN_STATIC_CAST(uint16_t, b);
   return quarn_int16x8_from_unsigned_private(r_);
-#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t

@@ -44,7 +44,7 @@ quarn_vsubw_s16(quarn_int32x4_t a, quarn_int16x4_t b) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int64x2_t
 quarn_vsubw_s32(quarn_int64x2_t a, quarn_int32x2_t b) {
-#if defined(QUARN_NATIVE_SSE2)
+#if defined(QUARN_NATIVE_SSE2_ONLY)
   return quarn_vsubq_s64(a, quarn_vmovl_s32(b));
 #else
   quarn_int64x2_private a_ = quarn_int64x2_to_private(a), r_;
@@ -93,7 +93,7 @@ quarn_vsubw_u16(quarn_uint32x4_t a, quarn_uint16x4_t b) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_t
 quarn_vsubw_u32(quarn_uint64x2_t a, quarn_uint32x2_t b) {
-#if defined(QUARN_NATIVE_SSE2)
+#if defined(QUARN_NATIVE_SSE2_ONLY)
   return quarn_vsubq_u64(a, quarn_vmovl_u32(b));
 #else
   quarn_uint64x2_private a_ = quarn_uint64x2_to_private(a), r_;

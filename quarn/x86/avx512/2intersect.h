@@ -9,6 +9,7 @@
 #define QUARN_X86_AVX512_2INTERSECT_H
 
 #include "mov_mask.h"
+#include "quarters.h"
 
 /* Lanes of one 128-bit quarter of a equal to x, as a lane mask: one packed
  * compare against the broadcast x and a sign gather. */
@@ -48,14 +49,28 @@ quarn_x86_2intersect_quarter_epi64_(quarn__m128i_private a_, uint64_t x) {
   *k1 = QUARN_STATIC_CAST(mask_type, k1_);                                          \
   *k2 = QUARN_STATIC_CAST(mask_type, k2_)
 
+/* Four lanes: a against each rotation of b, one packed compare each; lane
+ * i of the compare with b rotated down by r is a[i] against b[i + r]. */
 QUARN_FUNCTION_ATTRIBUTES void
 quarn_mm_2intersect_epi32(quarn__m128i a, quarn__m128i b, quarn__mmask8 *k1, quarn__mmask8 *k2) {
-  QUARN_2INTERSECT_BODY_(m128i, u32, 32, quarn__mmask8);
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), e_[4];
+  e_[0].i32 = (a_.u32 == b_.u32);
+  e_[1].i32 = (a_.u32 == __builtin_shufflevector(b_.u32, b_.u32, 1, 2, 3, 0));
+  e_[2].i32 = (a_.u32 == __builtin_shufflevector(b_.u32, b_.u32, 2, 3, 0, 1));
+  e_[3].i32 = (a_.u32 == __builtin_shufflevector(b_.u32, b_.u32, 3, 0, 1, 2));
+  quarn_x86_2intersect_masks4_(e_, k1, k2);
 }
 
+/* Two lanes: a against b and against b with its lanes swapped. */
 QUARN_FUNCTION_ATTRIBUTES void
 quarn_mm_2intersect_epi64(quarn__m128i a, quarn__m128i b, quarn__mmask8 *k1, quarn__mmask8 *k2) {
-  QUARN_2INTERSECT_BODY_(m128i, u64, 64, quarn__mmask8);
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), e0_, e1_;
+  e0_.i64 = (a_.u64 == b_.u64);
+  e1_.i64 = (a_.u64 == __builtin_shufflevector(b_.u64, b_.u64, 1, 0));
+  b_.u64 = e0_.u64 | __builtin_shufflevector(e1_.u64, e1_.u64, 1, 0);
+  a_.u64 = e0_.u64 | e1_.u64;
+  *k1 = quarn_mm_movepi64_mask(quarn__m128i_from_private(a_));
+  *k2 = quarn_mm_movepi64_mask(quarn__m128i_from_private(b_));
 }
 
 QUARN_FUNCTION_ATTRIBUTES void

@@ -169,4 +169,34 @@ quarn_x86_quarters_halves_or_whole_epi_(quarn__m128i (*block)(quarn__m128i, quar
 #endif
 }
 
+/* The two masks of a four-lane pairwise intersection from its compares
+ * e[r] (lanes all ones or zero), e[r] holding a[i] against b[i + r]: k1
+ * takes lane i of every compare, k2 lane i of e[r] as bit i + r.  Where
+ * the SSE path is native, the compares are ORed (rotated back by r for
+ * k2) and each mask is one movmskps; elsewhere each lane keeps its k1 bit
+ * and its k2 bit (above bit 3) and one OR gather makes both, as a portable
+ * sign gather costs about as much as the rest of the form. */
+QUARN_FUNCTION_ATTRIBUTES void
+quarn_x86_2intersect_masks4_(const quarn__m128i_private e[4], quarn__mmask8 *k1, quarn__mmask8 *k2) {
+  quarn__m128i_private r_;
+#if defined(QUARN_NATIVE_SSE)
+  quarn__m128i_private s_;
+  r_.u32 = e[0].u32 | e[1].u32 | e[2].u32 | e[3].u32;
+  s_.u32 = e[2].u32 | __builtin_shufflevector(e[3].u32, e[3].u32, 3, 0, 1, 2);
+  s_.u32 = e[1].u32 | __builtin_shufflevector(s_.u32, s_.u32, 3, 0, 1, 2);
+  s_.u32 = e[0].u32 | __builtin_shufflevector(s_.u32, s_.u32, 3, 0, 1, 2);
+  *k1 = QUARN_STATIC_CAST(quarn__mmask8, quarn_mm_movemask_ps(quarn_mm_castsi128_ps(quarn__m128i_from_private(r_))));
+  *k2 = QUARN_STATIC_CAST(quarn__mmask8, quarn_mm_movemask_ps(quarn_mm_castsi128_ps(quarn__m128i_from_private(s_))));
+#else
+  r_.u32 = (e[0].u32 & __extension__ (__typeof__(r_.u32)) { 0x11, 0x22, 0x44, 0x88 }) |
+           (e[1].u32 & __extension__ (__typeof__(r_.u32)) { 0x21, 0x42, 0x84, 0x18 }) |
+           (e[2].u32 & __extension__ (__typeof__(r_.u32)) { 0x41, 0x82, 0x14, 0x28 }) |
+           (e[3].u32 & __extension__ (__typeof__(r_.u32)) { 0x81, 0x12, 0x24, 0x48 });
+  r_.u32 |= __builtin_shufflevector(r_.u32, r_.u32, 2, 3, 0, 1);
+  r_.u32 |= __builtin_shufflevector(r_.u32, r_.u32, 1, 0, 3, 2);
+  *k1 = QUARN_STATIC_CAST(quarn__mmask8, r_.u32[0] & 15);
+  *k2 = QUARN_STATIC_CAST(quarn__mmask8, r_.u32[0] >> 4);
+#endif
+}
+
 #endif /* !defined(QUARN_X86_AVX512_QUARTERS_H) */

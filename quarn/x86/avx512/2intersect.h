@@ -78,9 +78,52 @@ quarn_mm256_2intersect_epi32(quarn__m256i a, quarn__m256i b, quarn__mmask8 *k1, 
   QUARN_2INTERSECT_BODY_(m256i, u32, 32, quarn__mmask8);
 }
 
+/* Four 64-bit lanes: as the four 32-bit ones, each lane compare narrowed
+ * to 32 bits.  On the whole vector where AVX-512 narrows in one
+ * instruction; elsewhere on the halves, whose rotations are a shuffle of
+ * the two halves or none, both 32-bit halves of a lane equal. */
+QUARN_FUNCTION_ATTRIBUTES void
+quarn_x86_2intersect_whole4_epi64_(quarn__m256i a, quarn__m256i b, quarn__mmask8 *k1, quarn__mmask8 *k2) {
+  quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), e_;
+  quarn__m128i_private n_[4];
+  e_.i64 = (a_.u64 == b_.u64);
+  n_[0].i32 = __builtin_convertvector(e_.i64, __typeof__(n_[0].i32));
+  e_.i64 = (a_.u64 == __builtin_shufflevector(b_.u64, b_.u64, 1, 2, 3, 0));
+  n_[1].i32 = __builtin_convertvector(e_.i64, __typeof__(n_[0].i32));
+  e_.i64 = (a_.u64 == __builtin_shufflevector(b_.u64, b_.u64, 2, 3, 0, 1));
+  n_[2].i32 = __builtin_convertvector(e_.i64, __typeof__(n_[0].i32));
+  e_.i64 = (a_.u64 == __builtin_shufflevector(b_.u64, b_.u64, 3, 0, 1, 2));
+  n_[3].i32 = __builtin_convertvector(e_.i64, __typeof__(n_[0].i32));
+  quarn_x86_2intersect_masks4_(n_, k1, k2);
+}
+
+/* a against b rotated, whose halves are lo and hi. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i_private
+quarn_x86_2intersect_compare_halves_epi64_(quarn__m256i_private a_, quarn__m128i_private lo, quarn__m128i_private hi) {
+  quarn__m128i_private r_;
+  lo.i32 = (a_.m128i_private[0].u32 == lo.u32);
+  hi.i32 = (a_.m128i_private[1].u32 == hi.u32);
+  r_.u32 = __builtin_shufflevector(lo.u32, hi.u32, 0, 2, 4, 6) & __builtin_shufflevector(lo.u32, hi.u32, 1, 3, 5, 7);
+  return r_;
+}
+
+QUARN_FUNCTION_ATTRIBUTES void
+quarn_x86_2intersect_halves4_epi64_(quarn__m256i a, quarn__m256i b, quarn__mmask8 *k1, quarn__mmask8 *k2) {
+  quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b);
+  quarn__m128i_private lo_ = b_.m128i_private[0], hi_ = b_.m128i_private[1], mid_[2], n_[4];
+  mid_[0].u64 = __builtin_shufflevector(lo_.u64, hi_.u64, 1, 2);
+  mid_[1].u64 = __builtin_shufflevector(hi_.u64, lo_.u64, 1, 2);
+  n_[0] = quarn_x86_2intersect_compare_halves_epi64_(a_, lo_, hi_);
+  n_[1] = quarn_x86_2intersect_compare_halves_epi64_(a_, mid_[0], mid_[1]);
+  n_[2] = quarn_x86_2intersect_compare_halves_epi64_(a_, hi_, lo_);
+  n_[3] = quarn_x86_2intersect_compare_halves_epi64_(a_, mid_[1], mid_[0]);
+  quarn_x86_2intersect_masks4_(n_, k1, k2);
+}
+
 QUARN_FUNCTION_ATTRIBUTES void
 quarn_mm256_2intersect_epi64(quarn__m256i a, quarn__m256i b, quarn__mmask8 *k1, quarn__mmask8 *k2) {
-  QUARN_2INTERSECT_BODY_(m256i, u64, 64, quarn__mmask8);
+  quarn_x86_halves_or_whole_mask_pair_(quarn_x86_2intersect_halves4_epi64_, quarn_x86_2intersect_whole4_epi64_,
+                                       a, b, k1, k2);
 }
 
 QUARN_FUNCTION_ATTRIBUTES void

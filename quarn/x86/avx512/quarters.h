@@ -199,4 +199,21 @@ quarn_x86_2intersect_masks4_(const quarn__m128i_private e[4], quarn__mmask8 *k1,
 #endif
 }
 
+/* Two masks from two 256-bit vectors (the pairwise intersections): the
+ * whole-vector form where the compiler targets AVX-512BW (which narrows
+ * lanes in one instruction), elsewhere the one built from the halves. */
+typedef void (*quarn_x86_mask_pair_op_)(quarn__m256i, quarn__m256i, quarn__mmask8 *, quarn__mmask8 *);
+
+QUARN_FUNCTION_ATTRIBUTES void
+quarn_x86_halves_or_whole_mask_pair_(quarn_x86_mask_pair_op_ halves, quarn_x86_mask_pair_op_ whole,
+                                     quarn__m256i a, quarn__m256i b, quarn__mmask8 *ka, quarn__mmask8 *kb) {
+#if defined(QUARN_WHOLE_512)
+  (void) halves;
+  whole(a, b, ka, kb);
+#else
+  (void) whole;
+  halves(a, b, ka, kb);
+#endif
+}
+
 #endif /* !defined(QUARN_X86_AVX512_QUARTERS_H) */

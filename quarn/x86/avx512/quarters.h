@@ -216,4 +216,32 @@ quarn_x86_halves_or_whole_mask_pair_(quarn_x86_mask_pair_op_ halves, quarn_x86_m
 #endif
 }
 
+/* The same where the whole-vector form needs only AVX2 (256 bits), and
+ * for 512-bit vectors; elsewhere the lane form. */
+QUARN_FUNCTION_ATTRIBUTES void
+quarn_x86_lanes_or_whole256_mask_pair_(quarn_x86_mask_pair_op_ lanes, quarn_x86_mask_pair_op_ whole,
+                                       quarn__m256i a, quarn__m256i b, quarn__mmask8 *ka, quarn__mmask8 *kb) {
+#if defined(QUARN_WHOLE_256)
+  (void) lanes;
+  whole(a, b, ka, kb);
+#else
+  (void) whole;
+  lanes(a, b, ka, kb);
+#endif
+}
+
+typedef void (*quarn_x86_mask_pair512_op_)(quarn__m512i, quarn__m512i, quarn__mmask8 *, quarn__mmask8 *);
+
+QUARN_FUNCTION_ATTRIBUTES void
+quarn_x86_lanes_or_whole512_mask_pair_(quarn_x86_mask_pair512_op_ lanes, quarn_x86_mask_pair512_op_ whole,
+                                       quarn__m512i a, quarn__m512i b, quarn__mmask8 *ka, quarn__mmask8 *kb) {
+#if defined(QUARN_WHOLE_512)
+  (void) lanes;
+  whole(a, b, ka, kb);
+#else
+  (void) whole;
+  lanes(a, b, ka, kb);
+#endif
+}
+
 #endif /* !defined(QUARN_X86_AVX512_QUARTERS_H) */

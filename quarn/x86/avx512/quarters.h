@@ -170,12 +170,12 @@ quarn_x86_quarters_halves_or_whole_epi_(quarn__m128i (*block)(quarn__m128i, quar
 }
 
 /* The two masks of a four-lane pairwise intersection from its compares
- * e[r] (lanes all ones or zero), e[r] holding a[i] against b[i + r]: k1
- * takes lane i of every compare, k2 lane i of e[r] as bit i + r.  Where
- * the SSE path is native, the compares are ORed (rotated back by r for
- * k2) and each mask is one movmskps; elsewhere each lane keeps its k1 bit
- * and its k2 bit (above bit 3) and one OR gather makes both, as a portable
- * sign gather costs about as much as the rest of the form. */
+ * e[r] (lanes all ones or zero), e[r] holding a[i] against b[(i + r) % 4]:
+ * k1 takes lane i of every compare, k2 lane i of e[r] as bit (i + r) % 4.
+ * Where the SSE path is native, the compares are ORed (rotated back by r
+ * for k2) and each mask is one movmskps; elsewhere each lane keeps its k1
+ * bit and its k2 bit (above bit 3) and one OR gather makes both, as a
+ * portable sign gather costs about as much as the rest of the form. */
 QUARN_FUNCTION_ATTRIBUTES void
 quarn_x86_2intersect_masks4_(const quarn__m128i_private e[4], quarn__mmask8 *k1, quarn__mmask8 *k2) {
   quarn__m128i_private r_;

@@ -9,6 +9,7 @@
 #define QUARN_X86_AVX512_2INTERSECT_H
 
 #include "mov_mask.h"
+#include "quarters.h"
 
 /* Lanes of one 128-bit quarter of a equal to x, as a lane mask: one packed
  * compare against the broadcast x and a sign gather. */
@@ -48,24 +49,160 @@ quarn_x86_2intersect_quarter_epi64_(quarn__m128i_private a_, uint64_t x) {
   *k1 = QUARN_STATIC_CAST(mask_type, k1_);                                          \
   *k2 = QUARN_STATIC_CAST(mask_type, k2_)
 
+/* Four lanes: a against each rotation of b, one packed compare each; lane
+ * i of the compare with b rotated down by r is a[i] against b[i + r]. */
 QUARN_FUNCTION_ATTRIBUTES void
 quarn_mm_2intersect_epi32(quarn__m128i a, quarn__m128i b, quarn__mmask8 *k1, quarn__mmask8 *k2) {
-  QUARN_2INTERSECT_BODY_(m128i, u32, 32, quarn__mmask8);
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), e_[4];
+  e_[0].i32 = (a_.u32 == b_.u32);
+  e_[1].i32 = (a_.u32 == __builtin_shufflevector(b_.u32, b_.u32, 1, 2, 3, 0));
+  e_[2].i32 = (a_.u32 == __builtin_shufflevector(b_.u32, b_.u32, 2, 3, 0, 1));
+  e_[3].i32 = (a_.u32 == __builtin_shufflevector(b_.u32, b_.u32, 3, 0, 1, 2));
+  quarn_x86_2intersect_masks4_(e_, k1, k2);
 }
 
+/* Two lanes: a against b and against b with its lanes swapped. */
 QUARN_FUNCTION_ATTRIBUTES void
 quarn_mm_2intersect_epi64(quarn__m128i a, quarn__m128i b, quarn__mmask8 *k1, quarn__mmask8 *k2) {
-  QUARN_2INTERSECT_BODY_(m128i, u64, 64, quarn__mmask8);
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), e0_, e1_;
+  e0_.i64 = (a_.u64 == b_.u64);
+  e1_.i64 = (a_.u64 == __builtin_shufflevector(b_.u64, b_.u64, 1, 0));
+  b_.u64 = e0_.u64 | __builtin_shufflevector(e1_.u64, e1_.u64, 1, 0);
+  a_.u64 = e0_.u64 | e1_.u64;
+  *k1 = quarn_mm_movepi64_mask(quarn__m128i_from_private(a_));
+  *k2 = quarn_mm_movepi64_mask(quarn__m128i_from_private(b_));
+}
+
+/* Eight lanes where the compiler targets the whole vector: a against each
+ * rotation of b, one compare each, without rotating the compares back.
+ * Lane i of the compare with b rotated by r keeps bit i (k1) and bit
+ * 8 + (i + r) % 8 (k2): the k2 weights turn with b.  One OR over the lanes
+ * then gathers both masks. */
+QUARN_FUNCTION_ATTRIBUTES void
+quarn_x86_2intersect_step8_epi32_(quarn__m256i_private a_, quarn__m256i_private *b_, quarn__m256i_private *k2bit_,
+                                  quarn__m256i_private *m_) {
+  quarn__m256i_private e_;
+  e_.i32 = (a_.u32 == b_->u32);
+  m_->u32 |= e_.u32 & (k2bit_->u32 | __extension__ (__typeof__(m_->u32)) { 1, 2, 4, 8, 16, 32, 64, 128 });
+  b_->u32 = __builtin_shufflevector(b_->u32, b_->u32, 1, 2, 3, 4, 5, 6, 7, 0);
+  k2bit_->u32 = __builtin_shufflevector(k2bit_->u32, k2bit_->u32, 1, 2, 3, 4, 5, 6, 7, 0);
 }
 
 QUARN_FUNCTION_ATTRIBUTES void
-quarn_mm256_2intersect_epi32(quarn__m256i a, quarn__m256i b, quarn__mmask8 *k1, quarn__mmask8 *k2) {
+quarn_x86_2intersect_whole8_epi32_(quarn__m256i a, quarn__m256i b, quarn__mmask8 *k1, quarn__mmask8 *k2) {
+  quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), k2bit_, m_;
+  k2bit_.u32 = __extension__ (__typeof__(k2bit_.u32)) { 1, 2, 4, 8, 16, 32, 64, 128 };
+  k2bit_.u32 <<= 8;
+  m_.u32 = __extension__ (__typeof__(m_.u32)) { 0 };
+  quarn_x86_2intersect_step8_epi32_(a_, &b_, &k2bit_, &m_);
+  quarn_x86_2intersect_step8_epi32_(a_, &b_, &k2bit_, &m_);
+  quarn_x86_2intersect_step8_epi32_(a_, &b_, &k2bit_, &m_);
+  quarn_x86_2intersect_step8_epi32_(a_, &b_, &k2bit_, &m_);
+  quarn_x86_2intersect_step8_epi32_(a_, &b_, &k2bit_, &m_);
+  quarn_x86_2intersect_step8_epi32_(a_, &b_, &k2bit_, &m_);
+  quarn_x86_2intersect_step8_epi32_(a_, &b_, &k2bit_, &m_);
+  quarn_x86_2intersect_step8_epi32_(a_, &b_, &k2bit_, &m_);
+  m_.u32 |= __builtin_shufflevector(m_.u32, m_.u32, 4, 5, 6, 7, 0, 1, 2, 3);
+  m_.u32 |= __builtin_shufflevector(m_.u32, m_.u32, 2, 3, 0, 1, 6, 7, 4, 5);
+  m_.u32 |= __builtin_shufflevector(m_.u32, m_.u32, 1, 0, 3, 2, 5, 4, 7, 6);
+  *k1 = QUARN_STATIC_CAST(quarn__mmask8, m_.u32[0]);
+  *k2 = QUARN_STATIC_CAST(quarn__mmask8, m_.u32[0] >> 8);
+}
+
+QUARN_FUNCTION_ATTRIBUTES void
+quarn_x86_2intersect_step8_epi64_(quarn__m512i_private a_, quarn__m512i_private *b_, quarn__m512i_private *k2bit_,
+                                  quarn__m512i_private *m_) {
+  quarn__m512i_private e_;
+  e_.i64 = (a_.u64 == b_->u64);
+  m_->u64 |= e_.u64 & (k2bit_->u64 | __extension__ (__typeof__(m_->u64)) { 1, 2, 4, 8, 16, 32, 64, 128 });
+  b_->u64 = __builtin_shufflevector(b_->u64, b_->u64, 1, 2, 3, 4, 5, 6, 7, 0);
+  k2bit_->u64 = __builtin_shufflevector(k2bit_->u64, k2bit_->u64, 1, 2, 3, 4, 5, 6, 7, 0);
+}
+
+QUARN_FUNCTION_ATTRIBUTES void
+quarn_x86_2intersect_whole8_epi64_(quarn__m512i a, quarn__m512i b, quarn__mmask8 *k1, quarn__mmask8 *k2) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), k2bit_, m_;
+  k2bit_.u64 = __extension__ (__typeof__(k2bit_.u64)) { 1, 2, 4, 8, 16, 32, 64, 128 };
+  k2bit_.u64 <<= 8;
+  m_.u64 = __extension__ (__typeof__(m_.u64)) { 0 };
+  quarn_x86_2intersect_step8_epi64_(a_, &b_, &k2bit_, &m_);
+  quarn_x86_2intersect_step8_epi64_(a_, &b_, &k2bit_, &m_);
+  quarn_x86_2intersect_step8_epi64_(a_, &b_, &k2bit_, &m_);
+  quarn_x86_2intersect_step8_epi64_(a_, &b_, &k2bit_, &m_);
+  quarn_x86_2intersect_step8_epi64_(a_, &b_, &k2bit_, &m_);
+  quarn_x86_2intersect_step8_epi64_(a_, &b_, &k2bit_, &m_);
+  quarn_x86_2intersect_step8_epi64_(a_, &b_, &k2bit_, &m_);
+  quarn_x86_2intersect_step8_epi64_(a_, &b_, &k2bit_, &m_);
+  m_.u64 |= __builtin_shufflevector(m_.u64, m_.u64, 4, 5, 6, 7, 0, 1, 2, 3);
+  m_.u64 |= __builtin_shufflevector(m_.u64, m_.u64, 2, 3, 0, 1, 6, 7, 4, 5);
+  m_.u64 |= __builtin_shufflevector(m_.u64, m_.u64, 1, 0, 3, 2, 5, 4, 7, 6);
+  *k1 = QUARN_STATIC_CAST(quarn__mmask8, m_.u64[0]);
+  *k2 = QUARN_STATIC_CAST(quarn__mmask8, m_.u64[0] >> 8);
+}
+
+/* Elsewhere each lane of b against all of a. */
+QUARN_FUNCTION_ATTRIBUTES void
+quarn_x86_2intersect_lanes8_epi32_(quarn__m256i a, quarn__m256i b, quarn__mmask8 *k1, quarn__mmask8 *k2) {
   QUARN_2INTERSECT_BODY_(m256i, u32, 32, quarn__mmask8);
 }
 
 QUARN_FUNCTION_ATTRIBUTES void
+quarn_x86_2intersect_lanes8_epi64_(quarn__m512i a, quarn__m512i b, quarn__mmask8 *k1, quarn__mmask8 *k2) {
+  QUARN_2INTERSECT_BODY_(m512i, u64, 64, quarn__mmask8);
+}
+
+QUARN_FUNCTION_ATTRIBUTES void
+quarn_mm256_2intersect_epi32(quarn__m256i a, quarn__m256i b, quarn__mmask8 *k1, quarn__mmask8 *k2) {
+  quarn_x86_lanes_or_whole256_mask_pair_(quarn_x86_2intersect_lanes8_epi32_, quarn_x86_2intersect_whole8_epi32_,
+                                         a, b, k1, k2);
+}
+
+/* Four 64-bit lanes: as the four 32-bit ones, each lane compare narrowed
+ * to 32 bits.  On the whole vector where AVX-512 narrows in one
+ * instruction; elsewhere on the halves, whose rotations are a shuffle of
+ * the two halves or none, both 32-bit halves of a lane equal. */
+QUARN_FUNCTION_ATTRIBUTES void
+quarn_x86_2intersect_whole4_epi64_(quarn__m256i a, quarn__m256i b, quarn__mmask8 *k1, quarn__mmask8 *k2) {
+  quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), e_;
+  quarn__m128i_private n_[4];
+  e_.i64 = (a_.u64 == b_.u64);
+  n_[0].i32 = __builtin_convertvector(e_.i64, __typeof__(n_[0].i32));
+  e_.i64 = (a_.u64 == __builtin_shufflevector(b_.u64, b_.u64, 1, 2, 3, 0));
+  n_[1].i32 = __builtin_convertvector(e_.i64, __typeof__(n_[0].i32));
+  e_.i64 = (a_.u64 == __builtin_shufflevector(b_.u64, b_.u64, 2, 3, 0, 1));
+  n_[2].i32 = __builtin_convertvector(e_.i64, __typeof__(n_[0].i32));
+  e_.i64 = (a_.u64 == __builtin_shufflevector(b_.u64, b_.u64, 3, 0, 1, 2));
+  n_[3].i32 = __builtin_convertvector(e_.i64, __typeof__(n_[0].i32));
+  quarn_x86_2intersect_masks4_(n_, k1, k2);
+}
+
+/* a against b rotated, whose halves are lo and hi. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i_private
+quarn_x86_2intersect_compare_halves_epi64_(quarn__m256i_private a_, quarn__m128i_private lo, quarn__m128i_private hi) {
+  quarn__m128i_private r_;
+  lo.i32 = (a_.m128i_private[0].u32 == lo.u32);
+  hi.i32 = (a_.m128i_private[1].u32 == hi.u32);
+  r_.u32 = __builtin_shufflevector(lo.u32, hi.u32, 0, 2, 4, 6) & __builtin_shufflevector(lo.u32, hi.u32, 1, 3, 5, 7);
+  return r_;
+}
+
+QUARN_FUNCTION_ATTRIBUTES void
+quarn_x86_2intersect_halves4_epi64_(quarn__m256i a, quarn__m256i b, quarn__mmask8 *k1, quarn__mmask8 *k2) {
+  quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b);
+  quarn__m128i_private lo_ = b_.m128i_private[0], hi_ = b_.m128i_private[1], mid_[2], n_[4];
+  mid_[0].u64 = __builtin_shufflevector(lo_.u64, hi_.u64, 1, 2);
+  mid_[1].u64 = __builtin_shufflevector(hi_.u64, lo_.u64, 1, 2);
+  n_[0] = quarn_x86_2intersect_compare_halves_epi64_(a_, lo_, hi_);
+  n_[1] = quarn_x86_2intersect_compare_halves_epi64_(a_, mid_[0], mid_[1]);
+  n_[2] = quarn_x86_2intersect_compare_halves_epi64_(a_, hi_, lo_);
+  n_[3] = quarn_x86_2intersect_compare_halves_epi64_(a_, mid_[1], mid_[0]);
+  quarn_x86_2intersect_masks4_(n_, k1, k2);
+}
+
+QUARN_FUNCTION_ATTRIBUTES void
 quarn_mm256_2intersect_epi64(quarn__m256i a, quarn__m256i b, quarn__mmask8 *k1, quarn__mmask8 *k2) {
-  QUARN_2INTERSECT_BODY_(m256i, u64, 64, quarn__mmask8);
+  quarn_x86_halves_or_whole_mask_pair_(quarn_x86_2intersect_halves4_epi64_, quarn_x86_2intersect_whole4_epi64_,
+                                       a, b, k1, k2);
 }
 
 QUARN_FUNCTION_ATTRIBUTES void
@@ -75,7 +212,8 @@ quarn_mm512_2intersect_epi32(quarn__m512i a, quarn__m512i b, quarn__mmask16 *k1,
 
 QUARN_FUNCTION_ATTRIBUTES void
 quarn_mm512_2intersect_epi64(quarn__m512i a, quarn__m512i b, quarn__mmask8 *k1, quarn__mmask8 *k2) {
-  QUARN_2INTERSECT_BODY_(m512i, u64, 64, quarn__mmask8);
+  quarn_x86_lanes_or_whole512_mask_pair_(quarn_x86_2intersect_lanes8_epi64_, quarn_x86_2intersect_whole8_epi64_,
+                                         a, b, k1, k2);
 }
 
 #undef QUARN_2INTERSECT_BODY_

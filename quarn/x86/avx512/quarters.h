@@ -192,4 +192,79 @@ quarn_x86_quarters_or_halves_epi_(quarn__m128i (*block)(quarn__m128i, quarn__m12
 #endif
 }
 
+/* The two masks of a four-lane pairwise intersection from its compares
+ * e[r] (lanes all ones or zero), e[r] holding a[i] against b[(i + r) % 4]:
+ * k1 takes lane i of every compare, k2 lane i of e[r] as bit (i + r) % 4.
+ * Where the SSE path is native, the compares are ORed (rotated back by r
+ * for k2) and each mask is one movmskps; elsewhere each lane keeps its k1
+ * bit and its k2 bit (above bit 3) and one OR gather makes both, as a
+ * portable sign gather costs about as much as the rest of the form. */
+QUARN_FUNCTION_ATTRIBUTES void
+quarn_x86_2intersect_masks4_(const quarn__m128i_private e[4], quarn__mmask8 *k1, quarn__mmask8 *k2) {
+  quarn__m128i_private r_;
+#if defined(QUARN_NATIVE_SSE)
+  quarn__m128i_private s_;
+  r_.u32 = e[0].u32 | e[1].u32 | e[2].u32 | e[3].u32;
+  s_.u32 = e[2].u32 | __builtin_shufflevector(e[3].u32, e[3].u32, 3, 0, 1, 2);
+  s_.u32 = e[1].u32 | __builtin_shufflevector(s_.u32, s_.u32, 3, 0, 1, 2);
+  s_.u32 = e[0].u32 | __builtin_shufflevector(s_.u32, s_.u32, 3, 0, 1, 2);
+  *k1 = QUARN_STATIC_CAST(quarn__mmask8, quarn_mm_movemask_ps(quarn_mm_castsi128_ps(quarn__m128i_from_private(r_))));
+  *k2 = QUARN_STATIC_CAST(quarn__mmask8, quarn_mm_movemask_ps(quarn_mm_castsi128_ps(quarn__m128i_from_private(s_))));
+#else
+  r_.u32 = (e[0].u32 & __extension__ (__typeof__(r_.u32)) { 0x11, 0x22, 0x44, 0x88 }) |
+           (e[1].u32 & __extension__ (__typeof__(r_.u32)) { 0x21, 0x42, 0x84, 0x18 }) |
+           (e[2].u32 & __extension__ (__typeof__(r_.u32)) { 0x41, 0x82, 0x14, 0x28 }) |
+           (e[3].u32 & __extension__ (__typeof__(r_.u32)) { 0x81, 0x12, 0x24, 0x48 });
+  r_.u32 |= __builtin_shufflevector(r_.u32, r_.u32, 2, 3, 0, 1);
+  r_.u32 |= __builtin_shufflevector(r_.u32, r_.u32, 1, 0, 3, 2);
+  *k1 = QUARN_STATIC_CAST(quarn__mmask8, r_.u32[0] & 15);
+  *k2 = QUARN_STATIC_CAST(quarn__mmask8, r_.u32[0] >> 4);
+#endif
+}
+
+/* Two masks from two 256-bit vectors (the pairwise intersections): the
+ * whole-vector form where the compiler targets AVX-512BW (which narrows
+ * lanes in one instruction), elsewhere the one built from the halves. */
+typedef void (*quarn_x86_mask_pair_op_)(quarn__m256i, quarn__m256i, quarn__mmask8 *, quarn__mmask8 *);
+
+QUARN_FUNCTION_ATTRIBUTES void
+quarn_x86_halves_or_whole_mask_pair_(quarn_x86_mask_pair_op_ halves, quarn_x86_mask_pair_op_ whole,
+                                     quarn__m256i a, quarn__m256i b, quarn__mmask8 *ka, quarn__mmask8 *kb) {
+#if defined(QUARN_WHOLE_512)
+  (void) halves;
+  whole(a, b, ka, kb);
+#else
+  (void) whole;
+  halves(a, b, ka, kb);
+#endif
+}
+
+/* The same where the whole-vector form needs only AVX2 (256 bits), and
+ * for 512-bit vectors; elsewhere the lane form. */
+QUARN_FUNCTION_ATTRIBUTES void
+quarn_x86_lanes_or_whole256_mask_pair_(quarn_x86_mask_pair_op_ lanes, quarn_x86_mask_pair_op_ whole,
+                                       quarn__m256i a, quarn__m256i b, quarn__mmask8 *ka, quarn__mmask8 *kb) {
+#if defined(QUARN_WHOLE_256)
+  (void) lanes;
+  whole(a, b, ka, kb);
+#else
+  (void) whole;
+  lanes(a, b, ka, kb);
+#endif
+}
+
+typedef void (*quarn_x86_mask_pair512_op_)(quarn__m512i, quarn__m512i, quarn__mmask8 *, quarn__mmask8 *);
+
+QUARN_FUNCTION_ATTRIBUTES void
+quarn_x86_lanes_or_whole512_mask_pair_(quarn_x86_mask_pair512_op_ lanes, quarn_x86_mask_pair512_op_ whole,
+                                       quarn__m512i a, quarn__m512i b, quarn__mmask8 *ka, quarn__mmask8 *kb) {
+#if defined(QUARN_WHOLE_512)
+  (void) lanes;
+  whole(a, b, ka, kb);
+#else
+  (void) whole;
+  lanes(a, b, ka, kb);
+#endif
+}
+
 #endif /* !defined(QUARN_X86_AVX512_QUARTERS_H) */

@@ -89,6 +89,15 @@ typedef double quarn_float64;
 #  define QUARN_VECTOR_CLZ32 1
 #endif
 
+/* Lane loops of halving adds, (a + b) >> 1 and (a + b + 1) >> 1 summed in
+ * twice the lane width, that GCC turns into one shadd/uhadd/srhadd/urhadd
+ * for every 8-, 16- and 32-bit lane type (AArch64); x86 has such an
+ * instruction only for unsigned 8- and 16-bit rounding (pavgb/pavgw).
+ * Plain C, so QUARN_NO_NATIVE keeps it. */
+#if defined(__aarch64__)
+#  define QUARN_VECTOR_HALVING 1
+#endif
+
 /* 32-bit x86 with SSE2: gcc keeps 8-byte vectors in XMM registers only on
  * x86-64 and works them lane by lane in general registers here, so the NEON
  * 64-bit forms compute in 16-byte vectors instead (the lane-wise views of

@@ -82,9 +82,10 @@ typedef double quarn_float64;
 #  define QUARN_BYTE_SHUFFLE 1
 #endif
 
-/* A lane loop of 32-bit leading-zero counts that the compilers turn into
- * one vector clz (AArch64); elsewhere the counts take a whole-vector float
- * route.  Plain C, so QUARN_NO_NATIVE keeps it. */
+/* Lane loops of 32-bit leading-zero and leading-sign counts and of byte
+ * population counts that the compilers turn into one vector clz, cls or cnt
+ * (AArch64); elsewhere the counts take a whole-vector float route.  Plain
+ * C, so QUARN_NO_NATIVE keeps it. */
 #if defined(__aarch64__)
 #  define QUARN_VECTOR_CLZ32 1
 #endif

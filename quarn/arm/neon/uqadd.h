@@ -41,27 +41,64 @@ quarn_vuqaddd_s64(int64_t a, uint64_t b) {
   return QUARN_STATIC_CAST(int64_t, QUARN_STATIC_CAST(uint64_t, QUARN_STATIC_CAST(uint64_t, a) + add));
 }
 
-#define QUARN_DEFINE_VUQADD_(name, T, U, N, scalar)                            \
+/* The lanes one by one in the lane-wise views (the 64-bit forms stay in
+ * XMM registers on i686). */
+#define QUARN_DEFINE_VUQADD_(name, T, U, scalar)                               \
   QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
   name(quarn_##T##_t a, quarn_##U##_t b) {                                     \
-    quarn_##T##_private a_ = quarn_##T##_to_private(a), r_;                    \
-    quarn_##U##_private b_ = quarn_##U##_to_private(b);                        \
+    quarn_##T##_lanewise a_ = quarn_##T##_to_lanewise_(a), r_;                 \
+    quarn_##U##_lanewise b_ = quarn_##U##_to_lanewise_(b);                     \
     QUARN_VECTORIZE                                                            \
-    for (int i = 0; i < N; i++) {                                              \
+    for (size_t i = 0; i < sizeof(r_.values) / sizeof(r_.values[0]); i++) {  \
       r_.values[i] = scalar(a_.values[i], b_.values[i]);                       \
     }                                                                          \
-    return quarn_##T##_from_private(r_);                                       \
+    return quarn_##T##_from_lanewise_(r_);                                     \
   }
 
-QUARN_DEFINE_VUQADD_(quarn_vuqadd_s8, int8x8, uint8x8, 8, quarn_vuqaddb_s8)
-QUARN_DEFINE_VUQADD_(quarn_vuqadd_s16, int16x4, uint16x4, 4, quarn_vuqaddh_s16)
-QUARN_DEFINE_VUQADD_(quarn_vuqadd_s32, int32x2, uint32x2, 2, quarn_vuqadds_s32)
-QUARN_DEFINE_VUQADD_(quarn_vuqadd_s64, int64x1, uint64x1, 1, quarn_vuqaddd_s64)
-QUARN_DEFINE_VUQADD_(quarn_vuqaddq_s8, int8x16, uint8x16, 16, quarn_vuqaddb_s8)
-QUARN_DEFINE_VUQADD_(quarn_vuqaddq_s16, int16x8, uint16x8, 8, quarn_vuqaddh_s16)
-QUARN_DEFINE_VUQADD_(quarn_vuqaddq_s32, int32x4, uint32x4, 4, quarn_vuqadds_s32)
-QUARN_DEFINE_VUQADD_(quarn_vuqaddq_s64, int64x2, uint64x2, 2, quarn_vuqaddd_s64)
+QUARN_DEFINE_VUQADD_(quarn_vuqadd_s8, int8x8, uint8x8, quarn_vuqaddb_s8)
+QUARN_DEFINE_VUQADD_(quarn_vuqadd_s32, int32x2, uint32x2, quarn_vuqadds_s32)
+QUARN_DEFINE_VUQADD_(quarn_vuqadd_s64, int64x1, uint64x1, quarn_vuqaddd_s64)
+QUARN_DEFINE_VUQADD_(quarn_vuqaddq_s8, int8x16, uint8x16, quarn_vuqaddb_s8)
+QUARN_DEFINE_VUQADD_(quarn_vuqaddq_s32, int32x4, uint32x4, quarn_vuqadds_s32)
+QUARN_DEFINE_VUQADD_(quarn_vuqaddq_s64, int64x2, uint64x2, quarn_vuqaddd_s64)
 
 #undef QUARN_DEFINE_VUQADD_
+
+/* Native: SSE2 has no unsigned 16-bit minimum, but an unsigned saturating
+ * add: a with its sign bit flipped is a + 32768 as an unsigned lane, whose
+ * saturation at 65535 is the clamp at INT16_MAX, flipped back.  The 8-byte
+ * form only on plain SSE2: from SSE4.1 its portable lanes are shorter. */
+QUARN_FUNCTION_ATTRIBUTES quarn_int16x8_t
+quarn_vuqaddq_s16(quarn_int16x8_t a, quarn_uint16x8_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  const __m128i sign = _mm_set1_epi16(INT16_MIN);
+  return _mm_xor_si128(_mm_adds_epu16(_mm_xor_si128(a, sign), b), sign);
+#else
+  quarn_int16x8_private a_ = quarn_int16x8_to_private(a), r_;
+  quarn_uint16x8_private b_ = quarn_uint16x8_to_private(b);
+
+  QUARN_VECTORIZE
+  for (size_t i = 0; i < 8; i++) {
+    r_.values[i] = quarn_vuqaddh_s16(a_.values[i], b_.values[i]);
+  }
+  return quarn_int16x8_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t
+quarn_vuqadd_s16(quarn_int16x4_t a, quarn_uint16x4_t b) {
+#if defined(QUARN_NATIVE_SSE2_ONLY)
+  return _mm_movepi64_pi64(quarn_vuqaddq_s16(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b)));
+#else
+  quarn_int16x4_private a_ = quarn_int16x4_to_private(a), r_;
+  quarn_uint16x4_private b_ = quarn_uint16x4_to_private(b);
+
+  QUARN_VECTORIZE
+  for (size_t i = 0; i < 4; i++) {
+    r_.values[i] = quarn_vuqaddh_s16(a_.values[i], b_.values[i]);
+  }
+  return quarn_int16x4_from_private(r_);
+#endif
+}
 
 #endif /* !defined(QUARN_ARM_NEON_UQADD_H) */

@@ -134,7 +134,19 @@ quarn_vqneg_s32(quarn_int32x2_t a) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int64x1_t
 quarn_vqneg_s64(quarn_int64x1_t a) {
+#if defined(QUARN_VECTOR64_AS_128)
+  /* i686: in an XMM register, as the native q form's rule, rather than in
+   * pairs of general registers */
+  quarn_int64x1_lanewise a_ = quarn_int64x1_to_lanewise_(a), m_;
+  quarn_uint64x1_lanewise r_ = quarn_int64x1_to_unsigned_lanewise_(a);
+
+  r_.values = -r_.values;
+  m_.values = (QUARN_REINTERPRET_CAST(__typeof__(a_.values), r_.values) & a_.values) >> 63;
+  r_.values += QUARN_REINTERPRET_CAST(__typeof__(r_.values), m_.values);
+  return quarn_int64x1_from_unsigned_lanewise_(r_);
+#else
   QUARN_VQNEG_SCALAR_LANES_(int64x1, 1, quarn_vqnegd_s64);
+#endif
 }
 
 #undef QUARN_VQNEG_LANES_

@@ -40,24 +40,30 @@ quarn_vcls_s16(quarn_int16x4_t a) {
 #endif
 }
 
-QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
-quarn_vcls_s32(quarn_int32x2_t a) {
+/* 32-bit lanes: one vector cls where the compiler has it, else the zero
+ * count of the inverted lanes less 1. */
 #if defined(QUARN_VECTOR_CLZ32)
-  quarn_int32x2_private a_ = quarn_int32x2_to_private(a), r_;
-
-  QUARN_VECTORIZE
-  for (size_t i = 0; i < 2; i++) {
-    r_.values[i] = __builtin_clrsb(a_.values[i]);
+#  define QUARN_DEFINE_CLS32_(name, T, U, clz32)                               \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
+  name(quarn_##T##_t a) {                                                      \
+    quarn_##T##_private a_ = quarn_##T##_to_private(a);                        \
+    QUARN_VECTORIZE                                                            \
+    for (size_t i = 0; i < sizeof(a_.values) / sizeof(a_.values[0]); i++) {  \
+      a_.values[i] = __builtin_clrsb(a_.values[i]);                            \
+    }                                                                          \
+    return quarn_##T##_from_private(a_);                                       \
   }
-  return quarn_int32x2_from_private(r_);
 #else
-  quarn_int32x2_lanewise a_ = quarn_int32x2_to_lanewise_(a);
-  quarn_uint32x2_lanewise x_;
-
-  x_.values = QUARN_REINTERPRET_CAST(__typeof__(x_.values), a_.values ^ (a_.values >> 31));
-  return quarn_int32x2_from_unsigned_lanewise_(quarn_neon_clz32_64_(x_, 1));
+#  define QUARN_DEFINE_CLS32_(name, T, U, clz32)                               \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
+  name(quarn_##T##_t a) {                                                      \
+    quarn_##T##_lanewise a_ = quarn_##T##_to_lanewise_(a);                     \
+    quarn_##U##_lanewise x_;                                                   \
+    x_.values = QUARN_REINTERPRET_CAST(__typeof__(x_.values), a_.values ^ (a_.values >> 31)); \
+    return quarn_##T##_from_unsigned_lanewise_(clz32(x_, 1));                  \
+  }
 #endif
-}
+QUARN_DEFINE_CLS32_(quarn_vcls_s32, int32x2, uint32x2, quarn_neon_clz32_64_)
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x16_t
 quarn_vclsq_s8(quarn_int8x16_t a) {
@@ -100,23 +106,7 @@ quarn_vclsq_s16(quarn_int16x8_t a) {
 #endif
 }
 
-QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
-quarn_vclsq_s32(quarn_int32x4_t a) {
-#if defined(QUARN_VECTOR_CLZ32)
-  quarn_int32x4_private a_ = quarn_int32x4_to_private(a), r_;
-
-  QUARN_VECTORIZE
-  for (size_t i = 0; i < 4; i++) {
-    r_.values[i] = __builtin_clrsb(a_.values[i]);
-  }
-  return quarn_int32x4_from_private(r_);
-#else
-  quarn_int32x4_private a_ = quarn_int32x4_to_private(a);
-  quarn_uint32x4_private x_;
-
-  x_.values = QUARN_REINTERPRET_CAST(__typeof__(x_.values), a_.values ^ (a_.values >> 31));
-  return quarn_int32x4_from_unsigned_private(quarn_neon_clz32_(x_, 1));
-#endif
-}
+QUARN_DEFINE_CLS32_(quarn_vclsq_s32, int32x4, uint32x4, quarn_neon_clz32_)
+#undef QUARN_DEFINE_CLS32_
 
 #endif /* !defined(QUARN_ARM_NEON_CLS_H) */

@@ -43,16 +43,19 @@ quarn_vuqaddd_s64(int64_t a, uint64_t b) {
 
 /* The lanes one by one in the lane-wise views (the 64-bit forms stay in
  * XMM registers on i686). */
+#define QUARN_VUQADD_LANES_(T, U, scalar)                                      \
+  quarn_##T##_lanewise a_ = quarn_##T##_to_lanewise_(a), r_;                   \
+  quarn_##U##_lanewise b_ = quarn_##U##_to_lanewise_(b);                       \
+  QUARN_VECTORIZE                                                              \
+  for (size_t i = 0; i < sizeof(r_.values) / sizeof(r_.values[0]); i++) {    \
+    r_.values[i] = scalar(a_.values[i], b_.values[i]);                         \
+  }                                                                            \
+  return quarn_##T##_from_lanewise_(r_)
+
 #define QUARN_DEFINE_VUQADD_(name, T, U, scalar)                               \
   QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
   name(quarn_##T##_t a, quarn_##U##_t b) {                                     \
-    quarn_##T##_lanewise a_ = quarn_##T##_to_lanewise_(a), r_;                 \
-    quarn_##U##_lanewise b_ = quarn_##U##_to_lanewise_(b);                     \
-    QUARN_VECTORIZE                                                            \
-    for (size_t i = 0; i < sizeof(r_.values) / sizeof(r_.values[0]); i++) {  \
-      r_.values[i] = scalar(a_.values[i], b_.values[i]);                       \
-    }                                                                          \
-    return quarn_##T##_from_lanewise_(r_);                                     \
+    QUARN_VUQADD_LANES_(T, U, scalar);                                         \
   }
 
 QUARN_DEFINE_VUQADD_(quarn_vuqadd_s8, int8x8, uint8x8, quarn_vuqaddb_s8)
@@ -74,14 +77,7 @@ quarn_vuqaddq_s16(quarn_int16x8_t a, quarn_uint16x8_t b) {
   const __m128i sign = _mm_set1_epi16(INT16_MIN);
   return _mm_xor_si128(_mm_adds_epu16(_mm_xor_si128(a, sign), b), sign);
 #else
-  quarn_int16x8_private a_ = quarn_int16x8_to_private(a), r_;
-  quarn_uint16x8_private b_ = quarn_uint16x8_to_private(b);
-
-  QUARN_VECTORIZE
-  for (size_t i = 0; i < 8; i++) {
-    r_.values[i] = quarn_vuqaddh_s16(a_.values[i], b_.values[i]);
-  }
-  return quarn_int16x8_from_private(r_);
+  QUARN_VUQADD_LANES_(int16x8, uint16x8, quarn_vuqaddh_s16);
 #endif
 }
 
@@ -90,15 +86,10 @@ quarn_vuqadd_s16(quarn_int16x4_t a, quarn_uint16x4_t b) {
 #if defined(QUARN_NATIVE_SSE2_ONLY)
   return _mm_movepi64_pi64(quarn_vuqaddq_s16(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b)));
 #else
-  quarn_int16x4_private a_ = quarn_int16x4_to_private(a), r_;
-  quarn_uint16x4_private b_ = quarn_uint16x4_to_private(b);
-
-  QUARN_VECTORIZE
-  for (size_t i = 0; i < 4; i++) {
-    r_.values[i] = quarn_vuqaddh_s16(a_.values[i], b_.values[i]);
-  }
-  return quarn_int16x4_from_private(r_);
+  QUARN_VUQADD_LANES_(int16x4, uint16x4, quarn_vuqaddh_s16);
 #endif
 }
+
+#undef QUARN_VUQADD_LANES_
 
 #endif /* !defined(QUARN_ARM_NEON_UQADD_H) */

@@ -59,10 +59,8 @@ quarn_vuqaddd_s64(int64_t a, uint64_t b) {
   }
 
 QUARN_DEFINE_VUQADD_(quarn_vuqadd_s8, int8x8, uint8x8, quarn_vuqaddb_s8)
-QUARN_DEFINE_VUQADD_(quarn_vuqadd_s32, int32x2, uint32x2, quarn_vuqadds_s32)
 QUARN_DEFINE_VUQADD_(quarn_vuqadd_s64, int64x1, uint64x1, quarn_vuqaddd_s64)
 QUARN_DEFINE_VUQADD_(quarn_vuqaddq_s8, int8x16, uint8x16, quarn_vuqaddb_s8)
-QUARN_DEFINE_VUQADD_(quarn_vuqaddq_s32, int32x4, uint32x4, quarn_vuqadds_s32)
 QUARN_DEFINE_VUQADD_(quarn_vuqaddq_s64, int64x2, uint64x2, quarn_vuqaddd_s64)
 
 #undef QUARN_DEFINE_VUQADD_
@@ -87,6 +85,29 @@ quarn_vuqadd_s16(quarn_int16x4_t a, quarn_uint16x4_t b) {
   return _mm_movepi64_pi64(quarn_vuqaddq_s16(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b)));
 #else
   QUARN_VUQADD_LANES_(int16x4, uint16x4, quarn_vuqaddh_s16);
+#endif
+}
+
+/* Plain SSE2 has no unsigned 32-bit minimum either: b passes the room
+ * MAX - a where b ^ MIN > (MAX - a) ^ MIN = ~a as signed lanes, and there
+ * the sum is the maximum, which is that all-ones mask shifted right by 1. */
+QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
+quarn_vuqaddq_s32(quarn_int32x4_t a, quarn_uint32x4_t b) {
+#if defined(QUARN_NATIVE_SSE2_ONLY)
+  const __m128i ones = _mm_set1_epi32(-1);
+  __m128i over = _mm_cmpgt_epi32(_mm_xor_si128(b, _mm_set1_epi32(INT32_MIN)), _mm_xor_si128(a, ones));
+  return _mm_or_si128(_mm_andnot_si128(over, _mm_add_epi32(a, b)), _mm_srli_epi32(over, 1));
+#else
+  QUARN_VUQADD_LANES_(int32x4, uint32x4, quarn_vuqadds_s32);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
+quarn_vuqadd_s32(quarn_int32x2_t a, quarn_uint32x2_t b) {
+#if defined(QUARN_NATIVE_SSE2_ONLY)
+  return _mm_movepi64_pi64(quarn_vuqaddq_s32(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b)));
+#else
+  QUARN_VUQADD_LANES_(int32x2, uint32x2, quarn_vuqadds_s32);
 #endif
 }
 

@@ -14,14 +14,14 @@
 #define QUARN_DEFINE_VRHADD_WIDE_(name, T, W)                                  \
   QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
   name(quarn_##T##_t a, quarn_##T##_t b) {                                     \
-    quarn_##T##_private a_ = quarn_##T##_to_private(a),                        \
-                        b_ = quarn_##T##_to_private(b), r_;                    \
+    quarn_##T##_lanewise a_ = quarn_##T##_to_lanewise_(a),                     \
+                         b_ = quarn_##T##_to_lanewise_(b), r_;                 \
     QUARN_VECTORIZE                                                            \
     for (size_t i = 0; i < sizeof(r_.values) / sizeof(r_.values[0]); i++) {  \
       r_.values[i] = QUARN_STATIC_CAST(__typeof__(r_.values[i]),               \
           (QUARN_STATIC_CAST(W, a_.values[i]) + b_.values[i] + 1) >> 1);       \
     }                                                                          \
-    return quarn_##T##_from_private(r_);                                       \
+    return quarn_##T##_from_lanewise_(r_);                                     \
   }
 
 #if defined(QUARN_VECTOR_HALVING)
@@ -41,14 +41,14 @@
 #  define QUARN_DEFINE_VRHADD_S_(name, T, U, W, flip, unsigned_form)           \
   QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
   name(quarn_##T##_t a, quarn_##T##_t b) {                                     \
-    quarn_##U##_private ua = quarn_##T##_to_unsigned_private(a),               \
-                        ub = quarn_##T##_to_unsigned_private(b);               \
+    quarn_##U##_lanewise ua = quarn_##T##_to_unsigned_lanewise_(a),            \
+                         ub = quarn_##T##_to_unsigned_lanewise_(b);            \
     ua.values ^= (flip);                                                       \
     ub.values ^= (flip);                                                       \
-    ua = quarn_##U##_to_private(unsigned_form(quarn_##U##_from_private(ua),    \
-                                              quarn_##U##_from_private(ub)));  \
+    ua = quarn_##U##_to_lanewise_(unsigned_form(quarn_##U##_from_lanewise_(ua), \
+                                                quarn_##U##_from_lanewise_(ub))); \
     ua.values ^= (flip);                                                       \
-    return quarn_##T##_from_unsigned_private(ua);                              \
+    return quarn_##T##_from_unsigned_lanewise_(ua);                            \
   }
 /* 32-bit lanes: (a | b) - ((a ^ b) >> 1), the common bits plus half the
  * differing ones rounded up; every intermediate stays inside the lane

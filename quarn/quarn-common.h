@@ -99,6 +99,14 @@ typedef double quarn_float64;
 #  define QUARN_VECTOR_HALVING 1
 #endif
 
+/* A right shift added to another vector is one instruction (usra/ssra on
+ * AArch64), so a sum of two shifted terms costs less there than a mask and
+ * a shift; x86 has no such instruction.  Plain C, so QUARN_NO_NATIVE keeps
+ * it. */
+#if defined(__aarch64__)
+#  define QUARN_SHIFT_ACCUMULATE 1
+#endif
+
 /* 32-bit x86 with SSE2: gcc keeps 8-byte vectors in XMM registers only on
  * x86-64 and works them lane by lane in general registers here, so the NEON
  * 64-bit forms compute in 16-byte vectors instead (the lane-wise views of

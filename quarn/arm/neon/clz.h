@@ -157,8 +157,8 @@ quarn_neon_clz8_64_(quarn_uint8x8_lanewise a_, uint8_t minus) {
 
 /* 32-bit lanes: AArch64 counts them with one vector cls, which (unlike the
  * compiler's clz) is defined for every value: v >> 1 has a clear sign bit,
- * so its sign count is the zero count of v, but for v = 0 (which shifts
- * away nothing) one short.  Elsewhere the count is
+ * so its sign count is the zero count of v, except that 0 and 1 both shift
+ * to 0, so 0 comes out one short.  Elsewhere the count is
  * 144 minus a float's exponent field.  A lane of 2^15 or more converts
  * with its low 15 bits dropped, a smaller one unshifted with 15 added to
  * its count.  2v converts exactly to a float whose exponent field is 127

@@ -106,11 +106,29 @@ typedef double quarn_float64;
 #  define QUARN_VECTOR_MULHI 1
 #endif
 
-/* A lane loop of 32-bit leading-zero counts that the compilers turn into
- * one vector clz (AArch64); elsewhere the counts take a whole-vector float
- * route.  Plain C, so QUARN_NO_NATIVE keeps it. */
+/* Lane loops of 32-bit leading-zero and leading-sign counts and of byte
+ * population counts that the compilers turn into one vector clz, cls or cnt
+ * (AArch64); elsewhere the counts take a whole-vector float route.  Plain
+ * C, so QUARN_NO_NATIVE keeps it. */
 #if defined(__aarch64__)
 #  define QUARN_VECTOR_CLZ32 1
+#endif
+
+/* Lane loops of halving adds, (a + b) >> 1 and (a + b + 1) >> 1 summed in
+ * twice the lane width, that GCC turns into one shadd/uhadd/srhadd/urhadd
+ * for every 8-, 16- and 32-bit lane type (AArch64); x86 has such an
+ * instruction only for unsigned 8- and 16-bit rounding (pavgb/pavgw).
+ * Plain C, so QUARN_NO_NATIVE keeps it. */
+#if defined(__aarch64__)
+#  define QUARN_VECTOR_HALVING 1
+#endif
+
+/* A right shift added to another vector is one instruction (usra/ssra on
+ * AArch64), so a sum of two shifted terms costs less there than a mask and
+ * a shift; x86 has no such instruction.  Plain C, so QUARN_NO_NATIVE keeps
+ * it. */
+#if defined(__aarch64__)
+#  define QUARN_SHIFT_ACCUMULATE 1
 #endif
 
 /* 32-bit x86 with SSE2: gcc keeps 8-byte vectors in XMM registers only on

@@ -73,24 +73,41 @@ quarn_x_vclzs_s32(int32_t a) {
  * zero counts and 1 for the sign counts (see cls.h); minus is a constant
  * in every caller, so its tests fold.
  *
- * 8-bit lanes a whole vector at a time.  With a byte shuffle the
- * high nibble's count comes from a 16-entry table, plus the low nibble's
- * where the high nibble is 0.  Otherwise a binary search: where the high
- * nibble is 0 the count gains 4 and the low nibble goes on, then the same
- * with the high pair of bits; a last pair v counts (v >> 1) ^ 1, plus 1
- * where it is 0. */
+ * 8-bit lanes a whole vector at a time.  Where the compiler counts the
+ * bits of a byte in one instruction (cnt on AArch64), every bit below the
+ * highest set one is set and the count of the clear bits left is the
+ * answer: ~x then has its top bits set, one per leading zero, and for the
+ * sign counts (whose operand has its top bit clear) a shift left by 1
+ * takes off one of them.  With a byte shuffle the high nibble's count
+ * comes from a 16-entry table, plus the low nibble's where the high nibble
+ * is 0.  Otherwise a binary search: where the high nibble is 0 the count
+ * gains 4 and the low nibble goes on, then the same with the high pair of
+ * bits; a last pair v counts (v >> 1) ^ 1, plus 1 where it is 0. */
+#define QUARN_CLZ8_BY_CNT_                                                     \
+  a_.values |= a_.values >> 1;                                                 \
+  a_.values |= a_.values >> 2;                                                 \
+  a_.values |= a_.values >> 4;                                                 \
+  a_.values = ~a_.values << minus;                                             \
+  QUARN_VECTORIZE                                                              \
+  for (size_t i = 0; i < sizeof(r_.values) / sizeof(r_.values[0]); i++) {    \
+    r_.values[i] = QUARN_STATIC_CAST(uint8_t, __builtin_popcount(a_.values[i])); \
+  }
+
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_private
 quarn_neon_clz8_(quarn_uint8x16_private a_, uint8_t minus) {
   quarn_uint8x16_private r_;
 
-#if defined(QUARN_BYTE_SHUFFLE)
+#if defined(QUARN_VECTOR_CLZ32)
+  QUARN_CLZ8_BY_CNT_
+#else
+#  if defined(QUARN_BYTE_SHUFFLE)
   const __typeof__(r_.values) zeros = { 4, 3, 2, 2, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0 };
   __typeof__(r_.values) high = a_.values >> 4;
   __typeof__(r_.values) low = __builtin_shuffle(zeros, a_.values & 15);
 
   r_.values = __builtin_shuffle(zeros, high) + (low & QUARN_REINTERPRET_CAST(__typeof__(r_.values), high == 0));
   r_.values -= minus;
-#else
+#  else
   __typeof__(r_.values) x = a_.values >> 4, zero;
 
   zero = QUARN_REINTERPRET_CAST(__typeof__(r_.values), x == 0);
@@ -107,18 +124,25 @@ quarn_neon_clz8_(quarn_uint8x16_private a_, uint8_t minus) {
     /* the minus 1 folded into the last pair's count */
     r_.values -= (x >> 1) + zero;
   }
+#  endif
 #endif
   return r_;
 }
 
 /* The 64-bit forms count a copy of their lanes in a 16-byte vector (which
  * the lane-wise view already is where 8-byte vectors live in XMM
- * registers). */
+ * registers); the byte count needs no copy. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_lanewise
 quarn_neon_clz8_64_(quarn_uint8x8_lanewise a_, uint8_t minus) {
-#if defined(QUARN_VECTOR64_AS_128)
-  return quarn_neon_clz8_(a_, minus);
+#if defined(QUARN_VECTOR_CLZ32)
+  quarn_uint8x8_lanewise r_;
+
+  QUARN_CLZ8_BY_CNT_
+  return r_;
 #else
+#  if defined(QUARN_VECTOR64_AS_128)
+  return quarn_neon_clz8_(a_, minus);
+#  else
   quarn_uint8x8_lanewise r_;
   quarn_uint8x16_private w_;
 
@@ -126,10 +150,15 @@ quarn_neon_clz8_64_(quarn_uint8x8_lanewise a_, uint8_t minus) {
   w_ = quarn_neon_clz8_(w_, minus);
   r_.values = __builtin_shufflevector(w_.values, w_.values, 0, 1, 2, 3, 4, 5, 6, 7);
   return r_;
+#  endif
 #endif
 }
+#undef QUARN_CLZ8_BY_CNT_
 
-/* 32-bit lanes: AArch64 counts them with one clz.  Elsewhere the count is
+/* 32-bit lanes: AArch64 counts them with one vector cls, which (unlike the
+ * compiler's clz) is defined for every value: v >> 1 has a clear sign bit,
+ * so its sign count is the zero count of v, except that 0 and 1 both shift
+ * to 0, so 0 comes out one short.  Elsewhere the count is
  * 144 minus a float's exponent field.  A lane of 2^15 or more converts
  * with its low 15 bits dropped, a smaller one unshifted with 15 added to
  * its count.  2v converts exactly to a float whose exponent field is 127
@@ -142,9 +171,10 @@ quarn_neon_clz8_64_(quarn_uint8x8_lanewise a_, uint8_t minus) {
     quarn_##U##_lanewise r_;                                           \
     QUARN_VECTORIZE                                                    \
     for (size_t i = 0; i < sizeof(r_.values) / sizeof(r_.values[0]); i++) { \
-      r_.values[i] = quarn_x_vclzs_u32(a_.values[i]);                  \
+      r_.values[i] = QUARN_STATIC_CAST(uint32_t,                       \
+          __builtin_clrsb(QUARN_STATIC_CAST(int32_t, a_.values[i] >> 1))); \
     }                                                                  \
-    r_.values -= minus;                                                \
+    r_.values -= QUARN_REINTERPRET_CAST(__typeof__(r_.values), a_.values == 0) + minus; \
     return r_;                                                         \
   }
 #else
@@ -250,14 +280,29 @@ quarn_neon_clz16_64_(quarn_uint16x4_t a, uint32_t minus) {
 #endif
 }
 
-/* Without the vector clz each 32-bit lane holds two 16-bit lanes; both
- * halves are counted in place. */
+/* With the vector clz the q forms interleave the lanes with 0x8000 below
+ * them (a zip, where widening and shifting takes two steps per half).
+ * Without it each 32-bit lane holds two 16-bit lanes; both halves are
+ * counted in place. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_t
 quarn_neon_clz16_(quarn_uint16x8_t a, uint32_t minus) {
 #if defined(QUARN_VECTOR_CLZ32)
   quarn_uint16x8_private a_ = quarn_uint16x8_to_private(a), r_;
+  quarn_uint32x4_private low_, high_;
+  const __typeof__(a_.values) below = { 0x8000, 0x8000, 0x8000, 0x8000, 0x8000, 0x8000, 0x8000, 0x8000 };
 
-  QUARN_CLZ16_BY_CLZ32_(minus);
+  low_.values = QUARN_REINTERPRET_CAST(__typeof__(low_.values),
+      __builtin_shufflevector(below, a_.values, 0, 8, 1, 9, 2, 10, 3, 11));
+  high_.values = QUARN_REINTERPRET_CAST(__typeof__(high_.values),
+      __builtin_shufflevector(below, a_.values, 4, 12, 5, 13, 6, 14, 7, 15));
+  QUARN_VECTORIZE
+  for (size_t i = 0; i < 4; i++) {
+    low_.values[i] = QUARN_STATIC_CAST(uint32_t, __builtin_clz(low_.values[i])) - minus;
+    high_.values[i] = QUARN_STATIC_CAST(uint32_t, __builtin_clz(high_.values[i])) - minus;
+  }
+  a_.values = QUARN_REINTERPRET_CAST(__typeof__(a_.values), low_.values);
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), high_.values);
+  r_.values = __builtin_shufflevector(a_.values, r_.values, 0, 2, 4, 6, 8, 10, 12, 14);
   return quarn_uint16x8_from_private(r_);
 #else
   quarn_int32x4_private w_ = quarn_int32x4_to_private(quarn_vreinterpretq_s32_u16(a)), low_, high_;

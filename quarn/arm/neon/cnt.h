@@ -3,7 +3,7 @@
 #if !defined(QUARN_ARM_NEON_CNT_H)
 #define QUARN_ARM_NEON_CNT_H
 
-#include "types.h"
+#include "reinterpret.h"
 
 /* One byte by the classic bit-slice sums in 8-bit arithmetic. */
 QUARN_FUNCTION_ATTRIBUTES uint8_t
@@ -53,24 +53,12 @@ quarn_vcnt_u8(quarn_uint8x8_t a) {
 /* Signed forms: the count of the same bytes read as unsigned. */
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
 quarn_vcnt_s8(quarn_int8x8_t a) {
-  quarn_int8x8_private a_ = quarn_int8x8_to_private(a), r_;
-  quarn_uint8x8_private u_;
-
-  memcpy(&u_, &a_, sizeof(u_));
-  u_ = quarn_uint8x8_to_private(quarn_vcnt_u8(quarn_uint8x8_from_private(u_)));
-  memcpy(&r_, &u_, sizeof(r_));
-  return quarn_int8x8_from_private(r_);
+  return quarn_vreinterpret_s8_u8(quarn_vcnt_u8(quarn_vreinterpret_u8_s8(a)));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x16_t
 quarn_vcntq_s8(quarn_int8x16_t a) {
-  quarn_int8x16_private a_ = quarn_int8x16_to_private(a), r_;
-  quarn_uint8x16_private u_;
-
-  memcpy(&u_, &a_, sizeof(u_));
-  u_ = quarn_uint8x16_to_private(quarn_vcntq_u8(quarn_uint8x16_from_private(u_)));
-  memcpy(&r_, &u_, sizeof(r_));
-  return quarn_int8x16_from_private(r_);
+  return quarn_vreinterpretq_s8_u8(quarn_vcntq_u8(quarn_vreinterpretq_u8_s8(a)));
 }
 
 #endif /* !defined(QUARN_ARM_NEON_CNT_H) */

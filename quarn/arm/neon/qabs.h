@@ -44,6 +44,18 @@ quarn_vqabsd_s64(int64_t a) {
   }                                                                            \
   return quarn_##T##_from_private(r_)
 
+/* 64-bit vectors without a native form: the native forms' rule on the
+ * whole vector (abs and one shift-accumulate on AArch64). */
+#define QUARN_VQABS_64_(T, U)                                                  \
+  quarn_##T##_lanewise a_ = quarn_##T##_to_lanewise_(a), m_;                  \
+  quarn_##U##_lanewise r_ = quarn_##T##_to_unsigned_lanewise_(a);             \
+  m_.values = a_.values >> 63;                                                 \
+  r_.values ^= QUARN_REINTERPRET_CAST(__typeof__(r_.values), m_.values);       \
+  r_.values -= QUARN_REINTERPRET_CAST(__typeof__(r_.values), m_.values);       \
+  m_.values = QUARN_REINTERPRET_CAST(__typeof__(m_.values), r_.values) >> 63;  \
+  r_.values += QUARN_REINTERPRET_CAST(__typeof__(r_.values), m_.values);       \
+  return quarn_##T##_from_unsigned_lanewise_(r_)
+
 /* Native: a negation that saturates (-MIN gives MAX) then the larger of
  * the two; bytes take the unsigned minimum, which picks the non-negative
  * one of a and its negation.  32 and 64 bits have no saturating negate:
@@ -87,7 +99,7 @@ quarn_vqabsq_s64(quarn_int64x2_t a) {
   __m128i r = _mm_sub_epi64(_mm_xor_si128(a, m), m);
   return _mm_add_epi64(r, _mm_shuffle_epi32(_mm_srai_epi32(r, 31), 0xF5));
 #else
-  QUARN_VQABS_LANES_(int64x2, 2, quarn_vqabsd_s64);
+  QUARN_VQABS_64_(int64x2, uint64x2);
 #endif
 }
 
@@ -120,12 +132,10 @@ quarn_vqabs_s32(quarn_int32x2_t a) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int64x1_t
 quarn_vqabs_s64(quarn_int64x1_t a) {
-  quarn_int64x1_private a_ = quarn_int64x1_to_private(a), r_;
-
-  r_.values[0] = quarn_vqabsd_s64(a_.values[0]);
-  return quarn_int64x1_from_private(r_);
+  QUARN_VQABS_64_(int64x1, uint64x1);
 }
 
 #undef QUARN_VQABS_LANES_
+#undef QUARN_VQABS_64_
 
 #endif /* !defined(QUARN_ARM_NEON_QABS_H) */

@@ -36,8 +36,25 @@ quarn_vqnegd_s64(int64_t a) {
   return QUARN_STATIC_CAST(int64_t, -x);
 }
 
-/* The lanes one by one, for the portable code. */
-#define QUARN_VQNEG_LANES_(T, N, scalar)                                       \
+/* The portable code: -a wraps (in the unsigned view) and only the minimum
+ * stays negative; ~a is -a - 1 with the minimum giving the maximum, so the
+ * larger of the two is the result: neg, mvn and smax on AArch64. */
+#define QUARN_VQNEG_LANES_(T, U)                                               \
+  quarn_##T##_private a_ = quarn_##T##_to_private(a), r_;                      \
+  quarn_##U##_private n_ = quarn_##T##_to_unsigned_private(a);                 \
+  n_.values = -n_.values;                                                      \
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), n_.values);        \
+  a_.values = ~a_.values;                                                      \
+  QUARN_VECTORIZE                                                              \
+  for (size_t i = 0; i < sizeof(r_.values) / sizeof(r_.values[0]); i++) {    \
+    r_.values[i] = (r_.values[i] > a_.values[i]) ? r_.values[i] : a_.values[i]; \
+  }                                                                            \
+  return quarn_##T##_from_private(r_)
+
+/* The lanes one by one through the scalar forms: shorter for the 8-byte
+ * 32-bit form on x86 with pmaxsd, and for the 64-bit lane in general
+ * registers. */
+#define QUARN_VQNEG_SCALAR_LANES_(T, N, scalar)                                \
   quarn_##T##_private a_ = quarn_##T##_to_private(a), r_;                      \
   QUARN_VECTORIZE                                                              \
   for (int i = 0; i < N; i++) {                                                \
@@ -55,7 +72,7 @@ quarn_vqnegq_s8(quarn_int8x16_t a) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_subs_epi8(_mm_setzero_si128(), a);
 #else
-  QUARN_VQNEG_LANES_(int8x16, 16, quarn_vqnegb_s8);
+  QUARN_VQNEG_LANES_(int8x16, uint8x16);
 #endif
 }
 
@@ -64,7 +81,7 @@ quarn_vqnegq_s16(quarn_int16x8_t a) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_subs_epi16(_mm_setzero_si128(), a);
 #else
-  QUARN_VQNEG_LANES_(int16x8, 8, quarn_vqnegh_s16);
+  QUARN_VQNEG_LANES_(int16x8, uint16x8);
 #endif
 }
 
@@ -74,7 +91,7 @@ quarn_vqnegq_s32(quarn_int32x4_t a) {
   __m128i r = _mm_sub_epi32(_mm_setzero_si128(), a);
   return _mm_xor_si128(r, _mm_srai_epi32(_mm_and_si128(a, r), 31));
 #else
-  QUARN_VQNEG_LANES_(int32x4, 4, quarn_vqnegs_s32);
+  QUARN_VQNEG_LANES_(int32x4, uint32x4);
 #endif
 }
 
@@ -84,7 +101,7 @@ quarn_vqnegq_s64(quarn_int64x2_t a) {
   __m128i r = _mm_sub_epi64(_mm_setzero_si128(), a);
   return _mm_xor_si128(r, _mm_shuffle_epi32(_mm_srai_epi32(_mm_and_si128(a, r), 31), 0xF5));
 #else
-  QUARN_VQNEG_LANES_(int64x2, 2, quarn_vqnegd_s64);
+  QUARN_VQNEG_LANES_(int64x2, uint64x2);
 #endif
 }
 
@@ -93,7 +110,7 @@ quarn_vqneg_s8(quarn_int8x8_t a) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_movepi64_pi64(quarn_vqnegq_s8(_mm_movpi64_epi64(a)));
 #else
-  QUARN_VQNEG_LANES_(int8x8, 8, quarn_vqnegb_s8);
+  QUARN_VQNEG_LANES_(int8x8, uint8x8);
 #endif
 }
 
@@ -102,7 +119,7 @@ quarn_vqneg_s16(quarn_int16x4_t a) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_movepi64_pi64(quarn_vqnegq_s16(_mm_movpi64_epi64(a)));
 #else
-  QUARN_VQNEG_LANES_(int16x4, 4, quarn_vqnegh_s16);
+  QUARN_VQNEG_LANES_(int16x4, uint16x4);
 #endif
 }
 
@@ -111,15 +128,28 @@ quarn_vqneg_s32(quarn_int32x2_t a) {
 #if defined(QUARN_NATIVE_SSE2_ONLY)
   return _mm_movepi64_pi64(quarn_vqnegq_s32(_mm_movpi64_epi64(a)));
 #else
-  QUARN_VQNEG_LANES_(int32x2, 2, quarn_vqnegs_s32);
+  QUARN_VQNEG_SCALAR_LANES_(int32x2, 2, quarn_vqnegs_s32);
 #endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int64x1_t
 quarn_vqneg_s64(quarn_int64x1_t a) {
-  QUARN_VQNEG_LANES_(int64x1, 1, quarn_vqnegd_s64);
+#if defined(QUARN_VECTOR64_AS_128)
+  /* i686: in an XMM register, as the native q form's rule, rather than in
+   * pairs of general registers */
+  quarn_int64x1_lanewise a_ = quarn_int64x1_to_lanewise_(a), m_;
+  quarn_uint64x1_lanewise r_ = quarn_int64x1_to_unsigned_lanewise_(a);
+
+  r_.values = -r_.values;
+  m_.values = (QUARN_REINTERPRET_CAST(__typeof__(a_.values), r_.values) & a_.values) >> 63;
+  r_.values += QUARN_REINTERPRET_CAST(__typeof__(r_.values), m_.values);
+  return quarn_int64x1_from_unsigned_lanewise_(r_);
+#else
+  QUARN_VQNEG_SCALAR_LANES_(int64x1, 1, quarn_vqnegd_s64);
+#endif
 }
 
 #undef QUARN_VQNEG_LANES_
+#undef QUARN_VQNEG_SCALAR_LANES_
 
 #endif /* !defined(QUARN_ARM_NEON_QNEG_H) */

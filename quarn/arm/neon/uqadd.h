@@ -41,27 +41,76 @@ quarn_vuqaddd_s64(int64_t a, uint64_t b) {
   return QUARN_STATIC_CAST(int64_t, QUARN_STATIC_CAST(uint64_t, QUARN_STATIC_CAST(uint64_t, a) + add));
 }
 
-#define QUARN_DEFINE_VUQADD_(name, T, U, N, scalar)                            \
+/* The lanes one by one in the lane-wise views (the 64-bit forms stay in
+ * XMM registers on i686). */
+#define QUARN_VUQADD_LANES_(T, U, scalar)                                      \
+  quarn_##T##_lanewise a_ = quarn_##T##_to_lanewise_(a), r_;                   \
+  quarn_##U##_lanewise b_ = quarn_##U##_to_lanewise_(b);                       \
+  QUARN_VECTORIZE                                                              \
+  for (size_t i = 0; i < sizeof(r_.values) / sizeof(r_.values[0]); i++) {    \
+    r_.values[i] = scalar(a_.values[i], b_.values[i]);                         \
+  }                                                                            \
+  return quarn_##T##_from_lanewise_(r_)
+
+#define QUARN_DEFINE_VUQADD_(name, T, U, scalar)                               \
   QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
   name(quarn_##T##_t a, quarn_##U##_t b) {                                     \
-    quarn_##T##_private a_ = quarn_##T##_to_private(a), r_;                    \
-    quarn_##U##_private b_ = quarn_##U##_to_private(b);                        \
-    QUARN_VECTORIZE                                                            \
-    for (int i = 0; i < N; i++) {                                              \
-      r_.values[i] = scalar(a_.values[i], b_.values[i]);                       \
-    }                                                                          \
-    return quarn_##T##_from_private(r_);                                       \
+    QUARN_VUQADD_LANES_(T, U, scalar);                                         \
   }
 
-QUARN_DEFINE_VUQADD_(quarn_vuqadd_s8, int8x8, uint8x8, 8, quarn_vuqaddb_s8)
-QUARN_DEFINE_VUQADD_(quarn_vuqadd_s16, int16x4, uint16x4, 4, quarn_vuqaddh_s16)
-QUARN_DEFINE_VUQADD_(quarn_vuqadd_s32, int32x2, uint32x2, 2, quarn_vuqadds_s32)
-QUARN_DEFINE_VUQADD_(quarn_vuqadd_s64, int64x1, uint64x1, 1, quarn_vuqaddd_s64)
-QUARN_DEFINE_VUQADD_(quarn_vuqaddq_s8, int8x16, uint8x16, 16, quarn_vuqaddb_s8)
-QUARN_DEFINE_VUQADD_(quarn_vuqaddq_s16, int16x8, uint16x8, 8, quarn_vuqaddh_s16)
-QUARN_DEFINE_VUQADD_(quarn_vuqaddq_s32, int32x4, uint32x4, 4, quarn_vuqadds_s32)
-QUARN_DEFINE_VUQADD_(quarn_vuqaddq_s64, int64x2, uint64x2, 2, quarn_vuqaddd_s64)
+QUARN_DEFINE_VUQADD_(quarn_vuqadd_s8, int8x8, uint8x8, quarn_vuqaddb_s8)
+QUARN_DEFINE_VUQADD_(quarn_vuqadd_s64, int64x1, uint64x1, quarn_vuqaddd_s64)
+QUARN_DEFINE_VUQADD_(quarn_vuqaddq_s8, int8x16, uint8x16, quarn_vuqaddb_s8)
+QUARN_DEFINE_VUQADD_(quarn_vuqaddq_s64, int64x2, uint64x2, quarn_vuqaddd_s64)
 
 #undef QUARN_DEFINE_VUQADD_
+
+/* Native: SSE2 has no unsigned 16-bit minimum, but an unsigned saturating
+ * add: a with its sign bit flipped is a + 32768 as an unsigned lane, whose
+ * saturation at 65535 is the clamp at INT16_MAX, flipped back.  The 8-byte
+ * form only on plain SSE2: from SSE4.1 its portable lanes are shorter. */
+QUARN_FUNCTION_ATTRIBUTES quarn_int16x8_t
+quarn_vuqaddq_s16(quarn_int16x8_t a, quarn_uint16x8_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  const __m128i sign = _mm_set1_epi16(INT16_MIN);
+  return _mm_xor_si128(_mm_adds_epu16(_mm_xor_si128(a, sign), b), sign);
+#else
+  QUARN_VUQADD_LANES_(int16x8, uint16x8, quarn_vuqaddh_s16);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t
+quarn_vuqadd_s16(quarn_int16x4_t a, quarn_uint16x4_t b) {
+#if defined(QUARN_NATIVE_SSE2_ONLY)
+  return _mm_movepi64_pi64(quarn_vuqaddq_s16(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b)));
+#else
+  QUARN_VUQADD_LANES_(int16x4, uint16x4, quarn_vuqaddh_s16);
+#endif
+}
+
+/* Plain SSE2 has no unsigned 32-bit minimum either: b passes the room
+ * MAX - a where b ^ MIN > (MAX - a) ^ MIN = ~a as signed lanes, and there
+ * the sum is the maximum, which is that all-ones mask shifted right by 1. */
+QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
+quarn_vuqaddq_s32(quarn_int32x4_t a, quarn_uint32x4_t b) {
+#if defined(QUARN_NATIVE_SSE2_ONLY)
+  const __m128i ones = _mm_set1_epi32(-1);
+  __m128i over = _mm_cmpgt_epi32(_mm_xor_si128(b, _mm_set1_epi32(INT32_MIN)), _mm_xor_si128(a, ones));
+  return _mm_or_si128(_mm_andnot_si128(over, _mm_add_epi32(a, b)), _mm_srli_epi32(over, 1));
+#else
+  QUARN_VUQADD_LANES_(int32x4, uint32x4, quarn_vuqadds_s32);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
+quarn_vuqadd_s32(quarn_int32x2_t a, quarn_uint32x2_t b) {
+#if defined(QUARN_NATIVE_SSE2_ONLY)
+  return _mm_movepi64_pi64(quarn_vuqaddq_s32(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b)));
+#else
+  QUARN_VUQADD_LANES_(int32x2, uint32x2, quarn_vuqadds_s32);
+#endif
+}
+
+#undef QUARN_VUQADD_LANES_
 
 #endif /* !defined(QUARN_ARM_NEON_UQADD_H) */

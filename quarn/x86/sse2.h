@@ -224,7 +224,8 @@ quarn_mm_mullo_epi16(quarn__m128i a, quarn__m128i b) {
 }
 
 /* Portable: each negative lane keeps its bit of the byte (bit i mod 8),
- * then the 8 bytes of each 64-bit lane are ORed into its low byte. */
+ * then one multiply adds the 8 bytes of each 64-bit lane into its top
+ * byte (distinct bits, so no carries). */
 QUARN_FUNCTION_ATTRIBUTES int32_t
 quarn_mm_movemask_epi8(quarn__m128i a) {
 #if defined(QUARN_NATIVE_SSE2)
@@ -234,10 +235,8 @@ quarn_mm_movemask_epi8(quarn__m128i a) {
   const __typeof__(r_.u8) bit = { 1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128 };
   r_.i8 = a_.i8 < 0;
   r_.u8 &= bit;
-  r_.u64 |= r_.u64 >> 32;
-  r_.u64 |= r_.u64 >> 16;
-  r_.u64 |= r_.u64 >> 8;
-  return QUARN_STATIC_CAST(int32_t, (r_.u64[0] & 0xff) | ((r_.u64[1] & 0xff) << 8));
+  r_.u64 = (r_.u64 * UINT64_C(0x0101010101010101)) >> 56;
+  return QUARN_STATIC_CAST(int32_t, r_.u64[0] | (r_.u64[1] << 8));
 #endif
 }
 

@@ -257,6 +257,19 @@ quarn_x86_bits_from_bytes128_(quarn__m128i lanes) {
 #undef QUARN_X86_KEEP_BYTES_
 #undef QUARN_X86_SUM_BYTES_
 
+/* Eight or four lanes: each keeps its own bit, the lanes are narrowed to
+ * bytes and one scalar multiply adds the bytes into the top byte. */
+QUARN_FUNCTION_ATTRIBUTES uint8_t
+quarn_x86_add_bytes8_(quarn__m64 bytes) {
+  quarn__m64_private b_ = quarn__m64_to_private(bytes);
+  return QUARN_STATIC_CAST(uint8_t, (b_.u64[0] * UINT64_C(0x0101010101010101)) >> 56);
+}
+
+QUARN_FUNCTION_ATTRIBUTES uint8_t
+quarn_x86_add_bytes4_(uint32_t bytes) {
+  return QUARN_STATIC_CAST(uint8_t, (bytes * UINT32_C(0x01010101)) >> 24);
+}
+
 /* Wider lanes narrowed to their low bytes first (one truncating move). */
 QUARN_FUNCTION_ATTRIBUTES uint32_t
 quarn_x86_bits_from_words512_(quarn__m512i lanes) {
@@ -283,7 +296,7 @@ quarn_x86_bits_from_qwords512_(quarn__m512i lanes) {
   quarn__m64_private r_;
   const uint64_t keep QUARN_VECTOR(64) = { 1, 2, 4, 8, 16, 32, 64, 128 };
   r_.u8 = __builtin_convertvector(a_.u64 & keep, __typeof__(r_.u8));
-  return QUARN_STATIC_CAST(uint8_t, (r_.u64[0] * UINT64_C(0x0101010101010101)) >> 56);
+  return quarn_x86_add_bytes8_(quarn__m64_from_private(r_));
 }
 
 /* The mask of a 512-bit vector's lanes, or of its lanes' sign bits: the
@@ -298,6 +311,34 @@ quarn_x86_parts_or_whole_mask1_(uint64_t (*parts)(quarn__m512i),
 #else
   (void) whole;
   return parts(a);
+#endif
+}
+
+/* The sign masks of a 128- or 256-bit vector: the SSE-layer gathers where
+ * native paths are on (one instruction per 128 bits), the whole-vector
+ * gather where the compiler targets AVX-512BW without them (it beats the
+ * portable SSE-layer code there), else the SSE-layer code. */
+QUARN_FUNCTION_ATTRIBUTES uint64_t
+quarn_x86_sse_or_whole_mask128_(uint64_t (*sse)(quarn__m128i),
+                                uint64_t (*whole)(quarn__m128i), quarn__m128i a) {
+#if defined(QUARN_WHOLE_512) && !defined(QUARN_NATIVE_SSE2)
+  (void) sse;
+  return whole(a);
+#else
+  (void) whole;
+  return sse(a);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES uint64_t
+quarn_x86_sse_or_whole_mask256_(uint64_t (*sse)(quarn__m256i),
+                                uint64_t (*whole)(quarn__m256i), quarn__m256i a) {
+#if defined(QUARN_WHOLE_512) && !defined(QUARN_NATIVE_SSE2)
+  (void) sse;
+  return whole(a);
+#else
+  (void) whole;
+  return sse(a);
 #endif
 }
 

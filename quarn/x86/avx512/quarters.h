@@ -288,15 +288,18 @@ quarn_x86_bits_from_dwords512_(quarn__m512i lanes) {
   return quarn_x86_bits_from_bytes128_(quarn__m128i_from_private(r_));
 }
 
-/* Eight lanes: each keeps its own bit before the narrowing, and one scalar
- * multiply adds the eight bytes. */
+/* Eight lanes: their low bytes gathered as in the low 64-bit lane above
+ * (the high one left zero), its top byte the mask. */
 QUARN_FUNCTION_ATTRIBUTES uint8_t
 quarn_x86_bits_from_qwords512_(quarn__m512i lanes) {
   quarn__m512i_private a_ = quarn__m512i_to_private(lanes);
-  quarn__m64_private r_;
-  const uint64_t keep QUARN_VECTOR(64) = { 1, 2, 4, 8, 16, 32, 64, 128 };
-  r_.u8 = __builtin_convertvector(a_.u64 & keep, __typeof__(r_.u8));
-  return quarn_x86_add_bytes8_(quarn__m64_from_private(r_));
+  quarn__m128i_private r_;
+  const uint8_t keep QUARN_VECTOR(16) = { 1, 2, 4, 8, 16, 32, 64, 128 };
+  const uint64_t sum QUARN_VECTOR(16) = { UINT64_C(0x0101010101010101) };
+  r_.u8 = __builtin_shufflevector(a_.u8, a_.u8, 0, 8, 16, 24, 32, 40, 48, 56, 0, 8, 16, 24, 32, 40, 48, 56);
+  r_.u8 &= keep;
+  r_.u64 *= sum;
+  return r_.u8[7];
 }
 
 /* The mask of a 512-bit vector's lanes, or of its lanes' sign bits: the

@@ -242,9 +242,14 @@ quarn_x86_bits_from_bytes256_(quarn__m256i lanes) {
   return r;
 }
 
-/* 16 byte lanes: the two top bytes side by side in the low 16-bit lane. */
+/* 16 byte lanes: the SSE2 sign mask where native paths are on (one
+ * instruction); otherwise the two top bytes side by side in the low 16-bit
+ * lane. */
 QUARN_FUNCTION_ATTRIBUTES uint16_t
 quarn_x86_bits_from_bytes128_(quarn__m128i lanes) {
+#if defined(QUARN_NATIVE_SSE2)
+  return QUARN_STATIC_CAST(uint16_t, quarn_mm_movemask_epi8(lanes));
+#else
   quarn__m128i_private r_ = quarn__m128i_to_private(lanes);
   const uint8_t keep QUARN_VECTOR(16) = { QUARN_X86_KEEP_BYTES_ };
   const uint64_t sum QUARN_VECTOR(16) = { QUARN_X86_SUM_BYTES_ };
@@ -252,6 +257,7 @@ quarn_x86_bits_from_bytes128_(quarn__m128i lanes) {
   r_.u64 *= sum;
   r_.u8 = __builtin_shufflevector(r_.u8, r_.u8, 7, 15, 7, 15, 7, 15, 7, 15, 7, 15, 7, 15, 7, 15, 7, 15);
   return r_.u16[0];
+#endif
 }
 
 #undef QUARN_X86_KEEP_BYTES_
@@ -288,18 +294,26 @@ quarn_x86_bits_from_dwords512_(quarn__m512i lanes) {
   return quarn_x86_bits_from_bytes128_(quarn__m128i_from_private(r_));
 }
 
-/* Eight lanes: their low bytes gathered as in the low 64-bit lane above
- * (the high one left zero), its top byte the mask. */
+/* Eight lanes: their low bytes, in the low 64-bit lane of a 128-bit
+ * vector, under the SSE2 sign mask where native paths are on; otherwise
+ * gathered as that lane above (the high lane left out), its top byte the
+ * mask. */
 QUARN_FUNCTION_ATTRIBUTES uint8_t
 quarn_x86_bits_from_qwords512_(quarn__m512i lanes) {
   quarn__m512i_private a_ = quarn__m512i_to_private(lanes);
   quarn__m128i_private r_;
-  const uint8_t keep QUARN_VECTOR(16) = { 1, 2, 4, 8, 16, 32, 64, 128 };
-  const uint64_t sum QUARN_VECTOR(16) = { UINT64_C(0x0101010101010101) };
   r_.u8 = __builtin_shufflevector(a_.u8, a_.u8, 0, 8, 16, 24, 32, 40, 48, 56, 0, 8, 16, 24, 32, 40, 48, 56);
-  r_.u8 &= keep;
-  r_.u64 *= sum;
-  return r_.u8[7];
+#if defined(QUARN_NATIVE_SSE2)
+  return QUARN_STATIC_CAST(uint8_t, quarn_mm_movemask_epi8(quarn__m128i_from_private(r_)));
+#else
+  {
+    const uint8_t keep QUARN_VECTOR(16) = { 1, 2, 4, 8, 16, 32, 64, 128 };
+    const uint64_t sum QUARN_VECTOR(16) = { UINT64_C(0x0101010101010101) };
+    r_.u8 &= keep;
+    r_.u64 *= sum;
+    return r_.u8[7];
+  }
+#endif
 }
 
 /* The mask of a 512-bit vector's lanes, or of its lanes' sign bits: the

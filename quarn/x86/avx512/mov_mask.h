@@ -2,8 +2,10 @@
  *
  * Only the sign bit counts (a 16-bit lane 0x00FF gives 0); mask bits above
  * the lane count are zero.  The forms gather with the SSE/SSE2 sign masks
- * and join the 128-bit results, low half in the low bits; where the
- * compiler targets AVX-512BW the 512-bit forms gather the whole vector. */
+ * and join the 128-bit results, low half in the low bits.  Where the
+ * compiler targets AVX-512BW the 512-bit forms and the 256-bit 16-bit lane
+ * form gather the whole vector, and so do the narrower forms when native
+ * paths are off (the helpers in quarters.h choose). */
 #if !defined(QUARN_X86_AVX512_MOV_MASK_H)
 #define QUARN_X86_AVX512_MOV_MASK_H
 
@@ -143,16 +145,31 @@ QUARN_DEFINE_MOVEPI_MASK_(quarn_x86_movepi32_mask_halves_, m512i, quarn__mmask16
 QUARN_DEFINE_MOVEPI_MASK_(quarn_x86_movepi64_mask_halves_, m512i, quarn__mmask8, m256i, quarn_x86_movepi64_mask256_halves_, 4)
 #undef QUARN_DEFINE_MOVEPI_MASK_
 
-#define QUARN_DEFINE_MOVEPI_MASK256_(name, mask_type, halves_fn, whole_fn)                 \
-  QUARN_FUNCTION_ATTRIBUTES mask_type                                                     \
-  name(quarn__m256i a) {                                                                  \
-    return QUARN_STATIC_CAST(mask_type, quarn_x86_sse_or_whole_mask256_(halves_fn, whole_fn, a)); \
-  }
-QUARN_DEFINE_MOVEPI_MASK256_(quarn_mm256_movepi8_mask, quarn__mmask32, quarn_x86_movepi8_mask256_halves_, quarn_x86_movepi8_mask256_whole_)
-QUARN_DEFINE_MOVEPI_MASK256_(quarn_mm256_movepi16_mask, quarn__mmask16, quarn_x86_movepi16_mask256_halves_, quarn_x86_movepi16_mask256_whole_)
-QUARN_DEFINE_MOVEPI_MASK256_(quarn_mm256_movepi32_mask, quarn__mmask8, quarn_x86_movepi32_mask256_halves_, quarn_x86_movepi32_mask256_whole_)
-QUARN_DEFINE_MOVEPI_MASK256_(quarn_mm256_movepi64_mask, quarn__mmask8, quarn_x86_movepi64_mask256_halves_, quarn_x86_movepi64_mask256_whole_)
-#undef QUARN_DEFINE_MOVEPI_MASK256_
+/* The 256-bit forms: 16-bit lanes narrowed and gathered whole wherever
+ * AVX-512BW is targeted, the others as the 128-bit forms. */
+QUARN_FUNCTION_ATTRIBUTES quarn__mmask32
+quarn_mm256_movepi8_mask(quarn__m256i a) {
+  return QUARN_STATIC_CAST(quarn__mmask32, quarn_x86_sse_or_whole_mask256_(
+      quarn_x86_movepi8_mask256_halves_, quarn_x86_movepi8_mask256_whole_, a));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__mmask16
+quarn_mm256_movepi16_mask(quarn__m256i a) {
+  return QUARN_STATIC_CAST(quarn__mmask16, quarn_x86_halves_or_whole_mask256_(
+      quarn_x86_movepi16_mask256_halves_, quarn_x86_movepi16_mask256_whole_, a));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__mmask8
+quarn_mm256_movepi32_mask(quarn__m256i a) {
+  return QUARN_STATIC_CAST(quarn__mmask8, quarn_x86_sse_or_whole_mask256_(
+      quarn_x86_movepi32_mask256_halves_, quarn_x86_movepi32_mask256_whole_, a));
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__mmask8
+quarn_mm256_movepi64_mask(quarn__m256i a) {
+  return QUARN_STATIC_CAST(quarn__mmask8, quarn_x86_sse_or_whole_mask256_(
+      quarn_x86_movepi64_mask256_halves_, quarn_x86_movepi64_mask256_whole_, a));
+}
 
 /* The whole 512-bit vector: the negative lanes as all-ones lanes (an
  * arithmetic shift where x86 has one), gathered at once (see quarters.h). */

@@ -359,4 +359,19 @@ quarn_x86_sse_or_whole_mask256_(uint64_t (*sse)(quarn__m256i),
 #endif
 }
 
+/* The same where the whole-vector gather wins even beside the native sign
+ * masks (16-bit lanes, which SSE2 gathers only after a pack): it runs
+ * wherever the compiler targets AVX-512BW. */
+QUARN_FUNCTION_ATTRIBUTES uint64_t
+quarn_x86_halves_or_whole_mask256_(uint64_t (*halves)(quarn__m256i),
+                                   uint64_t (*whole)(quarn__m256i), quarn__m256i a) {
+#if defined(QUARN_WHOLE_512)
+  (void) halves;
+  return whole(a);
+#else
+  (void) whole;
+  return halves(a);
+#endif
+}
+
 #endif /* !defined(QUARN_X86_AVX512_QUARTERS_H) */

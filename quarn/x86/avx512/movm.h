@@ -32,38 +32,34 @@ quarn_mm_movm_epi8(quarn__mmask16 k) {
 
 /* Word-sized lanes: k times 2^(15-i) puts bit i of k into the top bit of
  * a word (bits above it fall out) and the arithmetic shift fills the lane
- * with it.  For 32- and 64-bit lanes every word of lane i gets the same
- * factor, so the top bit is right whichever word is high; the 32-bit shift
- * fills both halves of a 64-bit lane.  SSE2 runs it as pmullw and one
- * shift. */
+ * with it (the SSE2-layer helper).  For 32- and 64-bit lanes every word of
+ * lane i gets the same factor, so the top bit is right whichever word is
+ * high; the 32-bit shift fills both halves of a 64-bit lane. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_movm_epi16(quarn__mmask8 k) {
-  quarn__m128i_private r_;
-  const uint16_t bits QUARN_VECTOR(16) = { 0x8000, 0x4000, 0x2000, 0x1000,
-                                           0x0800, 0x0400, 0x0200, 0x0100 };
-  r_.u16 = bits * k;
-  r_.i16 >>= 15;
-  return quarn__m128i_from_private(r_);
+  quarn__m128i_private f_;
+  const uint16_t factors QUARN_VECTOR(16) = { 0x8000, 0x4000, 0x2000, 0x1000,
+                                              0x0800, 0x0400, 0x0200, 0x0100 };
+  f_.u16 = factors;
+  return quarn_x86_spread_bit_epi16_(k, quarn__m128i_from_private(f_));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_movm_epi32(quarn__mmask8 k) {
-  quarn__m128i_private r_;
-  const uint16_t bits QUARN_VECTOR(16) = { 0x8000, 0x8000, 0x4000, 0x4000,
-                                           0x2000, 0x2000, 0x1000, 0x1000 };
-  r_.u16 = bits * k;
-  r_.i32 >>= 31;
-  return quarn__m128i_from_private(r_);
+  quarn__m128i_private f_;
+  const uint16_t factors QUARN_VECTOR(16) = { 0x8000, 0x8000, 0x4000, 0x4000,
+                                              0x2000, 0x2000, 0x1000, 0x1000 };
+  f_.u16 = factors;
+  return quarn_x86_spread_bit_epi32_(k, quarn__m128i_from_private(f_));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_movm_epi64(quarn__mmask8 k) {
-  quarn__m128i_private r_;
-  const uint16_t bits QUARN_VECTOR(16) = { 0x8000, 0x8000, 0x8000, 0x8000,
-                                           0x4000, 0x4000, 0x4000, 0x4000 };
-  r_.u16 = bits * k;
-  r_.i32 >>= 31;
-  return quarn__m128i_from_private(r_);
+  quarn__m128i_private f_;
+  const uint16_t factors QUARN_VECTOR(16) = { 0x8000, 0x8000, 0x8000, 0x8000,
+                                              0x4000, 0x4000, 0x4000, 0x4000 };
+  f_.u16 = factors;
+  return quarn_x86_spread_bit_epi32_(k, quarn__m128i_from_private(f_));
 }
 
 /* 256 bits from two 128-bit halves, 512 from two 256-bit halves; the high

@@ -41,7 +41,7 @@ quarn_mm_movm_epi16(quarn__mmask8 k) {
   const uint16_t factors QUARN_VECTOR(16) = { 0x8000, 0x4000, 0x2000, 0x1000,
                                               0x0800, 0x0400, 0x0200, 0x0100 };
   f_.u16 = factors;
-  return quarn_x86_spread_bit_epi16_(k, quarn__m128i_from_private(f_));
+  return quarn_x86_spread_bit_(k, quarn__m128i_from_private(f_), 16);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
@@ -50,7 +50,7 @@ quarn_mm_movm_epi32(quarn__mmask8 k) {
   const uint16_t factors QUARN_VECTOR(16) = { 0x8000, 0x8000, 0x4000, 0x4000,
                                               0x2000, 0x2000, 0x1000, 0x1000 };
   f_.u16 = factors;
-  return quarn_x86_spread_bit_epi32_(k, quarn__m128i_from_private(f_));
+  return quarn_x86_spread_bit_(k, quarn__m128i_from_private(f_), 32);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
@@ -59,7 +59,7 @@ quarn_mm_movm_epi64(quarn__mmask8 k) {
   const uint16_t factors QUARN_VECTOR(16) = { 0x8000, 0x8000, 0x8000, 0x8000,
                                               0x4000, 0x4000, 0x4000, 0x4000 };
   f_.u16 = factors;
-  return quarn_x86_spread_bit_epi32_(k, quarn__m128i_from_private(f_));
+  return quarn_x86_spread_bit_(k, quarn__m128i_from_private(f_), 32);
 }
 
 /* 256 bits from two 128-bit halves, 512 from two 256-bit halves; the high

@@ -91,7 +91,7 @@ quarn_x86_movm256_epi8_whole_(uint64_t k) {
   r_.u8 = __builtin_shufflevector(kv_.u8, kv_.u8,
                                   0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1,
                                   2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
-  r_.i8 = (r_.u8 & bits) != 0;
+  r_.i8 = (r_.u8 & bits) == bits;
   return quarn__m256i_from_private(r_);
 }
 
@@ -103,7 +103,7 @@ quarn_x86_movm256_epi16_whole_(uint64_t k) {
                                          k16, k16, k16, k16, k16, k16, k16, k16 };
   const uint16_t bits QUARN_VECTOR(32) = { 1, 2, 4, 8, 16, 32, 64, 128,
                                            256, 512, 1024, 2048, 4096, 8192, 16384, 32768 };
-  r_.i16 = (kv & bits) != 0;
+  r_.i16 = (kv & bits) == bits;
   return quarn__m256i_from_private(r_);
 }
 
@@ -113,7 +113,7 @@ quarn_x86_movm256_epi32_whole_(uint64_t k) {
   const uint32_t k32 = QUARN_STATIC_CAST(uint32_t, k);
   const uint32_t kv QUARN_VECTOR(32) = { k32, k32, k32, k32, k32, k32, k32, k32 };
   const uint32_t bits QUARN_VECTOR(32) = { 1, 2, 4, 8, 16, 32, 64, 128 };
-  r_.i32 = (kv & bits) != 0;
+  r_.i32 = (kv & bits) == bits;
   return quarn__m256i_from_private(r_);
 }
 
@@ -122,7 +122,7 @@ quarn_x86_movm256_epi64_whole_(uint64_t k) {
   quarn__m256i_private r_;
   const uint64_t kv QUARN_VECTOR(32) = { k, k, k, k };
   const uint64_t bits QUARN_VECTOR(32) = { 1, 2, 4, 8 };
-  r_.i64 = (kv & bits) != 0;
+  r_.i64 = (kv & bits) == bits;
   return quarn__m256i_from_private(r_);
 }
 
@@ -172,7 +172,7 @@ quarn_x86_movm_epi8_whole_(uint64_t k) {
                                   2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3,
                                   4, 4, 4, 4, 4, 4, 4, 4, 5, 5, 5, 5, 5, 5, 5, 5,
                                   6, 6, 6, 6, 6, 6, 6, 6, 7, 7, 7, 7, 7, 7, 7, 7);
-  r_.i8 = (r_.u8 & bits) != 0;
+  r_.i8 = (r_.u8 & bits) == bits;
   return quarn__m512i_from_private(r_);
 }
 
@@ -187,7 +187,7 @@ quarn_x86_movm_epi16_whole_(uint64_t k) {
   r_.u16 = __builtin_shufflevector(kv_.u16, kv_.u16,
                                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
-  r_.i16 = (r_.u16 & bits) != 0;
+  r_.i16 = (r_.u16 & bits) == bits;
   return quarn__m512i_from_private(r_);
 }
 
@@ -199,7 +199,7 @@ quarn_x86_movm_epi32_whole_(uint64_t k) {
                                          k32, k32, k32, k32, k32, k32, k32, k32 };
   const uint32_t bits QUARN_VECTOR(64) = { 1, 2, 4, 8, 16, 32, 64, 128,
                                            256, 512, 1024, 2048, 4096, 8192, 16384, 32768 };
-  r_.i32 = (kv & bits) != 0;
+  r_.i32 = (kv & bits) == bits;
   return quarn__m512i_from_private(r_);
 }
 
@@ -208,7 +208,7 @@ quarn_x86_movm_epi64_whole_(uint64_t k) {
   quarn__m512i_private r_;
   const uint64_t kv QUARN_VECTOR(64) = { k, k, k, k, k, k, k, k };
   const uint64_t bits QUARN_VECTOR(64) = { 1, 2, 4, 8, 16, 32, 64, 128 };
-  r_.i64 = (kv & bits) != 0;
+  r_.i64 = (kv & bits) == bits;
   return quarn__m512i_from_private(r_);
 }
 

@@ -12,20 +12,13 @@
 
 #include "quarters.h"
 
-/* Byte lanes: the two bytes of k are each copied to eight bytes (byte 0 of
- * k to bytes 0..7; the first copy reads the 16-bit lane as x86 stores it,
- * low byte first), so byte lane i holds byte i / 8 of k and tests bit i % 8
- * of it.  Three interleaves, which SSE2 has without a byte shuffle. */
+/* Byte lanes: byte lane i holds byte i / 8 of k (quarters.h spreads it)
+ * and tests bit i % 8 of it. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_movm_epi8(quarn__mmask16 k) {
-  quarn__m128i_private kv_, r_;
-  const uint16_t kw QUARN_VECTOR(16) = { k };
+  quarn__m128i_private kv_ = quarn__m128i_to_private(quarn_x86_mask_bytes_spread_(k)), r_;
   const uint8_t bits QUARN_VECTOR(16) = { 1, 2, 4, 8, 16, 32, 64, 128,
                                           1, 2, 4, 8, 16, 32, 64, 128 };
-  kv_.u16 = kw;
-  kv_.u8 = __builtin_shufflevector(kv_.u8, kv_.u8, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7);
-  kv_.u16 = __builtin_shufflevector(kv_.u16, kv_.u16, 0, 0, 1, 1, 2, 2, 3, 3);
-  kv_.u32 = __builtin_shufflevector(kv_.u32, kv_.u32, 0, 0, 1, 1);
   r_.i8 = (kv_.u8 & bits) == bits;
   return quarn__m128i_from_private(r_);
 }

@@ -197,6 +197,25 @@ quarn_x86_quarters_halves_or_whole_epi_(quarn__m128i (*block)(quarn__m128i, quar
 #endif
 }
 
+/* The two bytes of a 16-bit mask each copied to eight bytes, byte 0 of k
+ * to bytes 0..7 (the 16-bit lane read as x86 stores it, low byte first):
+ * one byte shuffle where the target has one; SSE2 without SSSE3 builds a
+ * constant byte shuffle byte by byte, so there three interleaves. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_x86_mask_bytes_spread_(uint16_t k) {
+  quarn__m128i_private kv_;
+  const uint16_t kw QUARN_VECTOR(16) = { k };
+  kv_.u16 = kw;
+#if defined(QUARN_NATIVE_SSE2_NO_BYTE_SHUFFLE)
+  kv_.u8 = __builtin_shufflevector(kv_.u8, kv_.u8, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7);
+  kv_.u16 = __builtin_shufflevector(kv_.u16, kv_.u16, 0, 0, 1, 1, 2, 2, 3, 3);
+  kv_.u32 = __builtin_shufflevector(kv_.u32, kv_.u32, 0, 0, 1, 1);
+#else
+  kv_.u8 = __builtin_shufflevector(kv_.u8, kv_.u8, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1);
+#endif
+  return quarn__m128i_from_private(kv_);
+}
+
 /* ---- lane masks to bit masks ------------------------------------------
  * Bit i of the result comes from lane i, which is all ones or zero.  The
  * whole-vector forms serve targets with AVX-512BW (x86, so the top byte of

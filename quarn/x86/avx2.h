@@ -13,13 +13,30 @@
 #include "sse4.1.h"
 #include "ssse3.h"
 
+/* Native: the SSE2 sign mask of each half.  Portable: each negative lane
+ * keeps its bit of the byte, one multiply adds the 8 bytes of each 64-bit
+ * lane into its top byte, and the four sums are shifted into place and
+ * ORed. */
 QUARN_FUNCTION_ATTRIBUTES int32_t
 quarn_mm256_movemask_epi8(quarn__m256i a) {
+#if defined(QUARN_NATIVE_SSE2)
   quarn__m256i_private a_ = quarn__m256i_to_private(a);
   /* unsigned: the high half's bit 15 moves into bit 31 */
   uint32_t r = QUARN_STATIC_CAST(uint32_t, quarn_mm_movemask_epi8(a_.m128i[0]));
   r |= QUARN_STATIC_CAST(uint32_t, quarn_mm_movemask_epi8(a_.m128i[1])) << 16;
   return QUARN_STATIC_CAST(int32_t, r);
+#else
+  quarn__m256i_private a_ = quarn__m256i_to_private(a), r_;
+  quarn__m128i_private h_;
+  const __typeof__(r_.u8) bit = { 1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128,
+                                  1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128 };
+  const __typeof__(r_.u64) place = { 0, 8, 16, 24 };
+  r_.i8 = a_.i8 < 0;
+  r_.u8 &= bit;
+  r_.u64 = ((r_.u64 * UINT64_C(0x0101010101010101)) >> 56) << place;
+  h_ = quarn__m128i_to_private(r_.m128i[0] | r_.m128i[1]);
+  return QUARN_STATIC_CAST(int32_t, QUARN_STATIC_CAST(uint32_t, h_.u64[0] | h_.u64[1]));
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i

@@ -224,7 +224,8 @@ quarn_mm_mullo_epi16(quarn__m128i a, quarn__m128i b) {
 }
 
 /* Portable: each negative lane keeps its bit of the byte (bit i mod 8),
- * then the 8 bytes of each 64-bit lane are ORed into its low byte. */
+ * then one multiply adds the 8 bytes of each 64-bit lane into its top
+ * byte (distinct bits, so no carries). */
 QUARN_FUNCTION_ATTRIBUTES int32_t
 quarn_mm_movemask_epi8(quarn__m128i a) {
 #if defined(QUARN_NATIVE_SSE2)
@@ -234,10 +235,8 @@ quarn_mm_movemask_epi8(quarn__m128i a) {
   const __typeof__(r_.u8) bit = { 1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128 };
   r_.i8 = a_.i8 < 0;
   r_.u8 &= bit;
-  r_.u64 |= r_.u64 >> 32;
-  r_.u64 |= r_.u64 >> 16;
-  r_.u64 |= r_.u64 >> 8;
-  return QUARN_STATIC_CAST(int32_t, (r_.u64[0] & 0xff) | ((r_.u64[1] & 0xff) << 8));
+  r_.u64 = (r_.u64 * UINT64_C(0x0101010101010101)) >> 56;
+  return QUARN_STATIC_CAST(int32_t, r_.u64[0] | (r_.u64[1] << 8));
 #endif
 }
 
@@ -255,6 +254,26 @@ quarn_x86_movemask_epi16_(quarn__m128i a) {
   r_.u64 |= r_.u64 >> 32;
   r_.u64 |= r_.u64 >> 16;
   return QUARN_STATIC_CAST(int32_t, (r_.u64[0] | r_.u64[1]) & 0xff);
+#endif
+}
+
+/* Lanes filled from chosen bits of k (the AVX-512 mask-to-lane forms):
+ * each 16-bit lane multiplies k by its factor, a power of two that puts
+ * the wanted bit into the lane's top bit, and an arithmetic shift of the
+ * 16-bit or 32-bit lanes (lane_bits) spreads that bit. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_x86_spread_bit_(int16_t k, quarn__m128i factors, int lane_bits) {
+#if defined(QUARN_NATIVE_SSE2)
+  const __m128i p = _mm_mullo_epi16(_mm_set1_epi16(k), factors);
+  return (lane_bits == 16) ? _mm_srai_epi16(p, 15) : _mm_srai_epi32(p, 31);
+#else
+  quarn__m128i_private r_ = quarn__m128i_to_private(factors);
+  r_.u16 *= QUARN_STATIC_CAST(uint16_t, k);
+  if (lane_bits == 16)
+    r_.i16 >>= 15;
+  else
+    r_.i32 >>= 31;
+  return quarn__m128i_from_private(r_);
 #endif
 }
 

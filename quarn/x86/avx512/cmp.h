@@ -13,16 +13,70 @@
 #include "mov_mask.h"
 #include "quarters.h"
 
-/* Each 128-bit quarter under the AVX compare, lanes gathered into the
- * mask. */
+/* The whole vector under the predicate table of the AVX compare (used
+ * where the compiler targets AVX-512BW, where it is one compare). */
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_cmp_ps_whole_(quarn__m512 a, quarn__m512 b, int imm8) {
+  quarn__m512_private a_ = quarn__m512_to_private(a), b_ = quarn__m512_to_private(b);
+  quarn__m512i_private r_;
+  switch (imm8 & 15) {
+    case 0: r_.i32 = (a_.f32 == b_.f32); break;
+    case 1: r_.i32 = (a_.f32 < b_.f32); break;
+    case 2: r_.i32 = (a_.f32 <= b_.f32); break;
+    case 3: r_.i32 = (a_.f32 != a_.f32) | (b_.f32 != b_.f32); break;
+    case 4: r_.i32 = (a_.f32 != b_.f32); break;
+    case 5: r_.i32 = ~(a_.f32 < b_.f32); break;
+    case 6: r_.i32 = ~(a_.f32 <= b_.f32); break;
+    case 7: r_.i32 = (a_.f32 == a_.f32) & (b_.f32 == b_.f32); break;
+    case 8: r_.i32 = (a_.f32 == b_.f32) | (a_.f32 != a_.f32) | (b_.f32 != b_.f32); break;
+    case 9: r_.i32 = ~(a_.f32 >= b_.f32); break;
+    case 10: r_.i32 = ~(a_.f32 > b_.f32); break;
+    case 11: memset(&r_, 0, sizeof(r_)); break;
+    case 12: r_.i32 = (a_.f32 != b_.f32) & (a_.f32 == a_.f32) & (b_.f32 == b_.f32); break;
+    case 13: r_.i32 = (a_.f32 >= b_.f32); break;
+    case 14: r_.i32 = (a_.f32 > b_.f32); break;
+    default: memset(&r_, 0xFF, sizeof(r_)); break;
+  }
+  return quarn__m512i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_cmp_pd_whole_(quarn__m512d a, quarn__m512d b, int imm8) {
+  quarn__m512d_private a_ = quarn__m512d_to_private(a), b_ = quarn__m512d_to_private(b);
+  quarn__m512i_private r_;
+  switch (imm8 & 15) {
+    case 0: r_.i64 = (a_.f64 == b_.f64); break;
+    case 1: r_.i64 = (a_.f64 < b_.f64); break;
+    case 2: r_.i64 = (a_.f64 <= b_.f64); break;
+    case 3: r_.i64 = (a_.f64 != a_.f64) | (b_.f64 != b_.f64); break;
+    case 4: r_.i64 = (a_.f64 != b_.f64); break;
+    case 5: r_.i64 = ~(a_.f64 < b_.f64); break;
+    case 6: r_.i64 = ~(a_.f64 <= b_.f64); break;
+    case 7: r_.i64 = (a_.f64 == a_.f64) & (b_.f64 == b_.f64); break;
+    case 8: r_.i64 = (a_.f64 == b_.f64) | (a_.f64 != a_.f64) | (b_.f64 != b_.f64); break;
+    case 9: r_.i64 = ~(a_.f64 >= b_.f64); break;
+    case 10: r_.i64 = ~(a_.f64 > b_.f64); break;
+    case 11: memset(&r_, 0, sizeof(r_)); break;
+    case 12: r_.i64 = (a_.f64 != b_.f64) & (a_.f64 == a_.f64) & (b_.f64 == b_.f64); break;
+    case 13: r_.i64 = (a_.f64 >= b_.f64); break;
+    case 14: r_.i64 = (a_.f64 > b_.f64); break;
+    default: memset(&r_, 0xFF, sizeof(r_)); break;
+  }
+  return quarn__m512i_from_private(r_);
+}
+
+/* Each 128-bit quarter under the AVX compare (the whole vector where the
+ * compiler targets AVX-512BW), lanes gathered into the mask. */
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask16
 quarn_mm512_cmp_ps_mask(quarn__m512 a, quarn__m512 b, const int imm8) {
-  return quarn_mm512_movepi32_mask(quarn_x86_quarters_cmp_ps_(quarn_mm_cmp_ps, a, b, imm8));
+  return quarn_mm512_movepi32_mask(
+      quarn_x86_quarters_or_whole_cmp_ps_(quarn_mm_cmp_ps, quarn_x86_cmp_ps_whole_, a, b, imm8));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask8
 quarn_mm512_cmp_pd_mask(quarn__m512d a, quarn__m512d b, const int imm8) {
-  return quarn_mm512_movepi64_mask(quarn_x86_quarters_cmp_pd_(quarn_mm_cmp_pd, a, b, imm8));
+  return quarn_mm512_movepi64_mask(
+      quarn_x86_quarters_or_whole_cmp_pd_(quarn_mm_cmp_pd, quarn_x86_cmp_pd_whole_, a, b, imm8));
 }
 
 #endif /* !defined(QUARN_X86_AVX512_CMP_H) */

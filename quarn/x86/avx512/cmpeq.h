@@ -2,8 +2,8 @@
  * of b (same bits).
  *
  * Each 128-bit quarter is compared into all-ones or zero lanes (the whole
- * byte vector where the compiler targets AVX-512BW) and the sign bits
- * gathered into the mask.  The k1 forms AND the result with k1. */
+ * vector where the compiler targets AVX-512BW) and the sign bits gathered
+ * into the mask.  The k1 forms AND the result with k1. */
 #if !defined(QUARN_X86_AVX512_CMPEQ_H)
 #define QUARN_X86_AVX512_CMPEQ_H
 
@@ -19,6 +19,20 @@ quarn_x86_cmpeq_epi8_whole_(quarn__m512i a, quarn__m512i b) {
   return quarn__m512i_from_private(r_);
 }
 
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_cmpeq_epi32_whole_(quarn__m512i a, quarn__m512i b) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
+  r_.i32 = (a_.i32 == b_.i32);
+  return quarn__m512i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_cmpeq_epi64_whole_(quarn__m512i a, quarn__m512i b) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
+  r_.i64 = (a_.i64 == b_.i64);
+  return quarn__m512i_from_private(r_);
+}
+
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask64
 quarn_mm512_cmpeq_epi8_mask(quarn__m512i a, quarn__m512i b) {
   return quarn_mm512_movepi8_mask(
@@ -27,7 +41,8 @@ quarn_mm512_cmpeq_epi8_mask(quarn__m512i a, quarn__m512i b) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask16
 quarn_mm512_cmpeq_epi32_mask(quarn__m512i a, quarn__m512i b) {
-  return quarn_mm512_movepi32_mask(quarn_x86_quarters_epi_(quarn_mm_cmpeq_epi32, a, b));
+  return quarn_mm512_movepi32_mask(
+      quarn_x86_quarters_or_whole_epi_(quarn_mm_cmpeq_epi32, quarn_x86_cmpeq_epi32_whole_, a, b));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask16
@@ -37,7 +52,8 @@ quarn_mm512_mask_cmpeq_epi32_mask(quarn__mmask16 k1, quarn__m512i a, quarn__m512
 
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask8
 quarn_mm512_cmpeq_epi64_mask(quarn__m512i a, quarn__m512i b) {
-  return quarn_mm512_movepi64_mask(quarn_x86_quarters_epi_(quarn_mm_cmpeq_epi64, a, b));
+  return quarn_mm512_movepi64_mask(
+      quarn_x86_quarters_or_whole_epi_(quarn_mm_cmpeq_epi64, quarn_x86_cmpeq_epi64_whole_, a, b));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask8

@@ -1,7 +1,8 @@
 /* Masks to lanes: a lane is all ones when its bit of k is 1, else 0.
  *
- * Bits of k beyond the lane count play no part.  The 128-bit forms check
- * each lane's bit of k against a constant with one bit per lane; wider
+ * Bits of k beyond the lane count play no part.  The 128-bit forms bring
+ * each lane's bit of k into place (a copy tested against a one-bit
+ * constant, or a multiply into the lane's top bit); wider
  * forms are the 128-bit form on each half in every build, because compilers
  * turn a lane compare wider than the target's registers into a scalar
  * loop; where the compiler targets AVX-512BW the 512-bit forms find each
@@ -11,68 +12,47 @@
 
 #include "quarters.h"
 
-/* Byte lanes: 64-bit lane j of kv_ holds mask byte j in each of its eight
- * bytes (the multiply copies the byte and never carries), so byte lane
- * 8j + b sees bit 8j + b of k through bits[b].  The same rule with native
- * paths on: SSE2 has no byte form of the multiply trick below. */
-#define QUARN_MOVM_BYTES_(k, j) ((((k) >> (8 * (j))) & 0xFF) * UINT64_C(0x0101010101010101))
-
+/* Byte lanes: byte lane i holds byte i / 8 of k (quarters.h spreads it)
+ * and tests bit i % 8 of it. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_movm_epi8(quarn__mmask16 k) {
-  quarn__m128i_private kv_, r_;
-  const uint64_t kv QUARN_VECTOR(16) = { QUARN_MOVM_BYTES_(k, 0), QUARN_MOVM_BYTES_(k, 1) };
+  quarn__m128i_private kv_ = quarn__m128i_to_private(quarn_x86_mask_bytes_spread_(k)), r_;
   const uint8_t bits QUARN_VECTOR(16) = { 1, 2, 4, 8, 16, 32, 64, 128,
                                           1, 2, 4, 8, 16, 32, 64, 128 };
-  kv_.u64 = kv;
-  r_.i8 = (kv_.u8 & bits) != 0;
+  r_.i8 = (kv_.u8 & bits) == bits;
   return quarn__m128i_from_private(r_);
 }
 
-#undef QUARN_MOVM_BYTES_
-
+/* Word-sized lanes: k times 2^(15-i) puts bit i of k into the top bit of
+ * a word (bits above it fall out) and the arithmetic shift fills the lane
+ * with it (the SSE2-layer helper).  For 32- and 64-bit lanes every word of
+ * lane i gets the same factor, so the top bit is right whichever word is
+ * high; the 32-bit shift fills both halves of a 64-bit lane. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_movm_epi16(quarn__mmask8 k) {
-#if defined(QUARN_NATIVE_SSE2)
-  /* k * 2^(15-i) puts bit i of k into the top bit of word i (bits above
-   * the lane count fall out); the arithmetic shift fills the word with it. */
-  const __m128i bits = _mm_setr_epi16(INT16_MIN, 0x4000, 0x2000, 0x1000,
-                                      0x0800, 0x0400, 0x0200, 0x0100);
-  return _mm_srai_epi16(quarn_mm_mullo_epi16(quarn_mm_set1_epi16(k), bits), 15);
-#else
-  quarn__m128i_private r_;
-  const uint16_t bits QUARN_VECTOR(16) = { 1, 2, 4, 8, 16, 32, 64, 128 };
-  r_.i16 = (QUARN_STATIC_CAST(uint16_t, k) & bits) != 0;
-  return quarn__m128i_from_private(r_);
-#endif
+  quarn__m128i_private f_;
+  const uint16_t factors QUARN_VECTOR(16) = { 0x8000, 0x4000, 0x2000, 0x1000,
+                                              0x0800, 0x0400, 0x0200, 0x0100 };
+  f_.u16 = factors;
+  return quarn_x86_spread_bit_(k, quarn__m128i_from_private(f_), 16);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_movm_epi32(quarn__mmask8 k) {
-#if defined(QUARN_NATIVE_SSE2)
-  /* bit i of k lands in the top bit of lane i's high word */
-  const __m128i bits = _mm_setr_epi16(0, INT16_MIN, 0, 0x4000, 0, 0x2000, 0, 0x1000);
-  return _mm_srai_epi32(quarn_mm_mullo_epi16(quarn_mm_set1_epi16(k), bits), 31);
-#else
-  quarn__m128i_private r_;
-  const uint32_t bits QUARN_VECTOR(16) = { 1, 2, 4, 8 };
-  r_.i32 = (QUARN_STATIC_CAST(uint32_t, k) & bits) != 0;
-  return quarn__m128i_from_private(r_);
-#endif
+  quarn__m128i_private f_;
+  const uint16_t factors QUARN_VECTOR(16) = { 0x8000, 0x8000, 0x4000, 0x4000,
+                                              0x2000, 0x2000, 0x1000, 0x1000 };
+  f_.u16 = factors;
+  return quarn_x86_spread_bit_(k, quarn__m128i_from_private(f_), 32);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_movm_epi64(quarn__mmask8 k) {
-#if defined(QUARN_NATIVE_SSE2)
-  /* both high words of lane i get bit i of k, so both 32-bit halves of
-   * the lane fill with it */
-  const __m128i bits = _mm_setr_epi16(0, INT16_MIN, 0, INT16_MIN, 0, 0x4000, 0, 0x4000);
-  return _mm_srai_epi32(quarn_mm_mullo_epi16(quarn_mm_set1_epi16(k), bits), 31);
-#else
-  quarn__m128i_private r_;
-  const uint64_t bits QUARN_VECTOR(16) = { 1, 2 };
-  r_.i64 = (QUARN_STATIC_CAST(uint64_t, k) & bits) != 0;
-  return quarn__m128i_from_private(r_);
-#endif
+  quarn__m128i_private f_;
+  const uint16_t factors QUARN_VECTOR(16) = { 0x8000, 0x8000, 0x8000, 0x8000,
+                                              0x4000, 0x4000, 0x4000, 0x4000 };
+  f_.u16 = factors;
+  return quarn_x86_spread_bit_(k, quarn__m128i_from_private(f_), 32);
 }
 
 /* 256 bits from two 128-bit halves, 512 from two 256-bit halves; the high
@@ -104,7 +84,7 @@ quarn_x86_movm256_epi8_whole_(uint64_t k) {
   r_.u8 = __builtin_shufflevector(kv_.u8, kv_.u8,
                                   0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1,
                                   2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
-  r_.i8 = (r_.u8 & bits) != 0;
+  r_.i8 = (r_.u8 & bits) == bits;
   return quarn__m256i_from_private(r_);
 }
 
@@ -116,7 +96,7 @@ quarn_x86_movm256_epi16_whole_(uint64_t k) {
                                          k16, k16, k16, k16, k16, k16, k16, k16 };
   const uint16_t bits QUARN_VECTOR(32) = { 1, 2, 4, 8, 16, 32, 64, 128,
                                            256, 512, 1024, 2048, 4096, 8192, 16384, 32768 };
-  r_.i16 = (kv & bits) != 0;
+  r_.i16 = (kv & bits) == bits;
   return quarn__m256i_from_private(r_);
 }
 
@@ -126,7 +106,7 @@ quarn_x86_movm256_epi32_whole_(uint64_t k) {
   const uint32_t k32 = QUARN_STATIC_CAST(uint32_t, k);
   const uint32_t kv QUARN_VECTOR(32) = { k32, k32, k32, k32, k32, k32, k32, k32 };
   const uint32_t bits QUARN_VECTOR(32) = { 1, 2, 4, 8, 16, 32, 64, 128 };
-  r_.i32 = (kv & bits) != 0;
+  r_.i32 = (kv & bits) == bits;
   return quarn__m256i_from_private(r_);
 }
 
@@ -135,7 +115,7 @@ quarn_x86_movm256_epi64_whole_(uint64_t k) {
   quarn__m256i_private r_;
   const uint64_t kv QUARN_VECTOR(32) = { k, k, k, k };
   const uint64_t bits QUARN_VECTOR(32) = { 1, 2, 4, 8 };
-  r_.i64 = (kv & bits) != 0;
+  r_.i64 = (kv & bits) == bits;
   return quarn__m256i_from_private(r_);
 }
 
@@ -185,7 +165,7 @@ quarn_x86_movm_epi8_whole_(uint64_t k) {
                                   2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3,
                                   4, 4, 4, 4, 4, 4, 4, 4, 5, 5, 5, 5, 5, 5, 5, 5,
                                   6, 6, 6, 6, 6, 6, 6, 6, 7, 7, 7, 7, 7, 7, 7, 7);
-  r_.i8 = (r_.u8 & bits) != 0;
+  r_.i8 = (r_.u8 & bits) == bits;
   return quarn__m512i_from_private(r_);
 }
 
@@ -200,7 +180,7 @@ quarn_x86_movm_epi16_whole_(uint64_t k) {
   r_.u16 = __builtin_shufflevector(kv_.u16, kv_.u16,
                                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
-  r_.i16 = (r_.u16 & bits) != 0;
+  r_.i16 = (r_.u16 & bits) == bits;
   return quarn__m512i_from_private(r_);
 }
 
@@ -212,7 +192,7 @@ quarn_x86_movm_epi32_whole_(uint64_t k) {
                                          k32, k32, k32, k32, k32, k32, k32, k32 };
   const uint32_t bits QUARN_VECTOR(64) = { 1, 2, 4, 8, 16, 32, 64, 128,
                                            256, 512, 1024, 2048, 4096, 8192, 16384, 32768 };
-  r_.i32 = (kv & bits) != 0;
+  r_.i32 = (kv & bits) == bits;
   return quarn__m512i_from_private(r_);
 }
 
@@ -221,7 +201,7 @@ quarn_x86_movm_epi64_whole_(uint64_t k) {
   quarn__m512i_private r_;
   const uint64_t kv QUARN_VECTOR(64) = { k, k, k, k, k, k, k, k };
   const uint64_t bits QUARN_VECTOR(64) = { 1, 2, 4, 8, 16, 32, 64, 128 };
-  r_.i64 = (kv & bits) != 0;
+  r_.i64 = (kv & bits) == bits;
   return quarn__m512i_from_private(r_);
 }
 

@@ -80,6 +80,34 @@ quarn_x86_quarters_cmp_pd_(quarn__m128d (*block)(quarn__m128d, quarn__m128d, int
   return r;
 }
 
+/* The same under the whole-vector predicate compare where the compiler
+ * targets AVX-512BW (one compare there). */
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_quarters_or_whole_cmp_ps_(quarn__m128 (*block)(quarn__m128, quarn__m128, int),
+                                    quarn__m512i (*whole)(quarn__m512, quarn__m512, int),
+                                    quarn__m512 a, quarn__m512 b, int imm8) {
+#if defined(QUARN_WHOLE_512)
+  (void) block;
+  return whole(a, b, imm8);
+#else
+  (void) whole;
+  return quarn_x86_quarters_cmp_ps_(block, a, b, imm8);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_quarters_or_whole_cmp_pd_(quarn__m128d (*block)(quarn__m128d, quarn__m128d, int),
+                                    quarn__m512i (*whole)(quarn__m512d, quarn__m512d, int),
+                                    quarn__m512d a, quarn__m512d b, int imm8) {
+#if defined(QUARN_WHOLE_512)
+  (void) block;
+  return whole(a, b, imm8);
+#else
+  (void) whole;
+  return quarn_x86_quarters_cmp_pd_(block, a, b, imm8);
+#endif
+}
+
 /* Where the compiler targets AVX-512BW (see quarn-common.h) the whole-vector
  * form, one instruction there; elsewhere the block on each quarter, which
  * the compilers keep packed where the whole expression turns scalar. */
@@ -264,6 +292,202 @@ quarn_x86_lanes_or_whole512_mask_pair_(quarn_x86_mask_pair512_op_ lanes, quarn_x
 #else
   (void) whole;
   lanes(a, b, ka, kb);
+#endif
+}
+
+/* The two bytes of a 16-bit mask each copied to eight bytes, byte 0 of k
+ * to bytes 0..7 (the 16-bit lane read as x86 stores it, low byte first):
+ * one byte shuffle where the target has one; SSE2 without SSSE3 builds a
+ * constant byte shuffle byte by byte, so there three interleaves. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_x86_mask_bytes_spread_(uint16_t k) {
+  quarn__m128i_private kv_;
+  const uint16_t kw QUARN_VECTOR(16) = { k };
+  kv_.u16 = kw;
+#if defined(QUARN_NATIVE_SSE2_NO_BYTE_SHUFFLE)
+  kv_.u8 = __builtin_shufflevector(kv_.u8, kv_.u8, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7);
+  kv_.u16 = __builtin_shufflevector(kv_.u16, kv_.u16, 0, 0, 1, 1, 2, 2, 3, 3);
+  kv_.u32 = __builtin_shufflevector(kv_.u32, kv_.u32, 0, 0, 1, 1);
+#else
+  kv_.u8 = __builtin_shufflevector(kv_.u8, kv_.u8, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1);
+#endif
+  return quarn__m128i_from_private(kv_);
+}
+
+/* ---- lane masks to bit masks ------------------------------------------
+ * Bit i of the result comes from lane i, which is all ones or zero.  The
+ * whole-vector forms serve targets with AVX-512BW (x86, so the top byte of
+ * a 64-bit lane is its byte 7): every byte keeps one bit and a 64-bit
+ * multiply adds the eight bytes of each 64-bit lane into its top byte
+ * without carries.  Even 64-bit lanes keep bit j of byte j and add with
+ * 0x0101010101010101; odd lanes keep bit 0 and move byte j up by 7 - j
+ * with 0x0102040810204080.  Both give the same sum; mixing them keeps the
+ * factor a constant read from memory, where the compiler would build a
+ * repeated one in a register. */
+#define QUARN_X86_KEEP_BYTES_ 1, 2, 4, 8, 16, 32, 64, 128, 1, 1, 1, 1, 1, 1, 1, 1
+#define QUARN_X86_SUM_BYTES_ UINT64_C(0x0101010101010101), UINT64_C(0x0102040810204080)
+
+/* 64 byte lanes. */
+QUARN_FUNCTION_ATTRIBUTES uint64_t
+quarn_x86_bits_from_bytes512_(quarn__m512i lanes) {
+  typedef uint8_t quarn_u8x8_ QUARN_VECTOR(8);
+  quarn__m512i_private r_ = quarn__m512i_to_private(lanes);
+  const uint8_t keep QUARN_VECTOR(64) = { QUARN_X86_KEEP_BYTES_, QUARN_X86_KEEP_BYTES_,
+                                          QUARN_X86_KEEP_BYTES_, QUARN_X86_KEEP_BYTES_ };
+  const uint64_t sum QUARN_VECTOR(64) = { QUARN_X86_SUM_BYTES_, QUARN_X86_SUM_BYTES_,
+                                          QUARN_X86_SUM_BYTES_, QUARN_X86_SUM_BYTES_ };
+  quarn_u8x8_ top;
+  uint64_t r;
+  r_.u8 &= keep;
+  top = __builtin_convertvector((r_.u64 * sum) >> 56, quarn_u8x8_);
+  memcpy(&r, &top, sizeof(r));
+  return r;
+}
+
+/* 32 byte lanes. */
+QUARN_FUNCTION_ATTRIBUTES uint32_t
+quarn_x86_bits_from_bytes256_(quarn__m256i lanes) {
+  typedef uint8_t quarn_u8x4_ QUARN_VECTOR(4);
+  quarn__m256i_private r_ = quarn__m256i_to_private(lanes);
+  const uint8_t keep QUARN_VECTOR(32) = { QUARN_X86_KEEP_BYTES_, QUARN_X86_KEEP_BYTES_ };
+  const uint64_t sum QUARN_VECTOR(32) = { QUARN_X86_SUM_BYTES_, QUARN_X86_SUM_BYTES_ };
+  quarn_u8x4_ top;
+  uint32_t r;
+  r_.u8 &= keep;
+  top = __builtin_convertvector((r_.u64 * sum) >> 56, quarn_u8x4_);
+  memcpy(&r, &top, sizeof(r));
+  return r;
+}
+
+/* 16 byte lanes: the SSE2 sign mask where native paths are on (one
+ * instruction); otherwise the two top bytes side by side in the low 16-bit
+ * lane. */
+QUARN_FUNCTION_ATTRIBUTES uint16_t
+quarn_x86_bits_from_bytes128_(quarn__m128i lanes) {
+#if defined(QUARN_NATIVE_SSE2)
+  return QUARN_STATIC_CAST(uint16_t, quarn_mm_movemask_epi8(lanes));
+#else
+  quarn__m128i_private r_ = quarn__m128i_to_private(lanes);
+  const uint8_t keep QUARN_VECTOR(16) = { QUARN_X86_KEEP_BYTES_ };
+  const uint64_t sum QUARN_VECTOR(16) = { QUARN_X86_SUM_BYTES_ };
+  r_.u8 &= keep;
+  r_.u64 *= sum;
+  r_.u8 = __builtin_shufflevector(r_.u8, r_.u8, 7, 15, 7, 15, 7, 15, 7, 15, 7, 15, 7, 15, 7, 15, 7, 15);
+  return r_.u16[0];
+#endif
+}
+
+#undef QUARN_X86_KEEP_BYTES_
+#undef QUARN_X86_SUM_BYTES_
+
+/* Eight or four lanes: each keeps its own bit, the lanes are narrowed to
+ * bytes and one scalar multiply adds the bytes into the top byte. */
+QUARN_FUNCTION_ATTRIBUTES uint8_t
+quarn_x86_add_bytes8_(quarn__m64 bytes) {
+  quarn__m64_private b_ = quarn__m64_to_private(bytes);
+  return QUARN_STATIC_CAST(uint8_t, (b_.u64[0] * UINT64_C(0x0101010101010101)) >> 56);
+}
+
+QUARN_FUNCTION_ATTRIBUTES uint8_t
+quarn_x86_add_bytes4_(uint32_t bytes) {
+  return QUARN_STATIC_CAST(uint8_t, (bytes * UINT32_C(0x01010101)) >> 24);
+}
+
+/* Wider lanes narrowed to their low bytes first (one truncating move). */
+QUARN_FUNCTION_ATTRIBUTES uint32_t
+quarn_x86_bits_from_words512_(quarn__m512i lanes) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(lanes);
+  quarn__m256i_private r_;
+  r_.u8 = __builtin_shufflevector(a_.u8, a_.u8, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30,
+                                  32, 34, 36, 38, 40, 42, 44, 46, 48, 50, 52, 54, 56, 58, 60, 62);
+  return quarn_x86_bits_from_bytes256_(quarn__m256i_from_private(r_));
+}
+
+QUARN_FUNCTION_ATTRIBUTES uint16_t
+quarn_x86_bits_from_dwords512_(quarn__m512i lanes) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(lanes);
+  quarn__m128i_private r_;
+  r_.i8 = __builtin_convertvector(a_.i32, __typeof__(r_.i8));
+  return quarn_x86_bits_from_bytes128_(quarn__m128i_from_private(r_));
+}
+
+/* Eight lanes: their low bytes, in the low 64-bit lane of a 128-bit
+ * vector, under the SSE2 sign mask where native paths are on; otherwise
+ * gathered as that lane above (the high lane left out), its top byte the
+ * mask. */
+QUARN_FUNCTION_ATTRIBUTES uint8_t
+quarn_x86_bits_from_qwords512_(quarn__m512i lanes) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(lanes);
+  quarn__m128i_private r_;
+  r_.u8 = __builtin_shufflevector(a_.u8, a_.u8, 0, 8, 16, 24, 32, 40, 48, 56, 0, 8, 16, 24, 32, 40, 48, 56);
+#if defined(QUARN_NATIVE_SSE2)
+  return QUARN_STATIC_CAST(uint8_t, quarn_mm_movemask_epi8(quarn__m128i_from_private(r_)));
+#else
+  {
+    const uint8_t keep QUARN_VECTOR(16) = { 1, 2, 4, 8, 16, 32, 64, 128 };
+    const uint64_t sum QUARN_VECTOR(16) = { UINT64_C(0x0101010101010101) };
+    r_.u8 &= keep;
+    r_.u64 *= sum;
+    return r_.u8[7];
+  }
+#endif
+}
+
+/* The mask of a 512-bit vector's lanes, or of its lanes' sign bits: the
+ * whole-vector form where the compiler targets AVX-512BW, elsewhere the
+ * one built from smaller blocks (both give the mask widened). */
+QUARN_FUNCTION_ATTRIBUTES uint64_t
+quarn_x86_parts_or_whole_mask1_(uint64_t (*parts)(quarn__m512i),
+                                uint64_t (*whole)(quarn__m512i), quarn__m512i a) {
+#if defined(QUARN_WHOLE_512)
+  (void) parts;
+  return whole(a);
+#else
+  (void) whole;
+  return parts(a);
+#endif
+}
+
+/* The sign masks of a 128- or 256-bit vector: the SSE-layer gathers where
+ * native paths are on (one instruction per 128 bits), the whole-vector
+ * gather where the compiler targets AVX-512BW without them (it beats the
+ * portable SSE-layer code there), else the SSE-layer code. */
+QUARN_FUNCTION_ATTRIBUTES uint64_t
+quarn_x86_sse_or_whole_mask128_(uint64_t (*sse)(quarn__m128i),
+                                uint64_t (*whole)(quarn__m128i), quarn__m128i a) {
+#if defined(QUARN_WHOLE_512) && !defined(QUARN_NATIVE_SSE2)
+  (void) sse;
+  return whole(a);
+#else
+  (void) whole;
+  return sse(a);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES uint64_t
+quarn_x86_sse_or_whole_mask256_(uint64_t (*sse)(quarn__m256i),
+                                uint64_t (*whole)(quarn__m256i), quarn__m256i a) {
+#if defined(QUARN_WHOLE_512) && !defined(QUARN_NATIVE_SSE2)
+  (void) sse;
+  return whole(a);
+#else
+  (void) whole;
+  return sse(a);
+#endif
+}
+
+/* The same where the whole-vector gather wins even beside the native sign
+ * masks (16-bit lanes, which SSE2 gathers only after a pack): it runs
+ * wherever the compiler targets AVX-512BW. */
+QUARN_FUNCTION_ATTRIBUTES uint64_t
+quarn_x86_halves_or_whole_mask256_(uint64_t (*halves)(quarn__m256i),
+                                   uint64_t (*whole)(quarn__m256i), quarn__m256i a) {
+#if defined(QUARN_WHOLE_512)
+  (void) halves;
+  return whole(a);
+#else
+  (void) whole;
+  return halves(a);
 #endif
 }
 

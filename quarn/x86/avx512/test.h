@@ -2,10 +2,10 @@
  * in common (a[i] AND b[i] non-zero, the lane taken whole).
  *
  * The AND is compared with zero a 128-bit quarter at a time, giving
- * all-ones or zero lanes, whose sign bits are gathered and joined into the
- * mask (bit 63 of a 64-bit mask included).  Where the compiler targets
- * AVX-512BW the whole vector is compared at once and its lanes' sign bits
- * gathered.  The mask_ forms AND the result with k1. */
+ * all-ones lanes where it is zero, whose sign bits are gathered, joined
+ * and inverted into the mask (bit 63 of a 64-bit mask included).  Where
+ * the compiler targets AVX-512BW the whole vector is compared at once, the
+ * same way.  The mask_ forms AND the result with k1. */
 #if !defined(QUARN_X86_AVX512_TEST_H)
 #define QUARN_X86_AVX512_TEST_H
 
@@ -64,19 +64,19 @@ QUARN_DEFINE_TEST_QUARTERS_(quarn_x86_test_epi32_quarters_, quarn__mmask16, quar
 QUARN_DEFINE_TEST_QUARTERS_(quarn_x86_test_epi64_quarters_, quarn__mmask8, quarn_x86_test_quarter_epi64_, 2)
 #undef QUARN_DEFINE_TEST_QUARTERS_
 
-/* The whole vector: the lanes whose AND is non-zero, their sign bits
- * gathered. */
-#define QUARN_DEFINE_TEST_WHOLE_(name, lane, ulane, movepi_mask)                          \
+/* The whole vector: the lanes whose AND is zero (one test there), their
+ * sign bits gathered and the mask inverted. */
+#define QUARN_DEFINE_TEST_WHOLE_(name, mask_type, lane, ulane, movepi_mask)               \
   QUARN_FUNCTION_ATTRIBUTES uint64_t                                                     \
   name(quarn__m512i a, quarn__m512i b) {                                                 \
     quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_; \
-    r_.lane = (a_.ulane & b_.ulane) != 0;                                                \
-    return movepi_mask(quarn__m512i_from_private(r_));                                   \
+    r_.lane = (a_.ulane & b_.ulane) == 0;                                                \
+    return QUARN_STATIC_CAST(mask_type, ~movepi_mask(quarn__m512i_from_private(r_)));    \
   }
-QUARN_DEFINE_TEST_WHOLE_(quarn_x86_test_epi8_whole_, i8, u8, quarn_mm512_movepi8_mask)
-QUARN_DEFINE_TEST_WHOLE_(quarn_x86_test_epi16_whole_, i16, u16, quarn_mm512_movepi16_mask)
-QUARN_DEFINE_TEST_WHOLE_(quarn_x86_test_epi32_whole_, i32, u32, quarn_mm512_movepi32_mask)
-QUARN_DEFINE_TEST_WHOLE_(quarn_x86_test_epi64_whole_, i64, u64, quarn_mm512_movepi64_mask)
+QUARN_DEFINE_TEST_WHOLE_(quarn_x86_test_epi8_whole_, quarn__mmask64, i8, u8, quarn_mm512_movepi8_mask)
+QUARN_DEFINE_TEST_WHOLE_(quarn_x86_test_epi16_whole_, quarn__mmask32, i16, u16, quarn_mm512_movepi16_mask)
+QUARN_DEFINE_TEST_WHOLE_(quarn_x86_test_epi32_whole_, quarn__mmask16, i32, u32, quarn_mm512_movepi32_mask)
+QUARN_DEFINE_TEST_WHOLE_(quarn_x86_test_epi64_whole_, quarn__mmask8, i64, u64, quarn_mm512_movepi64_mask)
 #undef QUARN_DEFINE_TEST_WHOLE_
 
 #define QUARN_DEFINE_TEST_MASK_(name, mask_type, quarters_fn, whole_fn)                   \

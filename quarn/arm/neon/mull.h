@@ -34,7 +34,7 @@ quarn_neon_mul_epi32_(__m128i a2, __m128i b2) {
     quarn_##W##_private r_;                                                   \
     QUARN_VECTORIZE                                                           \
     for (int i = 0; i < 2 * N; i++) {                                         \
-      all[i] = QUARN_STATIC_CAST(WT, a_.values[i]) * QUARN_STATIC_CAST(WT, b_.values[i]); \
+      all[i] = QUARN_STATIC_CAST(WT, QUARN_STATIC_CAST(WT, a_.values[i]) * QUARN_STATIC_CAST(WT, b_.values[i])); \
     }                                                                         \
     for (int i = 0; i < N; i++) {                                             \
       r_.values[i] = all[(high ? N : 0) + i];                                 \
@@ -42,8 +42,10 @@ quarn_neon_mul_epi32_(__m128i a2, __m128i b2) {
     return r_;                                                                \
   }
 
+QUARN_DEFINE_NEON_MULL_HALF_(quarn_neon_mull_half_s8_, int16x8, int8x16, 8, int16_t)
 QUARN_DEFINE_NEON_MULL_HALF_(quarn_neon_mull_half_s16_, int32x4, int16x8, 4, int32_t)
 QUARN_DEFINE_NEON_MULL_HALF_(quarn_neon_mull_half_s32_, int64x2, int32x4, 2, int64_t)
+QUARN_DEFINE_NEON_MULL_HALF_(quarn_neon_mull_half_u8_, uint16x8, uint8x16, 8, uint16_t)
 QUARN_DEFINE_NEON_MULL_HALF_(quarn_neon_mull_half_u16_, uint32x4, uint16x8, 4, uint32_t)
 QUARN_DEFINE_NEON_MULL_HALF_(quarn_neon_mull_half_u32_, uint64x2, uint32x4, 2, uint64_t)
 

@@ -57,8 +57,8 @@ quarn_vmaxv_step_float64x2_(quarn_float64x2_private x, quarn_float64x2_private y
 
 /* Plain SSE2 has no horizontal max: byte lanes fold onto lane 0 by
  * halving swaps (the 8-byte forms, whose upper half is zero, skip the
- * first fold), signed lanes with the sign bit flipped to unsigned order
- * (the 8-byte signed scan is as short as that already).  From SSE4.1 on the lane scan already becomes vector max. */
+ * first fold), signed lanes with the sign bit flipped to unsigned order.
+ * From SSE4.1 on the lane scan already becomes vector max. */
 #if defined(QUARN_NATIVE_SSE2_ONLY)
 QUARN_FUNCTION_ATTRIBUTES uint8_t
 quarn_neon_maxv_epu8_(__m128i m, int full) {
@@ -79,7 +79,15 @@ quarn_neon_maxv_epi8_(__m128i m, int full) {
 #endif
 
 
-QUARN_DEFINE_VMAXV_INT_(quarn_vmaxv_s8, int8x8, int8_t, 8, INT8_MIN)
+QUARN_FUNCTION_ATTRIBUTES int8_t
+quarn_vmaxv_s8(quarn_int8x8_t a) {
+#if defined(QUARN_NATIVE_SSE2_ONLY)
+  return quarn_neon_maxv_epi8_(_mm_movpi64_epi64(a), 0);
+#else
+  QUARN_VMAXV_LANES_(int8x8, int8_t, 8, INT8_MIN);
+#endif
+}
+
 QUARN_DEFINE_VMAXV_INT_(quarn_vmaxv_s16, int16x4, int16_t, 4, INT16_MIN)
 QUARN_DEFINE_VMAXV_INT_(quarn_vmaxv_s32, int32x2, int32_t, 2, INT32_MIN)
 QUARN_FUNCTION_ATTRIBUTES uint8_t

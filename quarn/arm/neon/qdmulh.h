@@ -88,22 +88,23 @@ quarn_neon_qdmulh_epi16_(__m128i a, __m128i b, int rounding) {
 #endif
 
 #if defined(QUARN_NATIVE_SSE2_ONLY)
-/* 32-bit lanes without pmuldq: pmuludq's unsigned products of the lanes in
- * the even positions, rounded if asked and doubled, with their upper
- * halves (bits 31 .. 62 of the product) in the two lower lanes. */
+/* 32-bit lanes without pmuldq, from pmuludq's unsigned products of 2a
+ * (wrapped to 32 bits) and b in the even lanes: rounded if asked, their
+ * upper halves gathered into the two lower lanes. */
 QUARN_FUNCTION_ATTRIBUTES __m128i
-quarn_neon_qdmulh_epu32_(__m128i a, __m128i b, int rounding) {
-  __m128i p = _mm_add_epi64(_mm_mul_epu32(a, b), _mm_set1_epi64x(rounding ? INT64_C(0x40000000) : 0));
-  return _mm_shuffle_epi32(_mm_add_epi64(p, p), _MM_SHUFFLE(3, 1, 3, 1));
+quarn_neon_qdmulh_epu32_(__m128i a2, __m128i b, int rounding) {
+  __m128i p = _mm_add_epi64(_mm_mul_epu32(a2, b), _mm_set1_epi64x(rounding ? INT64_C(0x80000000) : 0));
+  return _mm_shuffle_epi32(p, _MM_SHUFFLE(3, 1, 3, 1));
 }
 
-/* The signed product is the unsigned one less 2^32 times
- * (a < 0 ? b : 0) + (b < 0 ? a : 0), so twice that comes off the upper
- * halves; then the saturation fix of the portable form. */
+/* 2ab as signed lanes is that product less 2^32 times
+ * (a < 0 ? b : 0) + (b < 0 ? 2a : 0): the wrap of 2a put back one b, the
+ * signed a and b take 2b and 2a off.  Then the saturation fix of the
+ * portable form. */
 QUARN_FUNCTION_ATTRIBUTES __m128i
-quarn_neon_qdmulh_signed_epi32_(__m128i r, __m128i a, __m128i b) {
-  __m128i fix = _mm_add_epi32(_mm_and_si128(_mm_srai_epi32(a, 31), b), _mm_and_si128(_mm_srai_epi32(b, 31), a));
-  r = _mm_sub_epi32(r, _mm_add_epi32(fix, fix));
+quarn_neon_qdmulh_signed_epi32_(__m128i r, __m128i a, __m128i a2, __m128i b) {
+  __m128i fix = _mm_add_epi32(_mm_and_si128(_mm_srai_epi32(a, 31), b), _mm_and_si128(_mm_srai_epi32(b, 31), a2));
+  r = _mm_sub_epi32(r, fix);
   return _mm_add_epi32(r, _mm_cmpeq_epi32(r, _mm_set1_epi32(INT32_MIN)));
 }
 #endif
@@ -122,9 +123,10 @@ quarn_neon_qdmulh_s16_(quarn_int16x4_t a, quarn_int16x4_t b, int rounding) {
 QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
 quarn_neon_qdmulh_s32_(quarn_int32x2_t a, quarn_int32x2_t b, int rounding) {
 #if defined(QUARN_NATIVE_SSE2_ONLY)
-  __m128i a128 = _mm_movpi64_epi64(a), b128 = _mm_movpi64_epi64(b);
-  __m128i r = quarn_neon_qdmulh_epu32_(_mm_unpacklo_epi32(a128, a128), _mm_unpacklo_epi32(b128, b128), rounding);
-  return _mm_movepi64_pi64(quarn_neon_qdmulh_signed_epi32_(r, a128, b128));
+  __m128i a128 = _mm_movpi64_epi64(a), b128 = _mm_movpi64_epi64(b), a2 = _mm_add_epi32(a128, a128);
+  __m128i r = quarn_neon_qdmulh_epu32_(_mm_shuffle_epi32(a2, _MM_SHUFFLE(1, 1, 0, 0)),
+                                       _mm_shuffle_epi32(b128, _MM_SHUFFLE(1, 1, 0, 0)), rounding);
+  return _mm_movepi64_pi64(quarn_neon_qdmulh_signed_epi32_(r, a128, a2, b128));
 #else
   return quarn_int32x2_from_unsigned_private(quarn_neon_qdmulh_saturate_u32x2_(quarn_neon_qdmulh_half_s32_(
       quarn_int32x2_to_lower_private_(quarn_int32x2_to_private(a)),
@@ -145,10 +147,11 @@ quarn_neon_qdmulhq_s16_(quarn_int16x8_t a, quarn_int16x8_t b, int rounding) {
 QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
 quarn_neon_qdmulhq_s32_(quarn_int32x4_t a, quarn_int32x4_t b, int rounding) {
 #if defined(QUARN_NATIVE_SSE2_ONLY)
-  __m128i r = _mm_unpacklo_epi32(quarn_neon_qdmulh_epu32_(a, b, rounding),
-                                 quarn_neon_qdmulh_epu32_(_mm_shuffle_epi32(a, _MM_SHUFFLE(3, 3, 1, 1)),
+  __m128i a2 = _mm_add_epi32(a, a);
+  __m128i r = _mm_unpacklo_epi32(quarn_neon_qdmulh_epu32_(a2, b, rounding),
+                                 quarn_neon_qdmulh_epu32_(_mm_shuffle_epi32(a2, _MM_SHUFFLE(3, 3, 1, 1)),
                                                           _mm_shuffle_epi32(b, _MM_SHUFFLE(3, 3, 1, 1)), rounding));
-  return quarn_neon_qdmulh_signed_epi32_(r, a, b);
+  return quarn_neon_qdmulh_signed_epi32_(r, a, a2, b);
 #else
   return quarn_int32x4_from_unsigned_private(quarn_neon_qdmulh_saturate_u32x4_(quarn_neon_qdmulhq_lanes_s32_(
       quarn_int32x4_to_private(a), quarn_int32x4_to_private(b), rounding)));

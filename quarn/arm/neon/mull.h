@@ -72,7 +72,7 @@ QUARN_FUNCTION_ATTRIBUTES quarn_int64x2_t
 quarn_vmull_s32(quarn_int32x2_t a, quarn_int32x2_t b) {
 #if defined(QUARN_NATIVE_SSE2_ONLY)
   __m128i a128 = _mm_movpi64_epi64(a), b128 = _mm_movpi64_epi64(b);
-  return quarn_neon_mul_epi32_(_mm_unpacklo_epi32(a128, a128), _mm_unpacklo_epi32(b128, b128));
+  return quarn_neon_mul_epi32_(_mm_shuffle_epi32(a128, _MM_SHUFFLE(1, 1, 0, 0)), _mm_shuffle_epi32(b128, _MM_SHUFFLE(1, 1, 0, 0)));
 #else
   return quarn_int64x2_from_private(quarn_neon_mull_half_s32_(
       quarn_int32x2_to_lower_private_(quarn_int32x2_to_private(a)),

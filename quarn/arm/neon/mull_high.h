@@ -26,7 +26,7 @@ quarn_vmull_high_s16(quarn_int16x8_t a, quarn_int16x8_t b) {
 QUARN_FUNCTION_ATTRIBUTES quarn_int64x2_t
 quarn_vmull_high_s32(quarn_int32x4_t a, quarn_int32x4_t b) {
 #if defined(QUARN_NATIVE_SSE2_ONLY)
-  return quarn_neon_mul_epi32_(_mm_unpackhi_epi32(a, a), _mm_unpackhi_epi32(b, b));
+  return quarn_neon_mul_epi32_(_mm_shuffle_epi32(a, _MM_SHUFFLE(3, 3, 2, 2)), _mm_shuffle_epi32(b, _MM_SHUFFLE(3, 3, 2, 2)));
 #else
   return quarn_int64x2_from_private(quarn_neon_mull_half_s32_(quarn_int32x4_to_private(a), quarn_int32x4_to_private(b), 1));
 #endif

@@ -411,7 +411,6 @@ QUARN_DEFINE_FROM_LANEWISE_(quarn_float64x2_from_unsigned_lanewise_, float64x2, 
   }
 QUARN_DEFINE_TO_LOWER_(quarn_int16x4_to_lower_private_, int16x4, int16x8, 0, 1, 2, 3, -1, -1, -1, -1)
 QUARN_DEFINE_TO_LOWER_(quarn_int32x2_to_lower_private_, int32x2, int32x4, 0, 1, -1, -1)
-QUARN_DEFINE_TO_LOWER_(quarn_uint16x4_to_lower_private_, uint16x4, uint16x8, 0, 1, 2, 3, -1, -1, -1, -1)
 QUARN_DEFINE_TO_LOWER_(quarn_uint32x2_to_lower_private_, uint32x2, uint32x4, 0, 1, -1, -1)
 #undef QUARN_DEFINE_TO_LOWER_
 

@@ -15,21 +15,34 @@
  * AArch64, pmuldq, a shift and a shuffle on x86); the q forms are a lane
  * loop, which compilers turn into smull/smull2 (smlal with the rounding)
  * and shrn/shrn2 without the extra shuffle that joining two halves costs. */
-#define QUARN_DEFINE_NEON_QDMULH_HALF_(name, T, U, R, mull, width)          \
-  QUARN_FUNCTION_ATTRIBUTES quarn_##R##_private                              \
-  name(quarn_##T##_private a_, quarn_##T##_private b_, int rounding) {       \
-    quarn_##U##_private p_;                                                  \
-    quarn_##R##_private r_;                                                  \
-    p_.values = QUARN_REINTERPRET_CAST(__typeof__(p_.values), mull(a_, b_, 0).values) + \
-                (rounding ? 1u << (width - 2) : 0);                          \
-    r_.values = __builtin_convertvector(p_.values >> (width - 1), __typeof__(r_.values)); \
-    return r_;                                                               \
+QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_private
+quarn_neon_qdmulh_half_s32_(quarn_int32x4_private a_, quarn_int32x4_private b_, int rounding) {
+  quarn_uint64x2_private p_;
+  quarn_uint32x2_private r_;
+
+  p_.values = QUARN_REINTERPRET_CAST(__typeof__(p_.values), quarn_neon_mull_half_s32_(a_, b_, 0).values) +
+              (rounding ? UINT64_C(1) << 30 : 0);
+  r_.values = __builtin_convertvector(p_.values >> 31, __typeof__(r_.values));
+  return r_;
+}
+
+/* The 64-bit form of 16-bit lanes saturates before the narrow instead: the
+ * one product past 2^30 - 1 (rounded or not) is the lane minimum squared,
+ * and the clamp to that is one smin where the compare after the narrow
+ * takes two. */
+QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_private
+quarn_neon_qdmulh_half_s16_(quarn_int16x8_private a_, quarn_int16x8_private b_, int rounding) {
+  quarn_int32x4_private p_ = quarn_neon_mull_half_s16_(a_, b_, 0);
+  quarn_uint16x4_private r_;
+
+  QUARN_VECTORIZE
+  for (int i = 0; i < 4; i++) {
+    int32_t p = p_.values[i] + (rounding ? INT32_C(1) << 14 : 0);
+    p = (p > INT32_C(0x3FFFFFFF)) ? INT32_C(0x3FFFFFFF) : p;
+    r_.values[i] = QUARN_STATIC_CAST(uint16_t, QUARN_STATIC_CAST(uint32_t, p) >> 15);
   }
-
-QUARN_DEFINE_NEON_QDMULH_HALF_(quarn_neon_qdmulh_half_s16_, int16x8, uint32x4, uint16x4, quarn_neon_mull_half_s16_, 16)
-QUARN_DEFINE_NEON_QDMULH_HALF_(quarn_neon_qdmulh_half_s32_, int32x4, uint64x2, uint32x2, quarn_neon_mull_half_s32_, 32)
-
-#undef QUARN_DEFINE_NEON_QDMULH_HALF_
+  return r_;
+}
 
 #define QUARN_DEFINE_NEON_QDMULHQ_(name, T, R, N, WT, UWT, UT, width)         \
   QUARN_FUNCTION_ATTRIBUTES quarn_##R##_private                              \
@@ -62,7 +75,6 @@ QUARN_DEFINE_NEON_QDMULHQ_(quarn_neon_qdmulhq_lanes_s32_, int32x4, uint32x4, 4, 
     return r_;                                                               \
   }
 
-QUARN_DEFINE_NEON_QDMULH_SATURATE_(quarn_neon_qdmulh_saturate_u16x4_, uint16x4, uint16_t, 16)
 QUARN_DEFINE_NEON_QDMULH_SATURATE_(quarn_neon_qdmulh_saturate_u32x2_, uint32x2, uint32_t, 32)
 QUARN_DEFINE_NEON_QDMULH_SATURATE_(quarn_neon_qdmulh_saturate_u16x8_, uint16x8, uint16_t, 16)
 QUARN_DEFINE_NEON_QDMULH_SATURATE_(quarn_neon_qdmulh_saturate_u32x4_, uint32x4, uint32_t, 32)
@@ -114,9 +126,9 @@ quarn_neon_qdmulh_s16_(quarn_int16x4_t a, quarn_int16x4_t b, int rounding) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_movepi64_pi64(quarn_neon_qdmulh_epi16_(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b), rounding));
 #else
-  return quarn_int16x4_from_unsigned_private(quarn_neon_qdmulh_saturate_u16x4_(quarn_neon_qdmulh_half_s16_(
+  return quarn_int16x4_from_unsigned_private(quarn_neon_qdmulh_half_s16_(
       quarn_int16x4_to_lower_private_(quarn_int16x4_to_private(a)),
-      quarn_int16x4_to_lower_private_(quarn_int16x4_to_private(b)), rounding)));
+      quarn_int16x4_to_lower_private_(quarn_int16x4_to_private(b)), rounding));
 #endif
 }
 

@@ -12,6 +12,7 @@
   name(quarn_##T##_t a) {                                   \
     quarn_##T##_private a_ = quarn_##T##_to_private(a);     \
     W r = 0;                                                \
+    QUARN_REDUCTION_LOOP                                    \
     for (int i = 0; i < N; i++) {                           \
       r = QUARN_STATIC_CAST(W, r + a_.values[i]);           \
     }                                                       \

@@ -14,12 +14,18 @@
   name(quarn_##T##_t a) {                                   \
     quarn_##T##_private a_ = quarn_##T##_to_private(a);     \
     U r = 0;                                                \
+    QUARN_REDUCTION_LOOP                                    \
     for (int i = 0; i < N; i++) {                           \
       r = QUARN_STATIC_CAST(U, r + QUARN_STATIC_CAST(U, a_.values[i])); \
     }                                                       \
     return QUARN_STATIC_CAST(E, r);                         \
   }
 
+/* Starting at +0 only turns a -0 lane 0 into +0 (no later partial sum can
+ * be -0 then), so AArch64 gives the lanes that add as one vector op and
+ * starts at lane 0, which keeps the lanes in vector registers; x86 hosts
+ * keep the plain scalar chain, as short there. */
+#if defined(QUARN_NATIVE_SSE2)
 #define QUARN_DEFINE_VADDV_FLOAT_(name, T, E, N)            \
   QUARN_FUNCTION_ATTRIBUTES E                               \
   name(quarn_##T##_t a) {                                   \
@@ -31,6 +37,21 @@
     }                                                       \
     return r;                                               \
   }
+#else
+#define QUARN_DEFINE_VADDV_FLOAT_(name, T, E, N)            \
+  QUARN_FUNCTION_ATTRIBUTES E                               \
+  name(quarn_##T##_t a) {                                   \
+    quarn_##T##_private a_ = quarn_##T##_to_private(a);     \
+    E r;                                                    \
+    a_.values = a_.values + QUARN_STATIC_CAST(E, 0);        \
+    r = a_.values[0];                                       \
+    for (int i = 1; i < N; i++) {                           \
+      r += a_.values[i];                                    \
+      QUARN_ROUND_TO_TYPE(r);                               \
+    }                                                       \
+    return r;                                               \
+  }
+#endif
 
 QUARN_DEFINE_VADDV_INT_(quarn_vaddv_s8, int8x8, int8_t, uint8_t, 8)
 QUARN_DEFINE_VADDV_INT_(quarn_vaddv_s16, int16x4, int16_t, uint16_t, 4)

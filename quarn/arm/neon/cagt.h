@@ -1,7 +1,8 @@
 /* Lane masks of |a| > |b|: all ones where the magnitude of a is greater,
  * 0 elsewhere (a NaN in either operand gives 0).  The magnitudes are the
  * operands with their sign bits cleared, so neither sign matters.  The
- * vector forms apply the scalar form to every lane. */
+ * portable vector forms apply the scalar form to every lane, a loop that
+ * compilers turn into one facgt on AArch64. */
 #if !defined(QUARN_ARM_NEON_CAGT_H)
 #define QUARN_ARM_NEON_CAGT_H
 
@@ -9,46 +10,22 @@
 
 QUARN_FUNCTION_ATTRIBUTES uint32_t
 quarn_vcagts_f32(quarn_float32_t a, quarn_float32_t b) {
-  uint32_t a_bits, b_bits;
-  quarn_float32_t a_abs, b_abs;
-
-  memcpy(&a_bits, &a, sizeof(a_bits));
-  memcpy(&b_bits, &b, sizeof(b_bits));
-  a_bits &= UINT32_C(0x7FFFFFFF);
-  b_bits &= UINT32_C(0x7FFFFFFF);
-  memcpy(&a_abs, &a_bits, sizeof(a_abs));
-  memcpy(&b_abs, &b_bits, sizeof(b_abs));
-  return (a_abs > b_abs) ? UINT32_MAX : 0;
+  return (__builtin_fabsf(a) > __builtin_fabsf(b)) ? UINT32_MAX : 0;
 }
 
 QUARN_FUNCTION_ATTRIBUTES uint64_t
 quarn_vcagtd_f64(quarn_float64_t a, quarn_float64_t b) {
-  uint64_t a_bits, b_bits;
-  quarn_float64_t a_abs, b_abs;
-
-  memcpy(&a_bits, &a, sizeof(a_bits));
-  memcpy(&b_bits, &b, sizeof(b_bits));
-  a_bits &= UINT64_C(0x7FFFFFFFFFFFFFFF);
-  b_bits &= UINT64_C(0x7FFFFFFFFFFFFFFF);
-  memcpy(&a_abs, &a_bits, sizeof(a_abs));
-  memcpy(&b_abs, &b_bits, sizeof(b_abs));
-  return (a_abs > b_abs) ? UINT64_MAX : 0;
+  return (__builtin_fabs(a) > __builtin_fabs(b)) ? UINT64_MAX : 0;
 }
 
-QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_t
-quarn_vcagt_f32(quarn_float32x2_t a, quarn_float32x2_t b) {
-  quarn_float32x2_private a_ = quarn_float32x2_to_private(a), b_ = quarn_float32x2_to_private(b);
-  quarn_uint32x2_private r_;
-
-  QUARN_VECTORIZE
-  for (int i = 0; i < 2; i++) {
-    r_.values[i] = quarn_vcagts_f32(a_.values[i], b_.values[i]);
-  }
-  return quarn_uint32x2_from_private(r_);
-}
-
+/* Native: the sign bits masked off, then the ordered compare, which is
+ * false for a NaN like the scalar form. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_t
 quarn_vcagtq_f32(quarn_float32x4_t a, quarn_float32x4_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  __m128 m = _mm_castsi128_ps(_mm_set1_epi32(INT32_MAX));
+  return _mm_castps_si128(_mm_cmpgt_ps(_mm_and_ps(a, m), _mm_and_ps(b, m)));
+#else
   quarn_float32x4_private a_ = quarn_float32x4_to_private(a), b_ = quarn_float32x4_to_private(b);
   quarn_uint32x4_private r_;
 
@@ -57,10 +34,22 @@ quarn_vcagtq_f32(quarn_float32x4_t a, quarn_float32x4_t b) {
     r_.values[i] = quarn_vcagts_f32(a_.values[i], b_.values[i]);
   }
   return quarn_uint32x4_from_private(r_);
+#endif
 }
 
-/* Native: the sign bits masked off, then the ordered compare, which is
- * false for a NaN like the scalar form. */
+/* lane-wise: a 128-bit vector on 32-bit x86, whose low half is the result */
+QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_t
+quarn_vcagt_f32(quarn_float32x2_t a, quarn_float32x2_t b) {
+  quarn_float32x2_lanewise a_ = quarn_float32x2_to_lanewise_(a), b_ = quarn_float32x2_to_lanewise_(b);
+  quarn_uint32x2_lanewise r_;
+
+  QUARN_VECTORIZE
+  for (size_t i = 0; i < sizeof(r_.values) / sizeof(r_.values[0]); i++) {
+    r_.values[i] = quarn_vcagts_f32(a_.values[i], b_.values[i]);
+  }
+  return quarn_uint32x2_from_lanewise_(r_);
+}
+
 QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_t
 quarn_vcagtq_f64(quarn_float64x2_t a, quarn_float64x2_t b) {
 #if defined(QUARN_NATIVE_SSE2)

@@ -7,8 +7,6 @@
 #if !defined(QUARN_ARM_NEON_DOT_LANE_H)
 #define QUARN_ARM_NEON_DOT_LANE_H
 
-#include <string.h>
-
 #include "dot.h"
 
 /* The plain dot product with group `lane` of b, one 32-bit lane of it,
@@ -18,9 +16,9 @@
   name(quarn_##acc##_t r, quarn_##src##_t a, quarn_##src##_t b, int lane) {     \
     quarn_##src##_private b_ = quarn_##src##_to_private(b);                     \
     quarn_##view##_private lanes_;                                              \
-    memcpy(&lanes_, &b_, sizeof(lanes_));                                       \
+    lanes_.values = QUARN_REINTERPRET_CAST(__typeof__(lanes_.values), b_.values); \
     lanes_.values = (lanes_.values ^ lanes_.values) + lanes_.values[lane & ((groups) - 1)]; \
-    memcpy(&b_, &lanes_, sizeof(b_));                                           \
+    b_.values = QUARN_REINTERPRET_CAST(__typeof__(b_.values), lanes_.values);     \
     return dot(r, a, quarn_##src##_from_private(b_));                           \
   }
 

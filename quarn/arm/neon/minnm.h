@@ -8,17 +8,18 @@
 
 #include "types.h"
 
-/* The rule as one select: b where a > b or a is a NaN, else a. */
+/* The rule as one select: b where a > b or a is a NaN, else a.  Lane-wise, so
+ * 32-bit x86 runs it in one XMM register. */
 QUARN_FUNCTION_ATTRIBUTES quarn_float32x2_t
 quarn_vminnm_f32(quarn_float32x2_t a, quarn_float32x2_t b) {
-  quarn_float32x2_private a_ = quarn_float32x2_to_private(a), b_ = quarn_float32x2_to_private(b), r_;
+  quarn_float32x2_lanewise a_ = quarn_float32x2_to_lanewise_(a), b_ = quarn_float32x2_to_lanewise_(b), r_;
   __typeof__(a_.values == a_.values) m_;
 
   m_ = (a_.values > b_.values) | (a_.values != a_.values);
   r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
                                      (QUARN_REINTERPRET_CAST(__typeof__(m_), b_.values) & m_) |
                                      (QUARN_REINTERPRET_CAST(__typeof__(m_), a_.values) & ~m_));
-  return quarn_float32x2_from_private(r_);
+  return quarn_float32x2_from_lanewise_(r_);
 }
 
 /* One lane: the same rule on the scalar, which compiles shorter. */

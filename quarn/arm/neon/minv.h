@@ -40,6 +40,21 @@ quarn_vminv_step_float64x2_(quarn_float64x2_private x, quarn_float64x2_private y
   return x;
 }
 
+#if defined(QUARN_NATIVE_SSE2)
+/* The same step on x86: minps(y, x) is y where y < x, else x (also on a
+ * tie and where either is a NaN, as its second operand), so only a NaN y
+ * is missed, and setting all its bits gives a NaN there. */
+QUARN_FUNCTION_ATTRIBUTES __m128
+quarn_neon_minv_step_ps_(__m128 x, __m128 y) {
+  return _mm_or_ps(_mm_min_ps(y, x), _mm_cmpunord_ps(y, y));
+}
+
+QUARN_FUNCTION_ATTRIBUTES __m128d
+quarn_neon_minv_step_pd_(__m128d x, __m128d y) {
+  return _mm_or_pd(_mm_min_pd(y, x), _mm_cmpunord_pd(y, y));
+}
+#endif
+
 #define QUARN_VMINV_LANES_(T, E, N, start)                    \
   quarn_##T##_private a_ = quarn_##T##_to_private(a);       \
   E r = start;                                              \
@@ -57,8 +72,8 @@ quarn_vminv_step_float64x2_(quarn_float64x2_private x, quarn_float64x2_private y
 
 /* Plain SSE2 has no horizontal min: byte lanes fold onto lane 0 by
  * halving swaps (the 8-byte forms, whose upper half is zero, skip the
- * first fold), signed lanes with the sign bit flipped to unsigned order
- * (the 8-byte signed scan is as short as that already).  From SSE4.1 on the lane scan already becomes vector min. */
+ * first fold), signed lanes with the sign bit flipped to unsigned order.
+ * From SSE4.1 on the lane scan already becomes vector min. */
 #if defined(QUARN_NATIVE_SSE2_ONLY)
 QUARN_FUNCTION_ATTRIBUTES uint8_t
 quarn_neon_minv_epu8_(__m128i m, int full) {
@@ -79,7 +94,15 @@ quarn_neon_minv_epi8_(__m128i m, int full) {
 #endif
 
 
-QUARN_DEFINE_VMINV_INT_(quarn_vminv_s8, int8x8, int8_t, 8, INT8_MAX)
+QUARN_FUNCTION_ATTRIBUTES int8_t
+quarn_vminv_s8(quarn_int8x8_t a) {
+#if defined(QUARN_NATIVE_SSE2_ONLY)
+  return quarn_neon_minv_epi8_(_mm_movpi64_epi64(a), 0);
+#else
+  QUARN_VMINV_LANES_(int8x8, int8_t, 8, INT8_MAX);
+#endif
+}
+
 QUARN_DEFINE_VMINV_INT_(quarn_vminv_s16, int16x4, int16_t, 4, INT16_MAX)
 QUARN_DEFINE_VMINV_INT_(quarn_vminv_s32, int32x2, int32_t, 2, INT32_MAX)
 QUARN_FUNCTION_ATTRIBUTES uint8_t
@@ -96,10 +119,16 @@ QUARN_DEFINE_VMINV_INT_(quarn_vminv_u32, uint32x2, uint32_t, 2, UINT32_MAX)
 
 QUARN_FUNCTION_ATTRIBUTES quarn_float32_t
 quarn_vminv_f32(quarn_float32x2_t a) {
+#if defined(QUARN_NATIVE_SSE2_ONLY)
+  /* (from SSE4.1 on the portable form is as short) */
+  __m128 x = _mm_castsi128_ps(_mm_movpi64_epi64(a));
+  return _mm_cvtss_f32(quarn_neon_minv_step_ps_(x, _mm_shuffle_ps(x, x, _MM_SHUFFLE(3, 2, 0, 1))));
+#else
   quarn_float32x2_private a_ = quarn_float32x2_to_private(a), y_;
 
   y_.values = __builtin_shufflevector(a_.values, a_.values, 1, 0);
   return quarn_vminv_step_float32x2_(a_, y_).values[0];
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES int8_t
@@ -140,20 +169,29 @@ QUARN_DEFINE_VMINV_INT_(quarn_vminvq_u32, uint32x4, uint32_t, 4, UINT32_MAX)
 
 QUARN_FUNCTION_ATTRIBUTES quarn_float32_t
 quarn_vminvq_f32(quarn_float32x4_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  __m128 x = quarn_neon_minv_step_ps_(a, _mm_shuffle_ps(a, a, _MM_SHUFFLE(2, 3, 0, 1)));
+  return _mm_cvtss_f32(quarn_neon_minv_step_ps_(x, _mm_shuffle_ps(x, x, _MM_SHUFFLE(1, 0, 3, 2))));
+#else
   quarn_float32x4_private a_ = quarn_float32x4_to_private(a), y_;
 
   y_.values = __builtin_shufflevector(a_.values, a_.values, 1, 0, 3, 2);
   a_ = quarn_vminv_step_float32x4_(a_, y_);
   y_.values = __builtin_shufflevector(a_.values, a_.values, 2, 3, 0, 1);
   return quarn_vminv_step_float32x4_(a_, y_).values[0];
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_float64_t
 quarn_vminvq_f64(quarn_float64x2_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_cvtsd_f64(quarn_neon_minv_step_pd_(a, _mm_shuffle_pd(a, a, 1)));
+#else
   quarn_float64x2_private a_ = quarn_float64x2_to_private(a), y_;
 
   y_.values = __builtin_shufflevector(a_.values, a_.values, 1, 0);
   return quarn_vminv_step_float64x2_(a_, y_).values[0];
+#endif
 }
 
 #undef QUARN_DEFINE_VMINV_INT_

@@ -25,11 +25,7 @@ quarn_vmlal_s16(quarn_int32x4_t a, quarn_int16x4_t b, quarn_int16x4_t c) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int64x2_t
 quarn_vmlal_s32(quarn_int64x2_t a, quarn_int32x2_t b, quarn_int32x2_t c) {
-#if defined(QUARN_NATIVE_SSE2)
   return quarn_vaddq_s64(a, quarn_vmull_s32(b, c));
-#else
-  return quarn_vaddq_s64(a, quarn_x_vmulq_s64(quarn_vmovl_s32(b), quarn_vmovl_s32(c)));
-#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_t
@@ -48,11 +44,7 @@ quarn_vmlal_u16(quarn_uint32x4_t a, quarn_uint16x4_t b, quarn_uint16x4_t c) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_t
 quarn_vmlal_u32(quarn_uint64x2_t a, quarn_uint32x2_t b, quarn_uint32x2_t c) {
-#if defined(QUARN_NATIVE_SSE2)
   return quarn_vaddq_u64(a, quarn_vmull_u32(b, c));
-#else
-  return quarn_vaddq_u64(a, quarn_x_vmulq_u64(quarn_vmovl_u32(b), quarn_vmovl_u32(c)));
-#endif
 }
 
 #endif /* !defined(QUARN_ARM_NEON_MLAL_H) */

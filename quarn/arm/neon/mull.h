@@ -22,6 +22,35 @@ quarn_neon_mul_epi32_(__m128i a2, __m128i b2) {
 }
 #endif
 
+/* The widening products of one half of two 128-bit vectors (the lower, or
+ * with high the upper): a lane loop over all of both vectors, which
+ * compilers vectorize into one smull/umull or smull2/umull2 (pmuldq or
+ * pmuludq and a shuffle on x86) and never widen lane by lane.  A 64-bit
+ * operand comes in as the lower half of an unspecified 128-bit vector. */
+#define QUARN_DEFINE_NEON_MULL_HALF_(name, W, T, N, WT)                       \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##W##_private                               \
+  name(quarn_##T##_private a_, quarn_##T##_private b_, int high) {            \
+    WT all[2 * N];                                                            \
+    quarn_##W##_private r_;                                                   \
+    QUARN_VECTORIZE                                                           \
+    for (int i = 0; i < 2 * N; i++) {                                         \
+      all[i] = QUARN_STATIC_CAST(WT, QUARN_STATIC_CAST(WT, a_.values[i]) * QUARN_STATIC_CAST(WT, b_.values[i])); \
+    }                                                                         \
+    for (int i = 0; i < N; i++) {                                             \
+      r_.values[i] = all[(high ? N : 0) + i];                                 \
+    }                                                                         \
+    return r_;                                                                \
+  }
+
+QUARN_DEFINE_NEON_MULL_HALF_(quarn_neon_mull_half_s8_, int16x8, int8x16, 8, int16_t)
+QUARN_DEFINE_NEON_MULL_HALF_(quarn_neon_mull_half_s16_, int32x4, int16x8, 4, int32_t)
+QUARN_DEFINE_NEON_MULL_HALF_(quarn_neon_mull_half_s32_, int64x2, int32x4, 2, int64_t)
+QUARN_DEFINE_NEON_MULL_HALF_(quarn_neon_mull_half_u8_, uint16x8, uint8x16, 8, uint16_t)
+QUARN_DEFINE_NEON_MULL_HALF_(quarn_neon_mull_half_u16_, uint32x4, uint16x8, 4, uint32_t)
+QUARN_DEFINE_NEON_MULL_HALF_(quarn_neon_mull_half_u32_, uint64x2, uint32x4, 2, uint64_t)
+
+#undef QUARN_DEFINE_NEON_MULL_HALF_
+
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x8_t
 quarn_vmull_s8(quarn_int8x8_t a, quarn_int8x8_t b) {
   return quarn_vmulq_s16(quarn_vmovl_s8(a), quarn_vmovl_s8(b));
@@ -33,7 +62,9 @@ quarn_vmull_s16(quarn_int16x4_t a, quarn_int16x4_t b) {
   __m128i a128 = _mm_movpi64_epi64(a), b128 = _mm_movpi64_epi64(b);
   return _mm_unpacklo_epi16(_mm_mullo_epi16(a128, b128), _mm_mulhi_epi16(a128, b128));
 #else
-  return quarn_vmulq_s32(quarn_vmovl_s16(a), quarn_vmovl_s16(b));
+  return quarn_int32x4_from_private(quarn_neon_mull_half_s16_(
+      quarn_int16x4_to_lower_private_(quarn_int16x4_to_private(a)),
+      quarn_int16x4_to_lower_private_(quarn_int16x4_to_private(b)), 0));
 #endif
 }
 
@@ -41,9 +72,11 @@ QUARN_FUNCTION_ATTRIBUTES quarn_int64x2_t
 quarn_vmull_s32(quarn_int32x2_t a, quarn_int32x2_t b) {
 #if defined(QUARN_NATIVE_SSE2_ONLY)
   __m128i a128 = _mm_movpi64_epi64(a), b128 = _mm_movpi64_epi64(b);
-  return quarn_neon_mul_epi32_(_mm_unpacklo_epi32(a128, a128), _mm_unpacklo_epi32(b128, b128));
+  return quarn_neon_mul_epi32_(_mm_shuffle_epi32(a128, _MM_SHUFFLE(1, 1, 0, 0)), _mm_shuffle_epi32(b128, _MM_SHUFFLE(1, 1, 0, 0)));
 #else
-  return quarn_x_vmulq_s64(quarn_vmovl_s32(a), quarn_vmovl_s32(b));
+  return quarn_int64x2_from_private(quarn_neon_mull_half_s32_(
+      quarn_int32x2_to_lower_private_(quarn_int32x2_to_private(a)),
+      quarn_int32x2_to_lower_private_(quarn_int32x2_to_private(b)), 0));
 #endif
 }
 
@@ -68,7 +101,9 @@ quarn_vmull_u32(quarn_uint32x2_t a, quarn_uint32x2_t b) {
   __m128i a128 = _mm_movpi64_epi64(a), b128 = _mm_movpi64_epi64(b);
   return _mm_mul_epu32(_mm_unpacklo_epi32(a128, a128), _mm_unpacklo_epi32(b128, b128));
 #else
-  return quarn_x_vmulq_u64(quarn_vmovl_u32(a), quarn_vmovl_u32(b));
+  return quarn_uint64x2_from_private(quarn_neon_mull_half_u32_(
+      quarn_uint32x2_to_lower_private_(quarn_uint32x2_to_private(a)),
+      quarn_uint32x2_to_lower_private_(quarn_uint32x2_to_private(b)), 0));
 #endif
 }
 

@@ -4,7 +4,7 @@
 #if !defined(QUARN_ARM_NEON_QDMULL_H)
 #define QUARN_ARM_NEON_QDMULL_H
 
-#include "types.h"
+#include "mull.h"
 
 QUARN_FUNCTION_ATTRIBUTES int32_t
 quarn_vqdmullh_s16(int16_t a, int16_t b) {
@@ -25,6 +25,25 @@ quarn_vqdmulls_s32(int32_t a, int32_t b) {
   return mul * 2;
 }
 
+/* The exact product (mull.h) doubled in the unsigned view.  Only 2^(2w-2),
+ * the lane minimum squared, overflows there: the sign changes, and one
+ * off the wrapped lane minimum is the maximum. */
+#define QUARN_DEFINE_NEON_QDMULL_DOUBLE_(name, W)                            \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##W##_t                                    \
+  name(quarn_##W##_t product) {                                              \
+    quarn_u##W##_private p_ = quarn_##W##_to_unsigned_private(product), r_;  \
+    quarn_##W##_private x_;                                                  \
+    r_.values = p_.values + p_.values;                                       \
+    x_.values = QUARN_REINTERPRET_CAST(__typeof__(x_.values), r_.values ^ p_.values); \
+    r_.values += QUARN_REINTERPRET_CAST(__typeof__(r_.values), x_.values < 0); \
+    return quarn_##W##_from_unsigned_private(r_);                            \
+  }
+
+QUARN_DEFINE_NEON_QDMULL_DOUBLE_(quarn_neon_qdmull_double_s32_, int32x4)
+QUARN_DEFINE_NEON_QDMULL_DOUBLE_(quarn_neon_qdmull_double_s64_, int64x2)
+
+#undef QUARN_DEFINE_NEON_QDMULL_DOUBLE_
+
 QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
 quarn_vqdmull_s16(quarn_int16x4_t a, quarn_int16x4_t b) {
 #if defined(QUARN_NATIVE_SSE2)
@@ -34,31 +53,19 @@ quarn_vqdmull_s16(quarn_int16x4_t a, quarn_int16x4_t b) {
   __m128i p = _mm_unpacklo_epi16(_mm_mullo_epi16(a128, b128), _mm_mulhi_epi16(a128, b128));
   return _mm_add_epi32(_mm_add_epi32(p, p), _mm_cmpeq_epi32(p, _mm_set1_epi32(INT32_C(0x40000000))));
 #else
-  quarn_int16x4_private a_ = quarn_int16x4_to_private(a), b_ = quarn_int16x4_to_private(b);
-  quarn_int32x4_private r_;
-
-  /* plain arithmetic, which compilers vectorize: the product fits, and
-   * only 2^30 (the lane minimum squared) cannot double */
-  QUARN_VECTORIZE
-  for (int i = 0; i < 4; i++) {
-    int32_t p = QUARN_STATIC_CAST(int32_t, a_.values[i]) * b_.values[i];
-    r_.values[i] = (p == INT32_C(0x40000000)) ? INT32_MAX : QUARN_STATIC_CAST(int32_t, QUARN_STATIC_CAST(uint32_t, p) << 1);
-  }
-  return quarn_int32x4_from_private(r_);
+  return quarn_neon_qdmull_double_s32_(quarn_vmull_s16(a, b));
 #endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int64x2_t
 quarn_vqdmull_s32(quarn_int32x2_t a, quarn_int32x2_t b) {
-  quarn_int32x2_private a_ = quarn_int32x2_to_private(a), b_ = quarn_int32x2_to_private(b);
-  quarn_int64x2_private r_;
-
-  QUARN_VECTORIZE
-  for (int i = 0; i < 2; i++) {
-    int64_t p = QUARN_STATIC_CAST(int64_t, a_.values[i]) * b_.values[i];
-    r_.values[i] = (p == INT64_C(0x4000000000000000)) ? INT64_MAX : QUARN_STATIC_CAST(int64_t, QUARN_STATIC_CAST(uint64_t, p) << 1);
-  }
-  return quarn_int64x2_from_private(r_);
+#if defined(QUARN_NATIVE_SSE2_ONLY)
+  /* no 64-bit compare: the sign change spread from the upper halves */
+  __m128i p = quarn_vmull_s32(a, b), r = _mm_add_epi64(p, p);
+  return _mm_add_epi64(r, _mm_shuffle_epi32(_mm_srai_epi32(_mm_xor_si128(r, p), 31), _MM_SHUFFLE(3, 3, 1, 1)));
+#else
+  return quarn_neon_qdmull_double_s64_(quarn_vmull_s32(a, b));
+#endif
 }
 
 #endif /* !defined(QUARN_ARM_NEON_QDMULL_H) */

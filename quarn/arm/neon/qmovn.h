@@ -38,22 +38,27 @@ quarn_vqmovnd_u64(uint64_t a) {
   return (a > UINT32_MAX) ? UINT32_MAX : QUARN_STATIC_CAST(uint32_t, a);
 }
 
-/* Lanes clamped to [lo, hi] as a whole vector (compare and select), so
- * the narrowing conversion after it keeps every value. */
-#define QUARN_DEFINE_NEON_CLAMP_(name, W, E)                                  \
+/* Lanes clamped to [lo, hi], so the narrowing conversion after it keeps
+ * every value: a lane loop of plain minimum and maximum, which compilers
+ * turn into the vector smax/smin (umin) where the target has them and into
+ * compare and select elsewhere. */
+#define QUARN_DEFINE_NEON_CLAMP_(name, W, E, N)                               \
   QUARN_FUNCTION_ATTRIBUTES quarn_##W##_private                               \
   name(quarn_##W##_private a_, E lo, E hi) {                                  \
-    __typeof__(a_.values) over = QUARN_REINTERPRET_CAST(__typeof__(a_.values), a_.values > hi), \
-                          under = QUARN_REINTERPRET_CAST(__typeof__(a_.values), a_.values < lo); \
-    a_.values = (a_.values & ~over) | (hi & over);                            \
-    a_.values = (a_.values & ~under) | (lo & under);                          \
+    QUARN_VECTORIZE                                                           \
+    for (int i = 0; i < N; i++) {                                             \
+      E v = a_.values[i];                                                     \
+      v = (v < lo) ? lo : v;                                                  \
+      a_.values[i] = (v > hi) ? hi : v;                                       \
+    }                                                                         \
     return a_;                                                                \
   }
 
-QUARN_DEFINE_NEON_CLAMP_(quarn_neon_clamp_s16_, int16x8, int16_t)
-QUARN_DEFINE_NEON_CLAMP_(quarn_neon_clamp_s32_, int32x4, int32_t)
-QUARN_DEFINE_NEON_CLAMP_(quarn_neon_clamp_s64_, int64x2, int64_t)
-QUARN_DEFINE_NEON_CLAMP_(quarn_neon_clamp_u16_, uint16x8, uint16_t)
+QUARN_DEFINE_NEON_CLAMP_(quarn_neon_clamp_s16_, int16x8, int16_t, 8)
+QUARN_DEFINE_NEON_CLAMP_(quarn_neon_clamp_s32_, int32x4, int32_t, 4)
+QUARN_DEFINE_NEON_CLAMP_(quarn_neon_clamp_s64_, int64x2, int64_t, 2)
+QUARN_DEFINE_NEON_CLAMP_(quarn_neon_clamp_u16_, uint16x8, uint16_t, 8)
+QUARN_DEFINE_NEON_CLAMP_(quarn_neon_clamp_u32_, uint32x4, uint32_t, 4)
 
 #undef QUARN_DEFINE_NEON_CLAMP_
 
@@ -106,20 +111,18 @@ quarn_vqmovn_u16(quarn_uint16x8_t a) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_t
 quarn_vqmovn_u32(quarn_uint32x4_t a) {
+#if defined(QUARN_NATIVE_SSE2_ONLY)
   /* a lane with any upper bit set becomes all ones below: the maximum
    * once cut (one shift and a compare with zero, where x86 has no
-   * unsigned compare) */
-#if defined(QUARN_NATIVE_SSE2_ONLY)
-  /* the low halves then sign-extended, so the signed pack keeps them */
+   * unsigned compare); the low halves then sign-extended, so the signed
+   * pack keeps them */
   __m128i zero = _mm_setzero_si128();
   __m128i r = _mm_or_si128(a, _mm_cmpeq_epi32(_mm_cmpeq_epi32(_mm_srli_epi32(a, 16), zero), zero));
   r = _mm_srai_epi32(_mm_slli_epi32(r, 16), 16);
   return _mm_movepi64_pi64(_mm_packs_epi32(r, r));
 #else
-  quarn_uint32x4_private a_ = quarn_uint32x4_to_private(a);
-
-  a_.values |= QUARN_REINTERPRET_CAST(__typeof__(a_.values), (a_.values >> 16) != 0);
-  return quarn_vmovn_u32(quarn_uint32x4_from_private(a_));
+  return quarn_vmovn_u32(quarn_uint32x4_from_private(
+      quarn_neon_clamp_u32_(quarn_uint32x4_to_private(a), 0, UINT16_MAX)));
 #endif
 }
 

@@ -398,4 +398,20 @@ QUARN_DEFINE_FROM_LANEWISE_(quarn_float64x2_from_unsigned_lanewise_, float64x2, 
 #undef QUARN_DEFINE_TO_LANEWISE_
 #undef QUARN_DEFINE_FROM_LANEWISE_
 
+/* A 64-bit private view as the lower half of the 128-bit one, the upper
+ * lanes left unspecified (no instruction at all where the value already
+ * sits in a 128-bit register): for lane loops that compilers vectorize
+ * only over a whole 128-bit vector, such as widening products. */
+#define QUARN_DEFINE_TO_LOWER_(name, T, W, ...)                 \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##W##_private                 \
+  name(quarn_##T##_private value) {                             \
+    quarn_##W##_private to;                                     \
+    to.values = __builtin_shufflevector(value.values, value.values, __VA_ARGS__); \
+    return to;                                                  \
+  }
+QUARN_DEFINE_TO_LOWER_(quarn_int16x4_to_lower_private_, int16x4, int16x8, 0, 1, 2, 3, -1, -1, -1, -1)
+QUARN_DEFINE_TO_LOWER_(quarn_int32x2_to_lower_private_, int32x2, int32x4, 0, 1, -1, -1)
+QUARN_DEFINE_TO_LOWER_(quarn_uint32x2_to_lower_private_, uint32x2, uint32x4, 0, 1, -1, -1)
+#undef QUARN_DEFINE_TO_LOWER_
+
 #endif /* !defined(QUARN_ARM_NEON_TYPES_H) */

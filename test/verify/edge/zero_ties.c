@@ -2,10 +2,13 @@
  * instructions give +0 or -0 by their own rule, so the differential checks
  * accept either.  maxv and minv keep the first of tied lanes; maxnm and
  * minnm keep `a` on a tie, except the native q forms, which keep `b` (the
- * host's max and min return their second operand on a tie).  The results
- * are compared bit for bit, so a sign that moves is caught.
+ * host's max and min return their second operand on a tie).  addv sums from
+ * +0, so a sum of zeros is +0 where the instruction's pairwise sum of -0
+ * lanes is -0.  The results are compared bit for bit, so a sign that moves
+ * is caught.
  *
  * Inputs reach the calls through a volatile copy, so nothing is folded. */
+#include "quarn/arm/neon/addv.h"
 #include "quarn/arm/neon/ld1.h"
 #include "quarn/arm/neon/st1.h"
 #include "quarn/arm/neon/maxv.h"
@@ -137,12 +140,44 @@ test_quarn_nm_zero_ties(void) {
 }
 
 #undef Q_KEEPS_B_
+
+/* Float sums of zeros: +0 whatever the signs of the lanes, also where
+ * nonzero lanes cancel; a lone nonzero lane comes back unchanged. */
+static int
+test_quarn_vaddv_zero_sums(void) {
+  static const struct {
+    quarn_float32 a[4];
+    quarn_float32 r;
+  } rows[] = {
+    { { N_, N_, N_, N_ }, P_ },
+    { { N_, N_, P_, N_ }, P_ },
+    { { P_, N_, N_, N_ }, P_ },
+    { { -1.0f, 1.0f, N_, N_ }, P_ },
+    { { N_, -2.0f, N_, N_ }, -2.0f },
+  };
+
+  for (size_t i = 0; i < QUARN_TEST_ARRAY_LEN(rows); i++) {
+    quarn_float32 a[4];
+    quarn_float64 d[2];
+    copy_f32(a, rows[i].a, 4);
+    d[0] = a[0];
+    d[1] = a[1];
+    copy_f64(d, d, 2);
+    quarn_assert_equal_u32(bits_f32(quarn_vaddvq_f32(quarn_vld1q_f32(a))), bits_f32(rows[i].r));
+    /* the first two lanes alone hold the same sum */
+    quarn_assert_equal_u32(bits_f32(quarn_vaddv_f32(quarn_vld1_f32(a))), bits_f32(rows[i].r));
+    quarn_assert_equal_u64(bits_f64(quarn_vaddvq_f64(quarn_vld1q_f64(d))), bits_f64(rows[i].r));
+  }
+  return 0;
+}
+
 #undef P_
 #undef N_
 
 static const test_suite_entry test_suite_tests[] = {
   { test_quarn_vmaxv_vminv_zero_ties, "vmaxv vminv zero ties" },
   { test_quarn_nm_zero_ties, "maxnm minnm zero ties" },
+  { test_quarn_vaddv_zero_sums, "vaddv zero sums" },
 };
 
 #include "test/arm/neon/test-neon-footer.h"

@@ -25,9 +25,11 @@ quarn_vmovl_s8(quarn_int8x8_t a) {
 #endif
 }
 
+/* From SSE4.1 on the compilers make the lane loops of vmovl_s16, vmovl_s32
+ * and vmovl_u32 one pmovsx/pmovzx; the SSE2 forms stand in below that. */
 QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
 quarn_vmovl_s16(quarn_int16x4_t a) {
-#if defined(QUARN_NATIVE_SSE2)
+#if defined(QUARN_NATIVE_SSE2_ONLY)
   __m128i a128 = _mm_movpi64_epi64(a);
   return _mm_srai_epi32(_mm_unpacklo_epi16(a128, a128), 16);
 #else
@@ -44,7 +46,7 @@ quarn_vmovl_s16(quarn_int16x4_t a) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int64x2_t
 quarn_vmovl_s32(quarn_int32x2_t a) {
-#if defined(QUARN_NATIVE_SSE2)
+#if defined(QUARN_NATIVE_SSE2_ONLY)
   __m128i a128 = _mm_movpi64_epi64(a);
   /* the sign mask (0 > a) supplies the upper halves */
   return _mm_unpacklo_epi32(a128, _mm_cmpgt_epi32(_mm_setzero_si128(), a128));
@@ -97,7 +99,7 @@ quarn_vmovl_u16(quarn_uint16x4_t a) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_t
 quarn_vmovl_u32(quarn_uint32x2_t a) {
-#if defined(QUARN_NATIVE_SSE2)
+#if defined(QUARN_NATIVE_SSE2_ONLY)
   __m128i a128 = _mm_movpi64_epi64(a);
   return _mm_unpacklo_epi32(a128, _mm_setzero_si128());
 #else

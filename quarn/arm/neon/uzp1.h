@@ -16,10 +16,11 @@
     return quarn_##T##_from_private(r_);                                                     \
   }
 
-/* 8- and 16-bit lanes on x86 with SSSE3: gcc makes the two-vector shuffle an
- * and-mask and a pack and builds the mask from a general register; a byte
- * shuffle of each operand alone (its even lanes to its low half) and a join
- * of the two low halves is shorter.  Elsewhere the one shuffle. */
+/* 8- and 16-bit lanes on x86 with SSSE3: gcc makes the two-vector shuffle
+ * an and-mask and a pack, and with AVX2 builds the mask from a general
+ * register; a byte shuffle of each operand alone (its even lanes to its low
+ * half) and a join of the two low halves is shorter.  Elsewhere the one
+ * shuffle. */
 #if defined(QUARN_NATIVE_SSE2) && !defined(QUARN_NATIVE_SSE2_NO_BYTE_SHUFFLE)
 #  define QUARN_DEFINE_VUZP1_Q_(name, T, sfx, ...)                                       \
   QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                                \
@@ -40,11 +41,11 @@ QUARN_DEFINE_VUZP1_(quarn_vuzp1_f32, float32x2, 0, 2)
 QUARN_DEFINE_VUZP1_(quarn_vuzp1_s32, int32x2, 0, 2)
 QUARN_DEFINE_VUZP1_(quarn_vuzp1_u32, uint32x2, 0, 2)
 
-QUARN_DEFINE_VUZP1_Q_(quarn_vuzp1q_s16_shuffle_, int16x8, s16, 0, 2, 4, 6, 8, 10, 12, 14)
-
 QUARN_DEFINE_VUZP1_(quarn_vuzp1q_f32, float32x4, 0, 2, 4, 6)
 QUARN_DEFINE_VUZP1_(quarn_vuzp1q_f64, float64x2, 0, 2)
 QUARN_DEFINE_VUZP1_Q_(quarn_vuzp1q_s8, int8x16, s8, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30)
+
+QUARN_DEFINE_VUZP1_Q_(quarn_vuzp1q_s16_shuffle_, int16x8, s16, 0, 2, 4, 6, 8, 10, 12, 14)
 
 /* SSE2 alone has no byte shuffle: the low half of each 32-bit lane,
  * sign-extended, passes the signed pack unchanged. */

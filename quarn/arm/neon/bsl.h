@@ -8,9 +8,16 @@
 #include "eor.h"
 #include "reinterpret.h"
 
+/* one expression on the lane-wise views: 32-bit x86 then keeps the three
+ * operations in one XMM register, with no re-zeroing of the upper half
+ * between them */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
 quarn_vbsl_u8(quarn_uint8x8_t a, quarn_uint8x8_t b, quarn_uint8x8_t c) {
-  return quarn_veor_u8(c, quarn_vand_u8(quarn_veor_u8(b, c), a));
+  quarn_uint8x8_lanewise a_ = quarn_uint8x8_to_lanewise_(a), b_ = quarn_uint8x8_to_lanewise_(b),
+                         c_ = quarn_uint8x8_to_lanewise_(c), r_;
+
+  r_.values = c_.values ^ ((b_.values ^ c_.values) & a_.values);
+  return quarn_uint8x8_from_lanewise_(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t

@@ -2,6 +2,7 @@
 #if !defined(QUARN_ARM_NEON_DUP_N_H)
 #define QUARN_ARM_NEON_DUP_N_H
 
+#include "get_low.h"
 #include "reinterpret.h"
 
 /* value - 0 is value in every lane (-0.0 too), and compilers make the
@@ -14,11 +15,9 @@
     r_.values = value - r_.values;           \
     return quarn_##T##_from_private(r_);     \
   }
-QUARN_DEFINE_VDUP_N_(quarn_vdup_n_s8, int8_t, int8x8)
 QUARN_DEFINE_VDUP_N_(quarn_vdup_n_s16, int16_t, int16x4)
 QUARN_DEFINE_VDUP_N_(quarn_vdup_n_s32, int32_t, int32x2)
 QUARN_DEFINE_VDUP_N_(quarn_vdup_n_s64, int64_t, int64x1)
-QUARN_DEFINE_VDUP_N_(quarn_vdup_n_u8, uint8_t, uint8x8)
 QUARN_DEFINE_VDUP_N_(quarn_vdup_n_u16, uint16_t, uint16x4)
 QUARN_DEFINE_VDUP_N_(quarn_vdup_n_u32, uint32_t, uint32x2)
 QUARN_DEFINE_VDUP_N_(quarn_vdup_n_u64, uint64_t, uint64x1)
@@ -69,6 +68,27 @@ quarn_vdupq_n_u64(uint64_t value) {
 }
 
 #undef QUARN_DEFINE_VDUP_N_
+
+/* After the q forms they use: on x86 the 8-byte broadcast is the low half of
+ * the 16-byte one (a byte broadcast with AVX2; gcc builds the 8-byte vector
+ * from a 16-bit pair instead).  The signed form broadcasts the same bits. */
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
+quarn_vdup_n_u8(uint8_t value) {
+#if defined(QUARN_NATIVE_SSE2)
+  return quarn_vget_low_u8(quarn_vdupq_n_u8(value));
+#else
+  quarn_uint8x8_private r_;
+
+  memset(&r_, 0, sizeof(r_));
+  r_.values = value - r_.values;
+  return quarn_uint8x8_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
+quarn_vdup_n_s8(int8_t value) {
+  return quarn_vreinterpret_s8_u8(quarn_vdup_n_u8(QUARN_STATIC_CAST(uint8_t, value)));
+}
 
 /* Float lanes broadcast their bits as unsigned lanes: no float arithmetic,
  * so a host that keeps floats wider (x87) has nothing to round. */

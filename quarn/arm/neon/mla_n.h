@@ -32,34 +32,34 @@ quarn_vmla_n_f32(quarn_float32x2_t a, quarn_float32x2_t b, quarn_float32 c) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t
 quarn_vmla_n_s16(quarn_int16x4_t a, quarn_int16x4_t b, int16_t c) {
-  quarn_uint16x4_private a_ = quarn_int16x4_to_unsigned_private(a), b_ = quarn_int16x4_to_unsigned_private(b), r_;
+  quarn_uint16x4_lanewise a_ = quarn_int16x4_to_unsigned_lanewise_(a), b_ = quarn_int16x4_to_unsigned_lanewise_(b), r_;
 
   r_.values = a_.values + b_.values * QUARN_STATIC_CAST(uint16_t, c);
-  return quarn_int16x4_from_unsigned_private(r_);
+  return quarn_int16x4_from_unsigned_lanewise_(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
 quarn_vmla_n_s32(quarn_int32x2_t a, quarn_int32x2_t b, int32_t c) {
-  quarn_uint32x2_private a_ = quarn_int32x2_to_unsigned_private(a), b_ = quarn_int32x2_to_unsigned_private(b), r_;
+  quarn_uint32x2_lanewise a_ = quarn_int32x2_to_unsigned_lanewise_(a), b_ = quarn_int32x2_to_unsigned_lanewise_(b), r_;
 
   r_.values = a_.values + b_.values * QUARN_STATIC_CAST(uint32_t, c);
-  return quarn_int32x2_from_unsigned_private(r_);
+  return quarn_int32x2_from_unsigned_lanewise_(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_t
 quarn_vmla_n_u16(quarn_uint16x4_t a, quarn_uint16x4_t b, uint16_t c) {
-  quarn_uint16x4_private a_ = quarn_uint16x4_to_private(a), b_ = quarn_uint16x4_to_private(b), r_;
+  quarn_uint16x4_lanewise a_ = quarn_uint16x4_to_lanewise_(a), b_ = quarn_uint16x4_to_lanewise_(b), r_;
 
   r_.values = a_.values + b_.values * c;
-  return quarn_uint16x4_from_private(r_);
+  return quarn_uint16x4_from_lanewise_(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_t
 quarn_vmla_n_u32(quarn_uint32x2_t a, quarn_uint32x2_t b, uint32_t c) {
-  quarn_uint32x2_private a_ = quarn_uint32x2_to_private(a), b_ = quarn_uint32x2_to_private(b), r_;
+  quarn_uint32x2_lanewise a_ = quarn_uint32x2_to_lanewise_(a), b_ = quarn_uint32x2_to_lanewise_(b), r_;
 
   r_.values = a_.values + b_.values * c;
-  return quarn_uint32x2_from_private(r_);
+  return quarn_uint32x2_from_lanewise_(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_float32x4_t

@@ -25,6 +25,8 @@ quarn_vmovl_s8(quarn_int8x8_t a) {
 #endif
 }
 
+/* From SSE4.1 on the compilers make the lane loops of vmovl_s16, vmovl_s32
+ * and vmovl_u32 one pmovsx/pmovzx; the SSE2 forms stand in below that. */
 QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
 quarn_vmovl_s16(quarn_int16x4_t a) {
 #if defined(QUARN_NATIVE_SSE2_ONLY)

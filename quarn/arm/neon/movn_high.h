@@ -4,103 +4,37 @@
 #if !defined(QUARN_ARM_NEON_MOVN_HIGH_H)
 #define QUARN_ARM_NEON_MOVN_HIGH_H
 
-#include "types.h"
+#include "combine.h"
+#include "movn.h"
 
-/* Portable: a narrowed as a whole vector, then r and it joined. */
-QUARN_FUNCTION_ATTRIBUTES quarn_int8x16_t
-quarn_vmovn_high_s16(quarn_int8x8_t r, quarn_int16x8_t a) {
-#if defined(QUARN_NATIVE_SSE2)
-  __m128i low = _mm_and_si128(a, _mm_set1_epi16(0xFF));
-  return _mm_unpacklo_epi64(_mm_movpi64_epi64(r), _mm_packus_epi16(low, low));
-#else
-  quarn_int8x8_private n_;
-  quarn_int8x16_private r_;
+/* r joined with the narrowed a: vmovn holds each host's best narrowing. */
+#define QUARN_DEFINE_VMOVN_HIGH_(name, narrow, Q, wide, nsfx, wsfx)          \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##Q##_t                                   \
+  name(quarn_##narrow##_t r, quarn_##wide##_t a) {                          \
+    return quarn_vcombine_##nsfx(r, quarn_vmovn_##wsfx(a));                 \
+  }
+QUARN_DEFINE_VMOVN_HIGH_(quarn_vmovn_high_s16, int8x8, int8x16, int16x8, s8, s16)
+QUARN_DEFINE_VMOVN_HIGH_(quarn_vmovn_high_s32, int16x4, int16x8, int32x4, s16, s32)
+QUARN_DEFINE_VMOVN_HIGH_(quarn_vmovn_high_u16, uint8x8, uint8x16, uint16x8, u8, u16)
+QUARN_DEFINE_VMOVN_HIGH_(quarn_vmovn_high_u32, uint16x4, uint16x8, uint32x4, u16, u32)
+#undef QUARN_DEFINE_VMOVN_HIGH_
 
-  n_.values = __builtin_convertvector(quarn_int16x8_to_private(a).values, __typeof__(n_.values));
-  r_.values = __builtin_shufflevector(quarn_int8x8_to_private(r).values, n_.values,
-                                      0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-  return quarn_int8x16_from_private(r_);
-#endif
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_int16x8_t
-quarn_vmovn_high_s32(quarn_int16x4_t r, quarn_int32x4_t a) {
-#if defined(QUARN_NATIVE_SSE2)
-  /* the low halves sign-extended, so the saturating pack keeps them */
-  __m128i low = _mm_srai_epi32(_mm_slli_epi32(a, 16), 16);
-  return _mm_unpacklo_epi64(_mm_movpi64_epi64(r), _mm_packs_epi32(low, low));
-#else
-  quarn_int16x4_private n_;
-  quarn_int16x8_private r_;
-
-  n_.values = __builtin_convertvector(quarn_int32x4_to_private(a).values, __typeof__(n_.values));
-  r_.values = __builtin_shufflevector(quarn_int16x4_to_private(r).values, n_.values,
-                                      0, 1, 2, 3, 4, 5, 6, 7);
-  return quarn_int16x8_from_private(r_);
-#endif
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
-quarn_vmovn_high_s64(quarn_int32x2_t r, quarn_int64x2_t a) {
-#if defined(QUARN_NATIVE_SSE2)
-  return _mm_unpacklo_epi64(_mm_movpi64_epi64(r), _mm_shuffle_epi32(a, _MM_SHUFFLE(2, 0, 2, 0)));
-#else
-  quarn_int32x2_private n_;
-  quarn_int32x4_private r_;
-
-  n_.values = __builtin_convertvector(quarn_int64x2_to_private(a).values, __typeof__(n_.values));
-  r_.values = __builtin_shufflevector(quarn_int32x2_to_private(r).values, n_.values,
-                                      0, 1, 2, 3);
-  return quarn_int32x4_from_private(r_);
-#endif
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t
-quarn_vmovn_high_u16(quarn_uint8x8_t r, quarn_uint16x8_t a) {
-#if defined(QUARN_NATIVE_SSE2)
-  __m128i low = _mm_and_si128(a, _mm_set1_epi16(0xFF));
-  return _mm_unpacklo_epi64(_mm_movpi64_epi64(r), _mm_packus_epi16(low, low));
-#else
-  quarn_uint8x8_private n_;
-  quarn_uint8x16_private r_;
-
-  n_.values = __builtin_convertvector(quarn_uint16x8_to_private(a).values, __typeof__(n_.values));
-  r_.values = __builtin_shufflevector(quarn_uint8x8_to_private(r).values, n_.values,
-                                      0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-  return quarn_uint8x16_from_private(r_);
-#endif
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_t
-quarn_vmovn_high_u32(quarn_uint16x4_t r, quarn_uint32x4_t a) {
-#if defined(QUARN_NATIVE_SSE2)
-  /* the low halves sign-extended, so the saturating pack keeps them */
-  __m128i low = _mm_srai_epi32(_mm_slli_epi32(a, 16), 16);
-  return _mm_unpacklo_epi64(_mm_movpi64_epi64(r), _mm_packs_epi32(low, low));
-#else
-  quarn_uint16x4_private n_;
-  quarn_uint16x8_private r_;
-
-  n_.values = __builtin_convertvector(quarn_uint32x4_to_private(a).values, __typeof__(n_.values));
-  r_.values = __builtin_shufflevector(quarn_uint16x4_to_private(r).values, n_.values,
-                                      0, 1, 2, 3, 4, 5, 6, 7);
-  return quarn_uint16x8_from_private(r_);
-#endif
-}
-
+/* 64-bit lanes: where 8-byte vectors compute as 128-bit ones (32-bit x86)
+ * the even 32-bit lanes of a go beside r directly, one register move
+ * shorter there than the join.  The signed form comes after it. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_t
 quarn_vmovn_high_u64(quarn_uint32x2_t r, quarn_uint64x2_t a) {
-#if defined(QUARN_NATIVE_SSE2)
+#if defined(QUARN_VECTOR64_AS_128)
   return _mm_unpacklo_epi64(_mm_movpi64_epi64(r), _mm_shuffle_epi32(a, _MM_SHUFFLE(2, 0, 2, 0)));
 #else
-  quarn_uint32x2_private n_;
-  quarn_uint32x4_private r_;
-
-  n_.values = __builtin_convertvector(quarn_uint64x2_to_private(a).values, __typeof__(n_.values));
-  r_.values = __builtin_shufflevector(quarn_uint32x2_to_private(r).values, n_.values,
-                                      0, 1, 2, 3);
-  return quarn_uint32x4_from_private(r_);
+  return quarn_vcombine_u32(r, quarn_vmovn_u64(a));
 #endif
+}
+
+/* the same bits as unsigned lanes */
+QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
+quarn_vmovn_high_s64(quarn_int32x2_t r, quarn_int64x2_t a) {
+  return quarn_vreinterpretq_s32_u32(quarn_vmovn_high_u64(quarn_vreinterpret_u32_s32(r), quarn_vreinterpretq_u64_s64(a)));
 }
 
 #endif /* !defined(QUARN_ARM_NEON_MOVN_HIGH_H) */

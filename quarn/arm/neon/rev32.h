@@ -8,10 +8,11 @@
 #include "reinterpret.h"
 #include "rev16.h"
 
+/* Where 8-byte vectors compute as 128-bit ones (32-bit x86), one shuffle of
+ * the low quarter-words; x86-64 keeps the 8-byte shuffle in one register. */
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t
 quarn_vrev32_s16(quarn_int16x4_t a) {
-#if defined(QUARN_NATIVE_SSE2)
-  /* lanes 1, 0, 3, 2 of the low quarter-words */
+#if defined(QUARN_VECTOR64_AS_128)
   return _mm_movepi64_pi64(_mm_shufflelo_epi16(_mm_movpi64_epi64(a), 0xB1));
 #else
   quarn_int16x4_private a_ = quarn_int16x4_to_private(a), r_;

@@ -21,9 +21,8 @@ typedef double quarn_float64;
 
 /* Native paths.  QUARN_NO_NATIVE switches every one of them off, so only the
  * portable code runs.  Otherwise a path is on exactly when the compiler
- * targets the instruction set.  Only MMX, SSE, SSE2 and the SSE4.2 CRC
- * have native paths; every other later instruction is always computed by
- * the portable code.
+ * targets the instruction set.  Only MMX, SSE and SSE2 have native paths;
+ * every later instruction set is always computed by the portable code.
  * Family headers test these macros, never the compiler's own. */
 #if !defined(QUARN_NO_NATIVE)
 #  if defined(__MMX__)
@@ -35,14 +34,6 @@ typedef double quarn_float64;
 #  if defined(__SSE2__)
 #    define QUARN_NATIVE_SSE2 1
 #  endif
-#  if defined(__SSE4_2__)
-#    define QUARN_NATIVE_SSE4_2 1
-#  endif
-#endif
-
-/* The 64-bit crc32 form exists on x86-64 only. */
-#if defined(QUARN_NATIVE_SSE4_2) && defined(__x86_64__)
-#  define QUARN_NATIVE_SSE4_2_64 1
 #endif
 
 /* Byte permutes.  On an SSE2 target without SSSE3 the compilers build a

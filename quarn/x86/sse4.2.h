@@ -11,10 +11,6 @@
 
 #include "sse4.1.h"
 
-#if defined(QUARN_NATIVE_SSE4_2)
-#  include <nmmintrin.h>
-#endif
-
 /* Explicit lengths: short when below the element count. */
 QUARN_FUNCTION_ATTRIBUTES int
 quarn_mm_cmpestrs(quarn__m128i a, int la, quarn__m128i b, int lb, const int imm8) {
@@ -193,40 +189,24 @@ quarn_mm_crc32_message_(uint32_t first, uint32_t last, int from) {
 
 QUARN_FUNCTION_ATTRIBUTES uint32_t
 quarn_mm_crc32_u8(uint32_t prevcrc, uint8_t v) {
-#if defined(QUARN_NATIVE_SSE4_2)
-  return _mm_crc32_u8(prevcrc, v);
-#else
   /* a byte is the last 8 bits of a message of zeros */
   return (prevcrc >> 8) ^ quarn_mm_crc32_message_(0, (prevcrc ^ v) << 24, 24);
-#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES uint32_t
 quarn_mm_crc32_u16(uint32_t prevcrc, uint16_t v) {
-#if defined(QUARN_NATIVE_SSE4_2)
-  return _mm_crc32_u16(prevcrc, v);
-#else
   return (prevcrc >> 16) ^ quarn_mm_crc32_message_(0, (prevcrc ^ v) << 16, 16);
-#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES uint32_t
 quarn_mm_crc32_u32(uint32_t prevcrc, uint32_t v) {
-#if defined(QUARN_NATIVE_SSE4_2)
-  return _mm_crc32_u32(prevcrc, v);
-#else
   return quarn_mm_crc32_message_(0, prevcrc ^ v, 0);
-#endif
 }
 
 /* The high half of prevcrc is not read; the result's is zero. */
 QUARN_FUNCTION_ATTRIBUTES uint64_t
 quarn_mm_crc32_u64(uint64_t prevcrc, uint64_t v) {
-#if defined(QUARN_NATIVE_SSE4_2_64)
-  return _mm_crc32_u64(prevcrc, v);
-#else
   return quarn_mm_crc32_message_(QUARN_STATIC_CAST(uint32_t, prevcrc ^ v), QUARN_STATIC_CAST(uint32_t, v >> 32), 0);
-#endif
 }
 
 #endif /* !defined(QUARN_X86_SSE4_2_H) */

@@ -398,4 +398,58 @@ QUARN_DEFINE_FROM_LANEWISE_(quarn_float64x2_from_unsigned_lanewise_, float64x2, 
 #undef QUARN_DEFINE_TO_LANEWISE_
 #undef QUARN_DEFINE_FROM_LANEWISE_
 
+/* Masks of 64-bit lane compares on the 128-bit unsigned view, for the
+ * compare families.  SSE2 has no 64-bit lane compare (SSE4.1 adds ==,
+ * SSE4.2 adds >) and the compilers split the vector ones into scalar code,
+ * so plain SSE2 builds them from 32-bit lanes: equal where both halves are;
+ * where the high halves are equal, the high half of b - a is all ones
+ * exactly when a > b (the borrow of the low halves), and that of a - b is 0
+ * exactly when a >= b.  Unsigned lanes order like signed ones once their
+ * sign bits are flipped. */
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_private
+quarn_neon_ceq64_(quarn_uint64x2_private a_, quarn_uint64x2_private b_) {
+  quarn_uint64x2_private r_;
+#if defined(QUARN_NATIVE_SSE2_ONLY)
+  quarn_uint32x4_private e_;
+  __typeof__(e_.values) a32 = QUARN_REINTERPRET_CAST(__typeof__(a32), a_.values),
+                        b32 = QUARN_REINTERPRET_CAST(__typeof__(b32), b_.values);
+  e_.values = QUARN_REINTERPRET_CAST(__typeof__(e_.values), a32 == b32);
+  e_.values &= __builtin_shufflevector(e_.values, e_.values, 1, 0, 3, 2);
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), e_.values);
+#else
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), a_.values == b_.values);
+#endif
+  return r_;
+}
+
+/* a > b, or a >= b when or_equal; is_signed and or_equal are constants */
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_private
+quarn_neon_cgt64_(quarn_uint64x2_private a_, quarn_uint64x2_private b_, int is_signed, int or_equal) {
+  quarn_uint64x2_private r_;
+#if defined(QUARN_NATIVE_SSE2_ONLY)
+  quarn_int32x4_private hi_;
+  const uint64_t flip = is_signed ? 0 : (UINT64_C(1) << 63);
+  __typeof__(hi_.values) a32 = QUARN_REINTERPRET_CAST(__typeof__(a32), a_.values),
+                         b32 = QUARN_REINTERPRET_CAST(__typeof__(b32), b_.values),
+                         af32 = QUARN_REINTERPRET_CAST(__typeof__(af32), a_.values ^ flip),
+                         bf32 = QUARN_REINTERPRET_CAST(__typeof__(bf32), b_.values ^ flip);
+  hi_.values = a32 == b32;
+  if (or_equal)
+    hi_.values &= ~QUARN_REINTERPRET_CAST(__typeof__(hi_.values), a_.values - b_.values);
+  else
+    hi_.values &= QUARN_REINTERPRET_CAST(__typeof__(hi_.values), b_.values - a_.values);
+  hi_.values |= af32 > bf32;
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), __builtin_shufflevector(hi_.values, hi_.values, 1, 1, 3, 3));
+#else
+  quarn_int64x2_private as_, bs_;
+  as_.values = QUARN_REINTERPRET_CAST(__typeof__(as_.values), a_.values);
+  bs_.values = QUARN_REINTERPRET_CAST(__typeof__(bs_.values), b_.values);
+  if (is_signed)
+    r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), or_equal ? as_.values >= bs_.values : as_.values > bs_.values);
+  else
+    r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), or_equal ? a_.values >= b_.values : a_.values > b_.values);
+#endif
+  return r_;
+}
+
 #endif /* !defined(QUARN_ARM_NEON_TYPES_H) */

@@ -81,43 +81,40 @@ quarn_vqtbl4q_u8(quarn_uint8x16x4_t t, quarn_uint8x16_t idx) {
 /* Signed tables: the same bytes looked up as unsigned ones, the table
  * converted one vector at a time (a whole-structure copy trips GCC 12 for
  * AArch64, see tbl.h), each written out so that no loop is left. */
-QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_private
-quarn_vqtbl_s8_vector_(quarn_int8x16_t v) {
-  quarn_uint8x16_private r_;
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), quarn_int8x16_to_private(v).values);
-  return r_;
-}
-
 QUARN_FUNCTION_ATTRIBUTES void
 quarn_vqtbl_s8_table_(quarn_uint8x16_private *t_, const quarn_int8x16_t *v, unsigned k) {
-  t_[0] = quarn_vqtbl_s8_vector_(v[0]);
+  t_[0] = quarn_int8x16_to_unsigned_private(v[0]);
   if (k > 1)
-    t_[1] = quarn_vqtbl_s8_vector_(v[1]);
+    t_[1] = quarn_int8x16_to_unsigned_private(v[1]);
   if (k > 2)
-    t_[2] = quarn_vqtbl_s8_vector_(v[2]);
+    t_[2] = quarn_int8x16_to_unsigned_private(v[2]);
   if (k > 3)
-    t_[3] = quarn_vqtbl_s8_vector_(v[3]);
+    t_[3] = quarn_int8x16_to_unsigned_private(v[3]);
 }
 
-#define QUARN_DEFINE_VQTBL_S8_(name, lookup, S, k, vectors, R, RU)  \
-  QUARN_FUNCTION_ATTRIBUTES R                                      \
-  name(S t, RU idx) {                                              \
-    quarn_uint8x16_private t_[k];                                  \
-    RU r_u;                                                        \
-    R r;                                                           \
-    quarn_vqtbl_s8_table_(t_, vectors, k);                         \
-    r_u = lookup(t_, k, idx);                                      \
-    memcpy(&r, &r_u, sizeof(r));                                   \
-    return r;                                                      \
+#define QUARN_DEFINE_VQTBL_S8_(name, lookup, S, k, vectors, R, RU, to_signed)  \
+  QUARN_FUNCTION_ATTRIBUTES R                                                 \
+  name(S t, RU idx) {                                                         \
+    quarn_uint8x16_private t_[k];                                             \
+    quarn_vqtbl_s8_table_(t_, vectors, k);                                    \
+    return to_signed(lookup(t_, k, idx));                                     \
   }
-QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl1_s8, quarn_vqtbl_u8_, quarn_int8x16_t, 1, &t, quarn_int8x8_t, quarn_uint8x8_t)
-QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl2_s8, quarn_vqtbl_u8_, quarn_int8x16x2_t, 2, t.val, quarn_int8x8_t, quarn_uint8x8_t)
-QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl3_s8, quarn_vqtbl_u8_, quarn_int8x16x3_t, 3, t.val, quarn_int8x8_t, quarn_uint8x8_t)
-QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl4_s8, quarn_vqtbl_u8_, quarn_int8x16x4_t, 4, t.val, quarn_int8x8_t, quarn_uint8x8_t)
-QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl1q_s8, quarn_vqtblq_u8_, quarn_int8x16_t, 1, &t, quarn_int8x16_t, quarn_uint8x16_t)
-QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl2q_s8, quarn_vqtblq_u8_, quarn_int8x16x2_t, 2, t.val, quarn_int8x16_t, quarn_uint8x16_t)
-QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl3q_s8, quarn_vqtblq_u8_, quarn_int8x16x3_t, 3, t.val, quarn_int8x16_t, quarn_uint8x16_t)
-QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl4q_s8, quarn_vqtblq_u8_, quarn_int8x16x4_t, 4, t.val, quarn_int8x16_t, quarn_uint8x16_t)
+QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl1_s8, quarn_vqtbl_u8_, quarn_int8x16_t, 1, &t, quarn_int8x8_t, quarn_uint8x8_t,
+                       quarn_vreinterpret_s8_u8)
+QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl2_s8, quarn_vqtbl_u8_, quarn_int8x16x2_t, 2, t.val, quarn_int8x8_t, quarn_uint8x8_t,
+                       quarn_vreinterpret_s8_u8)
+QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl3_s8, quarn_vqtbl_u8_, quarn_int8x16x3_t, 3, t.val, quarn_int8x8_t, quarn_uint8x8_t,
+                       quarn_vreinterpret_s8_u8)
+QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl4_s8, quarn_vqtbl_u8_, quarn_int8x16x4_t, 4, t.val, quarn_int8x8_t, quarn_uint8x8_t,
+                       quarn_vreinterpret_s8_u8)
+QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl1q_s8, quarn_vqtblq_u8_, quarn_int8x16_t, 1, &t, quarn_int8x16_t, quarn_uint8x16_t,
+                       quarn_vreinterpretq_s8_u8)
+QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl2q_s8, quarn_vqtblq_u8_, quarn_int8x16x2_t, 2, t.val, quarn_int8x16_t, quarn_uint8x16_t,
+                       quarn_vreinterpretq_s8_u8)
+QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl3q_s8, quarn_vqtblq_u8_, quarn_int8x16x3_t, 3, t.val, quarn_int8x16_t, quarn_uint8x16_t,
+                       quarn_vreinterpretq_s8_u8)
+QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl4q_s8, quarn_vqtblq_u8_, quarn_int8x16x4_t, 4, t.val, quarn_int8x16_t, quarn_uint8x16_t,
+                       quarn_vreinterpretq_s8_u8)
 #undef QUARN_DEFINE_VQTBL_S8_
 
 #endif /* !defined(QUARN_ARM_NEON_QTBL_H) */

@@ -401,11 +401,11 @@ QUARN_DEFINE_FROM_LANEWISE_(quarn_float64x2_from_unsigned_lanewise_, float64x2, 
 /* Masks of 64-bit lane compares on the 128-bit unsigned view, for the
  * compare families.  SSE2 has no 64-bit lane compare (SSE4.1 adds ==,
  * SSE4.2 adds >) and the compilers split the vector ones into scalar code,
- * so plain SSE2 builds them from 32-bit lanes: equal where both halves are;
- * where the high halves are equal, the high half of b - a is all ones
- * exactly when a > b (the borrow of the low halves), and that of a - b is 0
- * exactly when a >= b.  Unsigned lanes order like signed ones once their
- * sign bits are flipped. */
+ * so plain SSE2 builds them from 32-bit lanes: equal where both halves are.
+ * Signed: the high halves decide unless equal; then the high half of b - a
+ * is all ones exactly when a > b (the borrow of the low halves), and that
+ * of a - b is 0 exactly when a >= b.  Unsigned: the borrow out of the whole
+ * difference, bit 63 of (~y & x) | (~(x ^ y) & (y - x)) for y - x. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_private
 quarn_neon_ceq64_(quarn_uint64x2_private a_, quarn_uint64x2_private b_) {
   quarn_uint64x2_private r_;
@@ -428,17 +428,23 @@ quarn_neon_cgt64_(quarn_uint64x2_private a_, quarn_uint64x2_private b_, int is_s
   quarn_uint64x2_private r_;
 #if defined(QUARN_NATIVE_SSE2_ONLY)
   quarn_int32x4_private hi_;
-  const uint64_t flip = is_signed ? 0 : (UINT64_C(1) << 63);
   __typeof__(hi_.values) a32 = QUARN_REINTERPRET_CAST(__typeof__(a32), a_.values),
-                         b32 = QUARN_REINTERPRET_CAST(__typeof__(b32), b_.values),
-                         af32 = QUARN_REINTERPRET_CAST(__typeof__(af32), a_.values ^ flip),
-                         bf32 = QUARN_REINTERPRET_CAST(__typeof__(bf32), b_.values ^ flip);
-  hi_.values = a32 == b32;
-  if (or_equal)
-    hi_.values &= ~QUARN_REINTERPRET_CAST(__typeof__(hi_.values), a_.values - b_.values);
-  else
-    hi_.values &= QUARN_REINTERPRET_CAST(__typeof__(hi_.values), b_.values - a_.values);
-  hi_.values |= af32 > bf32;
+                         b32 = QUARN_REINTERPRET_CAST(__typeof__(b32), b_.values);
+  if (is_signed) {
+    hi_.values = a32 == b32;
+    if (or_equal)
+      hi_.values &= ~QUARN_REINTERPRET_CAST(__typeof__(hi_.values), a_.values - b_.values);
+    else
+      hi_.values &= QUARN_REINTERPRET_CAST(__typeof__(hi_.values), b_.values - a_.values);
+    hi_.values |= a32 > b32;
+  } else {
+    /* a > b borrows out of b - a; a >= b does not borrow out of a - b */
+    __typeof__(a_.values) x = or_equal ? b_.values : a_.values, y = or_equal ? a_.values : b_.values;
+    __typeof__(a_.values) t = (~y & x) | (~(x ^ y) & (y - x));
+    hi_.values = QUARN_REINTERPRET_CAST(__typeof__(hi_.values), t) >> 31;
+    if (or_equal)
+      hi_.values = ~hi_.values;
+  }
   r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), __builtin_shufflevector(hi_.values, hi_.values, 1, 1, 3, 3));
 #else
   quarn_int64x2_private as_, bs_;

@@ -22,11 +22,23 @@
 QUARN_DEFINE_VCGE_(quarn_vcge_s8, uint8x8, int8x8)
 QUARN_DEFINE_VCGE_(quarn_vcge_s16, uint16x4, int16x4)
 QUARN_DEFINE_VCGE_(quarn_vcge_s32, uint32x2, int32x2)
-QUARN_DEFINE_VCGE_(quarn_vcge_s64, uint64x1, int64x1)
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_t
+quarn_vcge_s64(quarn_int64x1_t a, quarn_int64x1_t b) {
+  return quarn_uint64x1_from_lanewise_(
+      quarn_neon_cgt64x1_(quarn_int64x1_to_unsigned_lanewise_(a), quarn_int64x1_to_unsigned_lanewise_(b), 1, 1));
+}
+
 QUARN_DEFINE_VCGE_(quarn_vcge_u8, uint8x8, uint8x8)
 QUARN_DEFINE_VCGE_(quarn_vcge_u16, uint16x4, uint16x4)
 QUARN_DEFINE_VCGE_(quarn_vcge_u32, uint32x2, uint32x2)
-QUARN_DEFINE_VCGE_(quarn_vcge_u64, uint64x1, uint64x1)
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_t
+quarn_vcge_u64(quarn_uint64x1_t a, quarn_uint64x1_t b) {
+  return quarn_uint64x1_from_lanewise_(
+      quarn_neon_cgt64x1_(quarn_uint64x1_to_lanewise_(a), quarn_uint64x1_to_lanewise_(b), 0, 1));
+}
+
 QUARN_DEFINE_VCGE_(quarn_vcge_f32, uint32x2, float32x2)
 QUARN_DEFINE_VCGE_(quarn_vcge_f64, uint64x1, float64x1)
 QUARN_DEFINE_VCGE_(quarn_vcgeq_s8, uint8x16, int8x16)

@@ -458,4 +458,32 @@ quarn_neon_cgt64_(quarn_uint64x2_private a_, quarn_uint64x2_private b_, int is_s
   return r_;
 }
 
+/* The one-lane forms on their lane-wise views: on 32-bit x86 those are
+ * 128-bit vectors, which take the route above; elsewhere a scalar compare. */
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_lanewise
+quarn_neon_ceq64x1_(quarn_uint64x1_lanewise a_, quarn_uint64x1_lanewise b_) {
+#if defined(QUARN_VECTOR64_AS_128)
+  return quarn_neon_ceq64_(a_, b_);
+#else
+  a_.values = QUARN_REINTERPRET_CAST(__typeof__(a_.values), a_.values == b_.values);
+  return a_;
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_lanewise
+quarn_neon_cgt64x1_(quarn_uint64x1_lanewise a_, quarn_uint64x1_lanewise b_, int is_signed, int or_equal) {
+#if defined(QUARN_VECTOR64_AS_128)
+  return quarn_neon_cgt64_(a_, b_, is_signed, or_equal);
+#else
+  quarn_int64x1_private as_, bs_;
+  as_.values = QUARN_REINTERPRET_CAST(__typeof__(as_.values), a_.values);
+  bs_.values = QUARN_REINTERPRET_CAST(__typeof__(bs_.values), b_.values);
+  if (is_signed)
+    a_.values = QUARN_REINTERPRET_CAST(__typeof__(a_.values), or_equal ? as_.values >= bs_.values : as_.values > bs_.values);
+  else
+    a_.values = QUARN_REINTERPRET_CAST(__typeof__(a_.values), or_equal ? a_.values >= b_.values : a_.values > b_.values);
+  return a_;
+#endif
+}
+
 #endif /* !defined(QUARN_ARM_NEON_TYPES_H) */

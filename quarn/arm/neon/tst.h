@@ -23,11 +23,16 @@ quarn_vtst_64_(quarn_uint64x1_lanewise a_, quarn_uint64x1_lanewise b_) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_t
 quarn_vtstq_64_(quarn_uint64x2_lanewise a_, quarn_uint64x2_lanewise b_) {
-  quarn_uint64x2_lanewise zero_, r_;
+  quarn_uint64x2_lanewise r_;
+#if defined(QUARN_NATIVE_SSE2_ONLY)
+  quarn_uint64x2_lanewise zero_;
   memset(&zero_, 0, sizeof(zero_));
   a_.values &= b_.values;
   r_ = quarn_neon_ceq64_(a_, zero_);
   r_.values = ~r_.values;
+#else
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), (a_.values & b_.values) != 0);
+#endif
   return quarn_uint64x2_from_lanewise_(r_);
 }
 

@@ -66,7 +66,8 @@ quarn_vtbx_u8_(quarn_uint8x8_private t0, quarn_uint8x8_private t1, quarn_uint8x8
 #if defined(QUARN_BYTE_SHUFFLE_64)
   if (k <= 2) {
     __typeof__(r_.values) in = QUARN_REINTERPRET_CAST(__typeof__(in), idx_.values < QUARN_STATIC_CAST(uint8_t, 8 * k));
-    r_.values = k == 1 ? __builtin_shuffle(t0.values, idx_.values) : __builtin_shuffle(t0.values, t1.values, idx_.values);
+    r_.values = k == 1 ? __builtin_shuffle(t0.values, idx_.values)
+                       : __builtin_shuffle(t0.values, t1.values, idx_.values);
     r_.values = (r_.values & in) | (a_.values & ~in);
     return quarn_uint8x8_from_private(r_);
   }
@@ -122,9 +123,10 @@ quarn_vtbl4_u8(quarn_uint8x8x4_t a, quarn_uint8x8_t b) {
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
 quarn_vtbx_s8_(quarn_int8x8_t t0, quarn_int8x8_t t1, quarn_int8x8_t t2, quarn_int8x8_t t3, unsigned k,
                quarn_int8x8_t a, quarn_int8x8_t idx) {
-  return quarn_vreinterpret_s8_u8(quarn_vtbx_u8_(quarn_int8x8_to_unsigned_private(t0), quarn_int8x8_to_unsigned_private(t1),
-                                                 quarn_int8x8_to_unsigned_private(t2), quarn_int8x8_to_unsigned_private(t3), k,
-                                                 quarn_vreinterpret_u8_s8(a), quarn_vreinterpret_u8_s8(idx)));
+  return quarn_vreinterpret_s8_u8(
+      quarn_vtbx_u8_(quarn_int8x8_to_unsigned_private(t0), quarn_int8x8_to_unsigned_private(t1),
+                     quarn_int8x8_to_unsigned_private(t2), quarn_int8x8_to_unsigned_private(t3), k,
+                     quarn_vreinterpret_u8_s8(a), quarn_vreinterpret_u8_s8(idx)));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t

@@ -87,6 +87,11 @@ typedef double quarn_float64;
 #if !defined(__clang__) && (defined(__aarch64__) || defined(__SSSE3__))
 #  define QUARN_BYTE_SHUFFLE 1
 #endif
+/* The same on 8-byte vectors, one tbl on AArch64; GCC for x86 builds that
+ * one lane by lane. */
+#if !defined(__clang__) && defined(__aarch64__)
+#  define QUARN_BYTE_SHUFFLE_64 1
+#endif
 
 /* A lane loop of 16-bit high multiplies is one vector multiply where the
  * compiler has a vector unit; without one GCC 12 vectorises it into

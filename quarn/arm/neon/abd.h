@@ -20,10 +20,10 @@
     max_.values[i] = a_.values[i] > b_.values[i] ? a_.values[i] : b_.values[i]; \
     min_.values[i] = a_.values[i] > b_.values[i] ? b_.values[i] : a_.values[i]; \
   }                                                                             \
-  memcpy(&umax_, &max_, sizeof(umax_));                                         \
-  memcpy(&umin_, &min_, sizeof(umin_));                                         \
+  umax_.values = QUARN_REINTERPRET_CAST(__typeof__(umax_.values), max_.values);  \
+  umin_.values = QUARN_REINTERPRET_CAST(__typeof__(umin_.values), min_.values);  \
   umax_.values = QUARN_ASSOC_BARRIER(umax_.values - umin_.values);              \
-  memcpy(&max_, &umax_, sizeof(max_));                                          \
+  max_.values = QUARN_REINTERPRET_CAST(__typeof__(max_.values), umax_.values);  \
   return quarn_##T##_from_private(max_)
 
 #define QUARN_DEFINE_VABD_(name, T, U, N)                                        \

@@ -3,7 +3,9 @@
  * an integer).  A NaN in either float operand gives 0; +0 and -0 are equal.
  * No native branch: the one-line vector compare compiles to no more
  * instructions than a hand-written SSE2 sequence, on 32-bit x86 too, where
- * the lane-wise views keep the 64-bit forms in XMM registers. */
+ * the lane-wise views keep the 64-bit forms in XMM registers.
+ * The 64-bit q forms compare through quarn_neon_c*64_ (types.h), which
+ * plain SSE2 builds from 32-bit compares. */
 #if !defined(QUARN_ARM_NEON_CEQ_H)
 #define QUARN_ARM_NEON_CEQ_H
 
@@ -40,21 +42,45 @@ quarn_vceqd_u64(uint64_t a, uint64_t b) {
 QUARN_DEFINE_VCEQ_(quarn_vceq_s8, uint8x8, int8x8)
 QUARN_DEFINE_VCEQ_(quarn_vceq_s16, uint16x4, int16x4)
 QUARN_DEFINE_VCEQ_(quarn_vceq_s32, uint32x2, int32x2)
-QUARN_DEFINE_VCEQ_(quarn_vceq_s64, uint64x1, int64x1)
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_t
+quarn_vceq_s64(quarn_int64x1_t a, quarn_int64x1_t b) {
+  return quarn_uint64x1_from_lanewise_(
+      quarn_neon_ceq64x1_(quarn_int64x1_to_unsigned_lanewise_(a), quarn_int64x1_to_unsigned_lanewise_(b)));
+}
+
 QUARN_DEFINE_VCEQ_(quarn_vceq_u8, uint8x8, uint8x8)
 QUARN_DEFINE_VCEQ_(quarn_vceq_u16, uint16x4, uint16x4)
 QUARN_DEFINE_VCEQ_(quarn_vceq_u32, uint32x2, uint32x2)
-QUARN_DEFINE_VCEQ_(quarn_vceq_u64, uint64x1, uint64x1)
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_t
+quarn_vceq_u64(quarn_uint64x1_t a, quarn_uint64x1_t b) {
+  return quarn_uint64x1_from_lanewise_(
+      quarn_neon_ceq64x1_(quarn_uint64x1_to_lanewise_(a), quarn_uint64x1_to_lanewise_(b)));
+}
+
 QUARN_DEFINE_VCEQ_(quarn_vceq_f32, uint32x2, float32x2)
 QUARN_DEFINE_VCEQ_(quarn_vceq_f64, uint64x1, float64x1)
 QUARN_DEFINE_VCEQ_(quarn_vceqq_s8, uint8x16, int8x16)
 QUARN_DEFINE_VCEQ_(quarn_vceqq_s16, uint16x8, int16x8)
 QUARN_DEFINE_VCEQ_(quarn_vceqq_s32, uint32x4, int32x4)
-QUARN_DEFINE_VCEQ_(quarn_vceqq_s64, uint64x2, int64x2)
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_t
+quarn_vceqq_s64(quarn_int64x2_t a, quarn_int64x2_t b) {
+  return quarn_uint64x2_from_lanewise_(
+      quarn_neon_ceq64_(quarn_int64x2_to_unsigned_lanewise_(a), quarn_int64x2_to_unsigned_lanewise_(b)));
+}
+
 QUARN_DEFINE_VCEQ_(quarn_vceqq_u8, uint8x16, uint8x16)
 QUARN_DEFINE_VCEQ_(quarn_vceqq_u16, uint16x8, uint16x8)
 QUARN_DEFINE_VCEQ_(quarn_vceqq_u32, uint32x4, uint32x4)
-QUARN_DEFINE_VCEQ_(quarn_vceqq_u64, uint64x2, uint64x2)
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_t
+quarn_vceqq_u64(quarn_uint64x2_t a, quarn_uint64x2_t b) {
+  return quarn_uint64x2_from_lanewise_(
+      quarn_neon_ceq64_(quarn_uint64x2_to_lanewise_(a), quarn_uint64x2_to_lanewise_(b)));
+}
+
 QUARN_DEFINE_VCEQ_(quarn_vceqq_f32, uint32x4, float32x4)
 QUARN_DEFINE_VCEQ_(quarn_vceqq_f64, uint64x2, float64x2)
 #undef QUARN_DEFINE_VCEQ_

@@ -3,7 +3,9 @@
  * by their own order; a NaN in either float operand gives 0.  No native
  * branch: the one-line vector compare compiles to no more instructions than
  * a hand-written SSE2 sequence (vcgeq_u8 is PMINUB, PCMPEQB), on 32-bit x86
- * too, where the lane-wise views keep the 64-bit forms in XMM registers. */
+ * too, where the lane-wise views keep the 64-bit forms in XMM registers.
+ * The 64-bit q forms compare through quarn_neon_c*64_ (types.h), which
+ * plain SSE2 builds from 32-bit compares. */
 #if !defined(QUARN_ARM_NEON_CGE_H)
 #define QUARN_ARM_NEON_CGE_H
 
@@ -20,21 +22,45 @@
 QUARN_DEFINE_VCGE_(quarn_vcge_s8, uint8x8, int8x8)
 QUARN_DEFINE_VCGE_(quarn_vcge_s16, uint16x4, int16x4)
 QUARN_DEFINE_VCGE_(quarn_vcge_s32, uint32x2, int32x2)
-QUARN_DEFINE_VCGE_(quarn_vcge_s64, uint64x1, int64x1)
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_t
+quarn_vcge_s64(quarn_int64x1_t a, quarn_int64x1_t b) {
+  return quarn_uint64x1_from_lanewise_(
+      quarn_neon_cgt64x1_(quarn_int64x1_to_unsigned_lanewise_(a), quarn_int64x1_to_unsigned_lanewise_(b), 1, 1));
+}
+
 QUARN_DEFINE_VCGE_(quarn_vcge_u8, uint8x8, uint8x8)
 QUARN_DEFINE_VCGE_(quarn_vcge_u16, uint16x4, uint16x4)
 QUARN_DEFINE_VCGE_(quarn_vcge_u32, uint32x2, uint32x2)
-QUARN_DEFINE_VCGE_(quarn_vcge_u64, uint64x1, uint64x1)
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_t
+quarn_vcge_u64(quarn_uint64x1_t a, quarn_uint64x1_t b) {
+  return quarn_uint64x1_from_lanewise_(
+      quarn_neon_cgt64x1_(quarn_uint64x1_to_lanewise_(a), quarn_uint64x1_to_lanewise_(b), 0, 1));
+}
+
 QUARN_DEFINE_VCGE_(quarn_vcge_f32, uint32x2, float32x2)
 QUARN_DEFINE_VCGE_(quarn_vcge_f64, uint64x1, float64x1)
 QUARN_DEFINE_VCGE_(quarn_vcgeq_s8, uint8x16, int8x16)
 QUARN_DEFINE_VCGE_(quarn_vcgeq_s16, uint16x8, int16x8)
 QUARN_DEFINE_VCGE_(quarn_vcgeq_s32, uint32x4, int32x4)
-QUARN_DEFINE_VCGE_(quarn_vcgeq_s64, uint64x2, int64x2)
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_t
+quarn_vcgeq_s64(quarn_int64x2_t a, quarn_int64x2_t b) {
+  return quarn_uint64x2_from_lanewise_(
+      quarn_neon_cgt64_(quarn_int64x2_to_unsigned_lanewise_(a), quarn_int64x2_to_unsigned_lanewise_(b), 1, 1));
+}
+
 QUARN_DEFINE_VCGE_(quarn_vcgeq_u8, uint8x16, uint8x16)
 QUARN_DEFINE_VCGE_(quarn_vcgeq_u16, uint16x8, uint16x8)
 QUARN_DEFINE_VCGE_(quarn_vcgeq_u32, uint32x4, uint32x4)
-QUARN_DEFINE_VCGE_(quarn_vcgeq_u64, uint64x2, uint64x2)
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_t
+quarn_vcgeq_u64(quarn_uint64x2_t a, quarn_uint64x2_t b) {
+  return quarn_uint64x2_from_lanewise_(
+      quarn_neon_cgt64_(quarn_uint64x2_to_lanewise_(a), quarn_uint64x2_to_lanewise_(b), 0, 1));
+}
+
 QUARN_DEFINE_VCGE_(quarn_vcgeq_f32, uint32x4, float32x4)
 QUARN_DEFINE_VCGE_(quarn_vcgeq_f64, uint64x2, float64x2)
 #undef QUARN_DEFINE_VCGE_

@@ -23,7 +23,12 @@ quarn_vcgez_s32(quarn_int32x2_t a) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_t
 quarn_vcgez_s64(quarn_int64x1_t a) {
-  return quarn_vcge_s64(a, quarn_vdup_n_s64(0));
+  /* the sign test itself: through vcge it would take the two-lane route
+   * on 32-bit x86, which costs more here */
+  quarn_int64x1_lanewise a_ = quarn_int64x1_to_lanewise_(a);
+  quarn_uint64x1_lanewise r_;
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), a_.values >= 0);
+  return quarn_uint64x1_from_lanewise_(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_t

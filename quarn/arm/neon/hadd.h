@@ -9,6 +9,16 @@
 #include "shr_n.h"
 #include "movn.h"
 
+#if defined(QUARN_NATIVE_SSE2)
+/* Unsigned byte lanes on SSE2: the average rounded up, less the bit it
+ * rounded up by (the 64-bit form in the low half of an XMM register). */
+QUARN_FUNCTION_ATTRIBUTES __m128i
+quarn_vhadd_avg_epu8_(__m128i a, __m128i b) {
+  return _mm_sub_epi8(_mm_avg_epu8(a, b), _mm_and_si128(_mm_xor_si128(a, b), _mm_set1_epi8(1)));
+}
+
+#endif
+
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
 quarn_vhadd_s8(quarn_int8x8_t a, quarn_int8x8_t b) {
   return quarn_vmovn_s16(quarn_vshrq_n_s16(quarn_vaddl_s8(a, b), 1));
@@ -52,7 +62,11 @@ QUARN_DEFINE_VHADD_BITS_(quarn_vhadd_s32, int32x2)
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
 quarn_vhadd_u8(quarn_uint8x8_t a, quarn_uint8x8_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return _mm_movepi64_pi64(quarn_vhadd_avg_epu8_(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b)));
+#else
   return quarn_vmovn_u16(quarn_vshrq_n_u16(quarn_vaddl_u8(a, b), 1));
+#endif
 }
 
 QUARN_DEFINE_VHADD_(quarn_vhadd_u16, uint16x4, uint32_t)
@@ -60,7 +74,14 @@ QUARN_DEFINE_VHADD_BITS_(quarn_vhadd_u32, uint32x2)
 QUARN_DEFINE_VHADD_(quarn_vhaddq_s8, int8x16, int16_t)
 QUARN_DEFINE_VHADD_(quarn_vhaddq_s16, int16x8, int32_t)
 QUARN_DEFINE_VHADD_(quarn_vhaddq_s32, int32x4, int64_t)
+#if defined(QUARN_NATIVE_SSE2)
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t
+quarn_vhaddq_u8(quarn_uint8x16_t a, quarn_uint8x16_t b) {
+  return quarn_vhadd_avg_epu8_(a, b);
+}
+#else
 QUARN_DEFINE_VHADD_(quarn_vhaddq_u8, uint8x16, uint16_t)
+#endif
 QUARN_DEFINE_VHADD_(quarn_vhaddq_u16, uint16x8, uint32_t)
 QUARN_DEFINE_VHADD_(quarn_vhaddq_u32, uint32x4, uint64_t)
 

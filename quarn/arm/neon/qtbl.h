@@ -26,98 +26,73 @@ quarn_vqtblq_u8_(const quarn_uint8x16_private *t, unsigned k, quarn_uint8x16_t i
   return quarn_uint8x16_from_private(quarn_vqtbx_u8_(t, k, 16 * k, zero_, quarn_uint8x16_to_private(idx), 16));
 }
 
-QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
-quarn_vqtbl1_u8(quarn_uint8x16_t t, quarn_uint8x8_t idx) {
-  quarn_uint8x16_private t_[1] = { quarn_uint8x16_to_private(t) };
-  return quarn_vqtbl_u8_(t_, 1, idx);
+/* The table converted one vector at a time: a copy of the whole structure
+ * goes through memory on 32-bit x86 (and trips GCC 12 for AArch64 on
+ * signed tables), each written out so that no loop is left. */
+QUARN_FUNCTION_ATTRIBUTES void
+quarn_vqtbl_u8_table_(quarn_uint8x16_private *t_, const quarn_uint8x16_t *v, unsigned k) {
+  t_[0] = quarn_uint8x16_to_private(v[0]);
+  if (k > 1)
+    t_[1] = quarn_uint8x16_to_private(v[1]);
+  if (k > 2)
+    t_[2] = quarn_uint8x16_to_private(v[2]);
+  if (k > 3)
+    t_[3] = quarn_uint8x16_to_private(v[3]);
 }
 
-QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
-quarn_vqtbl2_u8(quarn_uint8x16x2_t t, quarn_uint8x8_t idx) {
-  quarn_uint8x16_private t_[2] = { quarn_uint8x16_to_private(t.val[0]), quarn_uint8x16_to_private(t.val[1]) };
-  return quarn_vqtbl_u8_(t_, 2, idx);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
-quarn_vqtbl3_u8(quarn_uint8x16x3_t t, quarn_uint8x8_t idx) {
-  quarn_uint8x16_private t_[3] = { quarn_uint8x16_to_private(t.val[0]), quarn_uint8x16_to_private(t.val[1]),
-                                   quarn_uint8x16_to_private(t.val[2]) };
-  return quarn_vqtbl_u8_(t_, 3, idx);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
-quarn_vqtbl4_u8(quarn_uint8x16x4_t t, quarn_uint8x8_t idx) {
-  quarn_uint8x16_private t_[4] = { quarn_uint8x16_to_private(t.val[0]), quarn_uint8x16_to_private(t.val[1]),
-                                   quarn_uint8x16_to_private(t.val[2]), quarn_uint8x16_to_private(t.val[3]) };
-  return quarn_vqtbl_u8_(t_, 4, idx);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t
-quarn_vqtbl1q_u8(quarn_uint8x16_t t, quarn_uint8x16_t idx) {
-  quarn_uint8x16_private t_[1] = { quarn_uint8x16_to_private(t) };
-  return quarn_vqtblq_u8_(t_, 1, idx);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t
-quarn_vqtbl2q_u8(quarn_uint8x16x2_t t, quarn_uint8x16_t idx) {
-  quarn_uint8x16_private t_[2] = { quarn_uint8x16_to_private(t.val[0]), quarn_uint8x16_to_private(t.val[1]) };
-  return quarn_vqtblq_u8_(t_, 2, idx);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t
-quarn_vqtbl3q_u8(quarn_uint8x16x3_t t, quarn_uint8x16_t idx) {
-  quarn_uint8x16_private t_[3] = { quarn_uint8x16_to_private(t.val[0]), quarn_uint8x16_to_private(t.val[1]),
-                                   quarn_uint8x16_to_private(t.val[2]) };
-  return quarn_vqtblq_u8_(t_, 3, idx);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t
-quarn_vqtbl4q_u8(quarn_uint8x16x4_t t, quarn_uint8x16_t idx) {
-  quarn_uint8x16_private t_[4] = { quarn_uint8x16_to_private(t.val[0]), quarn_uint8x16_to_private(t.val[1]),
-                                   quarn_uint8x16_to_private(t.val[2]), quarn_uint8x16_to_private(t.val[3]) };
-  return quarn_vqtblq_u8_(t_, 4, idx);
-}
+#define QUARN_DEFINE_VQTBL_U8_(name, lookup, S, k, vectors, R)  \
+  QUARN_FUNCTION_ATTRIBUTES R                                  \
+  name(S t, R idx) {                                           \
+    quarn_uint8x16_private t_[k];                              \
+    quarn_vqtbl_u8_table_(t_, vectors, k);                     \
+    return lookup(t_, k, idx);                                 \
+  }
+QUARN_DEFINE_VQTBL_U8_(quarn_vqtbl1_u8, quarn_vqtbl_u8_, quarn_uint8x16_t, 1, &t, quarn_uint8x8_t)
+QUARN_DEFINE_VQTBL_U8_(quarn_vqtbl2_u8, quarn_vqtbl_u8_, quarn_uint8x16x2_t, 2, t.val, quarn_uint8x8_t)
+QUARN_DEFINE_VQTBL_U8_(quarn_vqtbl3_u8, quarn_vqtbl_u8_, quarn_uint8x16x3_t, 3, t.val, quarn_uint8x8_t)
+QUARN_DEFINE_VQTBL_U8_(quarn_vqtbl4_u8, quarn_vqtbl_u8_, quarn_uint8x16x4_t, 4, t.val, quarn_uint8x8_t)
+QUARN_DEFINE_VQTBL_U8_(quarn_vqtbl1q_u8, quarn_vqtblq_u8_, quarn_uint8x16_t, 1, &t, quarn_uint8x16_t)
+QUARN_DEFINE_VQTBL_U8_(quarn_vqtbl2q_u8, quarn_vqtblq_u8_, quarn_uint8x16x2_t, 2, t.val, quarn_uint8x16_t)
+QUARN_DEFINE_VQTBL_U8_(quarn_vqtbl3q_u8, quarn_vqtblq_u8_, quarn_uint8x16x3_t, 3, t.val, quarn_uint8x16_t)
+QUARN_DEFINE_VQTBL_U8_(quarn_vqtbl4q_u8, quarn_vqtblq_u8_, quarn_uint8x16x4_t, 4, t.val, quarn_uint8x16_t)
+#undef QUARN_DEFINE_VQTBL_U8_
 
 /* Signed tables: the same bytes looked up as unsigned ones, the table
- * converted one vector at a time (a whole-structure copy trips GCC 12 for
- * AArch64, see tbl.h), each written out so that no loop is left. */
-QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_private
-quarn_vqtbl_s8_vector_(quarn_int8x16_t v) {
-  quarn_uint8x16_private r_;
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), quarn_int8x16_to_private(v).values);
-  return r_;
-}
-
+ * converted as above. */
 QUARN_FUNCTION_ATTRIBUTES void
 quarn_vqtbl_s8_table_(quarn_uint8x16_private *t_, const quarn_int8x16_t *v, unsigned k) {
-  t_[0] = quarn_vqtbl_s8_vector_(v[0]);
+  t_[0] = quarn_int8x16_to_unsigned_private(v[0]);
   if (k > 1)
-    t_[1] = quarn_vqtbl_s8_vector_(v[1]);
+    t_[1] = quarn_int8x16_to_unsigned_private(v[1]);
   if (k > 2)
-    t_[2] = quarn_vqtbl_s8_vector_(v[2]);
+    t_[2] = quarn_int8x16_to_unsigned_private(v[2]);
   if (k > 3)
-    t_[3] = quarn_vqtbl_s8_vector_(v[3]);
+    t_[3] = quarn_int8x16_to_unsigned_private(v[3]);
 }
 
-#define QUARN_DEFINE_VQTBL_S8_(name, lookup, S, k, vectors, R, RU)  \
-  QUARN_FUNCTION_ATTRIBUTES R                                      \
-  name(S t, RU idx) {                                              \
-    quarn_uint8x16_private t_[k];                                  \
-    RU r_u;                                                        \
-    R r;                                                           \
-    quarn_vqtbl_s8_table_(t_, vectors, k);                         \
-    r_u = lookup(t_, k, idx);                                      \
-    memcpy(&r, &r_u, sizeof(r));                                   \
-    return r;                                                      \
+#define QUARN_DEFINE_VQTBL_S8_(name, lookup, S, k, vectors, R, RU, to_signed)  \
+  QUARN_FUNCTION_ATTRIBUTES R                                                 \
+  name(S t, RU idx) {                                                         \
+    quarn_uint8x16_private t_[k];                                             \
+    quarn_vqtbl_s8_table_(t_, vectors, k);                                    \
+    return to_signed(lookup(t_, k, idx));                                     \
   }
-QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl1_s8, quarn_vqtbl_u8_, quarn_int8x16_t, 1, &t, quarn_int8x8_t, quarn_uint8x8_t)
-QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl2_s8, quarn_vqtbl_u8_, quarn_int8x16x2_t, 2, t.val, quarn_int8x8_t, quarn_uint8x8_t)
-QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl3_s8, quarn_vqtbl_u8_, quarn_int8x16x3_t, 3, t.val, quarn_int8x8_t, quarn_uint8x8_t)
-QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl4_s8, quarn_vqtbl_u8_, quarn_int8x16x4_t, 4, t.val, quarn_int8x8_t, quarn_uint8x8_t)
-QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl1q_s8, quarn_vqtblq_u8_, quarn_int8x16_t, 1, &t, quarn_int8x16_t, quarn_uint8x16_t)
-QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl2q_s8, quarn_vqtblq_u8_, quarn_int8x16x2_t, 2, t.val, quarn_int8x16_t, quarn_uint8x16_t)
-QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl3q_s8, quarn_vqtblq_u8_, quarn_int8x16x3_t, 3, t.val, quarn_int8x16_t, quarn_uint8x16_t)
-QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl4q_s8, quarn_vqtblq_u8_, quarn_int8x16x4_t, 4, t.val, quarn_int8x16_t, quarn_uint8x16_t)
+QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl1_s8, quarn_vqtbl_u8_, quarn_int8x16_t, 1, &t, quarn_int8x8_t, quarn_uint8x8_t,
+                       quarn_vreinterpret_s8_u8)
+QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl2_s8, quarn_vqtbl_u8_, quarn_int8x16x2_t, 2, t.val, quarn_int8x8_t, quarn_uint8x8_t,
+                       quarn_vreinterpret_s8_u8)
+QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl3_s8, quarn_vqtbl_u8_, quarn_int8x16x3_t, 3, t.val, quarn_int8x8_t, quarn_uint8x8_t,
+                       quarn_vreinterpret_s8_u8)
+QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl4_s8, quarn_vqtbl_u8_, quarn_int8x16x4_t, 4, t.val, quarn_int8x8_t, quarn_uint8x8_t,
+                       quarn_vreinterpret_s8_u8)
+QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl1q_s8, quarn_vqtblq_u8_, quarn_int8x16_t, 1, &t, quarn_int8x16_t, quarn_uint8x16_t,
+                       quarn_vreinterpretq_s8_u8)
+QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl2q_s8, quarn_vqtblq_u8_, quarn_int8x16x2_t, 2, t.val, quarn_int8x16_t, quarn_uint8x16_t,
+                       quarn_vreinterpretq_s8_u8)
+QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl3q_s8, quarn_vqtblq_u8_, quarn_int8x16x3_t, 3, t.val, quarn_int8x16_t, quarn_uint8x16_t,
+                       quarn_vreinterpretq_s8_u8)
+QUARN_DEFINE_VQTBL_S8_(quarn_vqtbl4q_s8, quarn_vqtblq_u8_, quarn_int8x16x4_t, 4, t.val, quarn_int8x16_t, quarn_uint8x16_t,
+                       quarn_vreinterpretq_s8_u8)
 #undef QUARN_DEFINE_VQTBL_S8_
 
 #endif /* !defined(QUARN_ARM_NEON_QTBL_H) */

@@ -13,9 +13,11 @@
 
 /* The roundings of the rnd family without libm, for hosts without a
  * rounding instruction.  A lane of magnitude 2^23 (2^52) or more, NaN or
- * infinite is integral already and passes; the others round their
- * magnitude as an integer (the conversions and the fraction are exact, so
- * no rounding mode enters) and get the sign back, which keeps -0.0.
+ * infinite is integral already and passes; the others are truncated as an
+ * integer (the conversions and the fraction are exact, so no rounding mode
+ * enters), then moved by 1 where the direction asks (floor adds -1, as
+ * x - 0 would be -0 when rounding down), and get the sign back, which
+ * keeps -0.0; to nearest works on the magnitude.
  * Directions: 0 toward zero, 1 down, 2 up, 3 nearest even, 4 the current
  * mode (2^23 added and taken away with the lane's sign, which rounds in
  * that mode; only where QUARN_MATH_EVAL_EXACT). */
@@ -27,21 +29,21 @@
     typedef __typeof__(a_.values) vf_;                                        \
     const U top = ~(~QUARN_STATIC_CAST(U, 0) >> 1);                           \
     vu_ bits = QUARN_REINTERPRET_CAST(vu_, a_.values), sign = bits & top;     \
-    vf_ mag = QUARN_REINTERPRET_CAST(vf_, bits ^ sign), t, frac, c, r;        \
-    vu_ small = QUARN_REINTERPRET_CAST(vu_, mag < (limit)), neg = QUARN_REINTERPRET_CAST(vu_, sign != 0), up; \
-    vi_ i = __builtin_convertvector(QUARN_REINTERPRET_CAST(vf_, QUARN_REINTERPRET_CAST(vu_, mag) & small), vi_); \
+    vf_ mag = QUARN_REINTERPRET_CAST(vf_, bits ^ sign), t, c, r;              \
+    vu_ small = QUARN_REINTERPRET_CAST(vu_, mag < (limit)), up;               \
+    vf_ x = direction == 3 ? mag : a_.values;                                 \
+    vi_ i = __builtin_convertvector(QUARN_REINTERPRET_CAST(vf_, QUARN_REINTERPRET_CAST(vu_, x) & small), vi_); \
     t = __builtin_convertvector(i, vf_);                                      \
-    frac = mag - t;                                                           \
     r = t;                                                                    \
     if (direction == 1)                                                       \
-      up = QUARN_REINTERPRET_CAST(vu_, frac > 0) & neg;                       \
+      r = t + QUARN_REINTERPRET_CAST(vf_, QUARN_REINTERPRET_CAST(vu_, t > a_.values) & (top | QUARN_STATIC_CAST(U, one_bits))); \
     if (direction == 2)                                                       \
-      up = QUARN_REINTERPRET_CAST(vu_, frac > 0) & ~neg;                      \
-    if (direction == 3)                                                       \
-      up = QUARN_REINTERPRET_CAST(vu_, frac > QUARN_STATIC_CAST(F, 0.5)) |    \
-           (QUARN_REINTERPRET_CAST(vu_, frac == QUARN_STATIC_CAST(F, 0.5)) & (0 - (QUARN_REINTERPRET_CAST(vu_, i) & 1))); \
-    if (direction >= 1 && direction <= 3)                                     \
+      r = t + QUARN_REINTERPRET_CAST(vf_, QUARN_REINTERPRET_CAST(vu_, t < a_.values) & QUARN_STATIC_CAST(U, one_bits)); \
+    if (direction == 3) {                                                     \
+      up = QUARN_REINTERPRET_CAST(vu_, mag - t > QUARN_STATIC_CAST(F, 0.5)) | \
+           (QUARN_REINTERPRET_CAST(vu_, mag - t == QUARN_STATIC_CAST(F, 0.5)) & (0 - (QUARN_REINTERPRET_CAST(vu_, i) & 1))); \
       r = t + QUARN_REINTERPRET_CAST(vf_, up & QUARN_STATIC_CAST(U, one_bits)); \
+    }                                                                         \
     if (direction == 4) {                                                     \
       c = QUARN_REINTERPRET_CAST(vf_, sign | QUARN_STATIC_CAST(U, limit_bits)); \
       r = (a_.values + c) - c;                                                \
@@ -56,10 +58,54 @@ QUARN_DEFINE_NEON_ROUND_(quarn_neon_round_f32x2_, float32x2, int32x2, uint32x2, 
                          8388608.0f, UINT32_C(0x4b000000), UINT32_C(0x3f800000))
 QUARN_DEFINE_NEON_ROUND_(quarn_neon_round_f32x4_, float32x4, int32x4, uint32x4, quarn_float32, uint32_t,
                          8388608.0f, UINT32_C(0x4b000000), UINT32_C(0x3f800000))
+/* Doubles without an integer conversion (x86 has no packed one below
+ * AVX-512).  With c = 2^52, (x + c) - c rounds an x below 2^52 in
+ * magnitude to an integer in the current mode, that is to one of its two
+ * integer neighbours; a compare with x then moves it to the neighbour the
+ * direction asks for, whatever the mode.  Toward zero and to nearest work
+ * on the magnitude m: floor(m), then for ties its parity, the low bit of
+ * floor(m) + 2^52.  Down, up and the current mode work on the lane, with c
+ * carrying its sign.  Larger magnitudes, NaN and infinities add 0 and
+ * pass. */
+#if defined(QUARN_MATH_EVAL_EXACT)
+QUARN_FUNCTION_ATTRIBUTES quarn_float64x2_private
+quarn_neon_round_f64x2_(quarn_float64x2_private a_, int direction) {
+  typedef __typeof__(a_.values) vf_;
+  typedef __typeof__(QUARN_STATIC_CAST(quarn_uint64x2_private *, 0)->values) vu_;
+  const uint64_t top = UINT64_C(1) << 63, one = UINT64_C(0x3ff0000000000000);
+  const vu_ limit = { UINT64_C(0x4330000000000000), UINT64_C(0x4330000000000000) };
+  const vf_ c52 = QUARN_REINTERPRET_CAST(vf_, limit), half = { 0.5, 0.5 };
+  vu_ bits = QUARN_REINTERPRET_CAST(vu_, a_.values), sign = bits & top, up;
+  vf_ mag = QUARN_REINTERPRET_CAST(vf_, bits ^ sign), c, r;
+  vu_ small = QUARN_REINTERPRET_CAST(vu_, mag < c52);
+
+  if (direction == 0 || direction == 3) {
+    c = QUARN_REINTERPRET_CAST(vf_, limit & small);
+    r = (mag + c) - c;
+    r -= QUARN_REINTERPRET_CAST(vf_, QUARN_REINTERPRET_CAST(vu_, r > mag) & one);
+    if (direction == 3) {
+      up = QUARN_REINTERPRET_CAST(vu_, mag - r > half) |
+           (QUARN_REINTERPRET_CAST(vu_, mag - r == half) & (0 - (QUARN_REINTERPRET_CAST(vu_, r + c) & 1)));
+      r += QUARN_REINTERPRET_CAST(vf_, up & one);
+    }
+  } else {
+    /* the lane itself rounded in the current mode, then moved down or up
+     * to the neighbour the direction asks for */
+    c = QUARN_REINTERPRET_CAST(vf_, (sign | limit) & small);
+    r = (a_.values + c) - c;
+    if (direction == 1)
+      r -= QUARN_REINTERPRET_CAST(vf_, QUARN_REINTERPRET_CAST(vu_, r > a_.values) & one);
+    if (direction == 2)
+      r += QUARN_REINTERPRET_CAST(vf_, QUARN_REINTERPRET_CAST(vu_, r < a_.values) & one);
+  }
+  /* x - x is -0 when rounding down: the sign is the lane's own */
+  a_.values = QUARN_REINTERPRET_CAST(vf_, (QUARN_REINTERPRET_CAST(vu_, r) & ~top) | sign);
+  return a_;
+}
+#else
 QUARN_DEFINE_NEON_ROUND_(quarn_neon_round_f64x2_, float64x2, int64x2, uint64x2, quarn_float64, uint64_t,
                          4503599627370496.0, UINT64_C(0x4330000000000000), UINT64_C(0x3ff0000000000000))
-
-#undef QUARN_DEFINE_NEON_ROUND_
+#endif
 
 /* The one-lane form, the same rule on a scalar (x86 has no packed 64-bit
  * conversion to split the vector form into anyway). */
@@ -96,33 +142,54 @@ quarn_neon_round_f64x1_(quarn_float64x1_private a_, int direction) {
   memcpy(&a_.values, &r, sizeof(r));
   return a_;
 }
+#undef QUARN_DEFINE_NEON_ROUND_
+
+/* The 64-bit forms work on their lane-wise views: on 32-bit x86 those are
+ * 128-bit vectors (types.h), where the q forms' code applies. */
+QUARN_FUNCTION_ATTRIBUTES quarn_float32x2_lanewise
+quarn_neon_round_f32x2_lanewise_(quarn_float32x2_lanewise a_, int direction) {
+#if defined(QUARN_VECTOR64_AS_128)
+  return quarn_neon_round_f32x4_(a_, direction);
+#else
+  return quarn_neon_round_f32x2_(a_, direction);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_float64x1_lanewise
+quarn_neon_round_f64x1_lanewise_(quarn_float64x1_lanewise a_, int direction) {
+#if defined(QUARN_VECTOR64_AS_128)
+  return quarn_neon_round_f64x2_(a_, direction);
+#else
+  return quarn_neon_round_f64x1_(a_, direction);
+#endif
+}
 
 QUARN_FUNCTION_ATTRIBUTES quarn_float32x2_t
 quarn_vrnd_f32(quarn_float32x2_t a) {
+#if defined(QUARN_ROUND_INSNS)
   quarn_float32x2_private a_ = quarn_float32x2_to_private(a), r_;
 
-#if defined(QUARN_ROUND_INSNS)
   QUARN_VECTORIZE
   for (size_t i = 0; i < 2; i++)
     r_.values[i] = truncf(a_.values[i]);
-#else
-  r_ = quarn_neon_round_f32x2_(a_, 0);
-#endif
   return quarn_float32x2_from_private(r_);
+#else
+  return quarn_float32x2_from_lanewise_(quarn_neon_round_f32x2_lanewise_(quarn_float32x2_to_lanewise_(a), 0));
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_float64x1_t
 quarn_vrnd_f64(quarn_float64x1_t a) {
+#if defined(QUARN_ROUND_INSNS)
   quarn_float64x1_private a_ = quarn_float64x1_to_private(a), r_;
 
-#if defined(QUARN_ROUND_INSNS)
   QUARN_VECTORIZE
   for (size_t i = 0; i < 1; i++)
     r_.values[i] = trunc(a_.values[i]);
-#else
-  r_ = quarn_neon_round_f64x1_(a_, 0);
-#endif
   return quarn_float64x1_from_private(r_);
+#else
+  return quarn_float64x1_from_lanewise_(quarn_neon_round_f64x1_lanewise_(quarn_float64x1_to_lanewise_(a), 0));
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_float32x4_t

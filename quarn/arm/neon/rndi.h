@@ -13,30 +13,30 @@
 
 QUARN_FUNCTION_ATTRIBUTES quarn_float32x2_t
 quarn_vrndi_f32(quarn_float32x2_t a) {
+#if defined(QUARN_ROUND_INSNS) || !defined(QUARN_MATH_EVAL_EXACT)
   quarn_float32x2_private a_ = quarn_float32x2_to_private(a), r_;
 
-#if defined(QUARN_ROUND_INSNS) || !defined(QUARN_MATH_EVAL_EXACT)
   QUARN_VECTORIZE
   for (size_t i = 0; i < 2; i++)
     r_.values[i] = nearbyintf(a_.values[i]);
-#else
-  r_ = quarn_neon_round_f32x2_(a_, 4);
-#endif
   return quarn_float32x2_from_private(r_);
+#else
+  return quarn_float32x2_from_lanewise_(quarn_neon_round_f32x2_lanewise_(quarn_float32x2_to_lanewise_(a), 4));
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_float64x1_t
 quarn_vrndi_f64(quarn_float64x1_t a) {
+#if defined(QUARN_ROUND_INSNS) || !defined(QUARN_MATH_EVAL_EXACT)
   quarn_float64x1_private a_ = quarn_float64x1_to_private(a), r_;
 
-#if defined(QUARN_ROUND_INSNS) || !defined(QUARN_MATH_EVAL_EXACT)
   QUARN_VECTORIZE
   for (size_t i = 0; i < 1; i++)
     r_.values[i] = nearbyint(a_.values[i]);
-#else
-  r_ = quarn_neon_round_f64x1_(a_, 4);
-#endif
   return quarn_float64x1_from_private(r_);
+#else
+  return quarn_float64x1_from_lanewise_(quarn_neon_round_f64x1_lanewise_(quarn_float64x1_to_lanewise_(a), 4));
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_float32x4_t

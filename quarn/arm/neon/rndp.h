@@ -12,30 +12,30 @@
 
 QUARN_FUNCTION_ATTRIBUTES quarn_float32x2_t
 quarn_vrndp_f32(quarn_float32x2_t a) {
+#if defined(QUARN_ROUND_INSNS)
   quarn_float32x2_private a_ = quarn_float32x2_to_private(a), r_;
 
-#if defined(QUARN_ROUND_INSNS)
   QUARN_VECTORIZE
   for (size_t i = 0; i < 2; i++)
     r_.values[i] = ceilf(a_.values[i]);
-#else
-  r_ = quarn_neon_round_f32x2_(a_, 2);
-#endif
   return quarn_float32x2_from_private(r_);
+#else
+  return quarn_float32x2_from_lanewise_(quarn_neon_round_f32x2_lanewise_(quarn_float32x2_to_lanewise_(a), 2));
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_float64x1_t
 quarn_vrndp_f64(quarn_float64x1_t a) {
+#if defined(QUARN_ROUND_INSNS)
   quarn_float64x1_private a_ = quarn_float64x1_to_private(a), r_;
 
-#if defined(QUARN_ROUND_INSNS)
   QUARN_VECTORIZE
   for (size_t i = 0; i < 1; i++)
     r_.values[i] = ceil(a_.values[i]);
-#else
-  r_ = quarn_neon_round_f64x1_(a_, 2);
-#endif
   return quarn_float64x1_from_private(r_);
+#else
+  return quarn_float64x1_from_lanewise_(quarn_neon_round_f64x1_lanewise_(quarn_float64x1_to_lanewise_(a), 2));
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_float32x4_t

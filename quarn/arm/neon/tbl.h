@@ -5,6 +5,7 @@
 #if !defined(QUARN_ARM_NEON_TBL_H)
 #define QUARN_ARM_NEON_TBL_H
 
+#include "reinterpret.h"
 #include "types.h"
 
 /* The lookup of every table, 8- and 16-byte ones alike: the n 16-byte
@@ -50,16 +51,30 @@ quarn_vtbl_pair_u8_(quarn_uint8x8_private lo, quarn_uint8x8_private hi) {
   return r_;
 }
 
-/* The k 8-byte vectors of t as 16-byte ones: vectors 0-1 and 2-3 paired, a
- * last odd vector paired with itself (the bounds leave its copy unread). */
+/* The lookup in k 8-byte vectors t0 .. t3 (those past k are not read):
+ * index x names lane x % 8 of vector x / 8, and a lane whose index is 8k
+ * or more keeps the lane of a.  Where one or two vectors are the table
+ * and an 8-byte shuffle is one instruction, that is the lookup; otherwise
+ * vectors 0-1 and 2-3 pair into 16-byte ones, a last odd vector paired
+ * with itself (the bounds leave its copy unread). */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
-quarn_vtbx_u8_(const quarn_uint8x8_private *t, unsigned k, quarn_uint8x8_t a, quarn_uint8x8_t idx) {
+quarn_vtbx_u8_(quarn_uint8x8_private t0, quarn_uint8x8_private t1, quarn_uint8x8_private t2,
+               quarn_uint8x8_private t3, unsigned k, quarn_uint8x8_t a, quarn_uint8x8_t idx) {
   quarn_uint8x8_private a_ = quarn_uint8x8_to_private(a), idx_ = quarn_uint8x8_to_private(idx), r_;
   quarn_uint8x16_private t_[2], r16_;
 
-  t_[0] = quarn_vtbl_pair_u8_(t[0], t[k > 1 ? 1 : 0]);
+#if defined(QUARN_BYTE_SHUFFLE_64)
+  if (k <= 2) {
+    __typeof__(r_.values) in = QUARN_REINTERPRET_CAST(__typeof__(in), idx_.values < QUARN_STATIC_CAST(uint8_t, 8 * k));
+    r_.values = k == 1 ? __builtin_shuffle(t0.values, idx_.values)
+                       : __builtin_shuffle(t0.values, t1.values, idx_.values);
+    r_.values = (r_.values & in) | (a_.values & ~in);
+    return quarn_uint8x8_from_private(r_);
+  }
+#endif
+  t_[0] = quarn_vtbl_pair_u8_(t0, k > 1 ? t1 : t0);
   if (k > 2)
-    t_[1] = quarn_vtbl_pair_u8_(t[2], t[k > 3 ? 3 : 2]);
+    t_[1] = quarn_vtbl_pair_u8_(t2, k > 3 ? t3 : t2);
   r16_ = quarn_vqtbx_u8_(t_, (k + 1) / 2, 8 * k, quarn_vtbl_pair_u8_(a_, a_), quarn_vtbl_pair_u8_(idx_, idx_), 8);
   r_.values = __builtin_shufflevector(r16_.values, r16_.values, 0, 1, 2, 3, 4, 5, 6, 7);
   return quarn_uint8x8_from_private(r_);
@@ -74,76 +89,72 @@ quarn_vtbl_zero_u8_(void) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
 quarn_vtbl1_u8(quarn_uint8x8_t a, quarn_uint8x8_t b) {
-  quarn_uint8x8_private t_[1] = { quarn_uint8x8_to_private(a) };
-  return quarn_vtbx_u8_(t_, 1, quarn_vtbl_zero_u8_(), b);
+  quarn_uint8x8_private t_ = quarn_uint8x8_to_private(a);
+  return quarn_vtbx_u8_(t_, t_, t_, t_, 1, quarn_vtbl_zero_u8_(), b);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
 quarn_vtbl2_u8(quarn_uint8x8x2_t a, quarn_uint8x8_t b) {
-  quarn_uint8x8_private t_[2] = { quarn_uint8x8_to_private(a.val[0]), quarn_uint8x8_to_private(a.val[1]) };
-  return quarn_vtbx_u8_(t_, 2, quarn_vtbl_zero_u8_(), b);
+  quarn_uint8x8_private t0_ = quarn_uint8x8_to_private(a.val[0]), t1_ = quarn_uint8x8_to_private(a.val[1]);
+  return quarn_vtbx_u8_(t0_, t1_, t1_, t1_, 2, quarn_vtbl_zero_u8_(), b);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
 quarn_vtbl3_u8(quarn_uint8x8x3_t a, quarn_uint8x8_t b) {
-  quarn_uint8x8_private t_[3] = { quarn_uint8x8_to_private(a.val[0]), quarn_uint8x8_to_private(a.val[1]),
-                                  quarn_uint8x8_to_private(a.val[2]) };
-  return quarn_vtbx_u8_(t_, 3, quarn_vtbl_zero_u8_(), b);
+  /* the vectors leave the structure before their conversions: converted
+   * straight from it, GCC for AArch64 stores the structure once per vector */
+  quarn_uint8x8_t v0 = a.val[0], v1 = a.val[1], v2 = a.val[2];
+  quarn_uint8x8_private t0_ = quarn_uint8x8_to_private(v0), t1_ = quarn_uint8x8_to_private(v1),
+                        t2_ = quarn_uint8x8_to_private(v2);
+  return quarn_vtbx_u8_(t0_, t1_, t2_, t2_, 3, quarn_vtbl_zero_u8_(), b);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
 quarn_vtbl4_u8(quarn_uint8x8x4_t a, quarn_uint8x8_t b) {
-  quarn_uint8x8_private t_[4] = { quarn_uint8x8_to_private(a.val[0]), quarn_uint8x8_to_private(a.val[1]),
-                                  quarn_uint8x8_to_private(a.val[2]), quarn_uint8x8_to_private(a.val[3]) };
-  return quarn_vtbx_u8_(t_, 4, quarn_vtbl_zero_u8_(), b);
+  return quarn_vtbx_u8_(quarn_uint8x8_to_private(a.val[0]), quarn_uint8x8_to_private(a.val[1]),
+                        quarn_uint8x8_to_private(a.val[2]), quarn_uint8x8_to_private(a.val[3]), 4,
+                        quarn_vtbl_zero_u8_(), b);
 }
 
-/* Signed forms: the same bytes looked up as unsigned ones.  The table is
- * copied one vector at a time: a copy of a whole two-vector structure makes
- * GCC 12 for AArch64 stop with an internal error in reload. */
-QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_private
-quarn_vtbl_s8_vector_(quarn_int8x8_t v) {
-  quarn_uint8x8_private r_;
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), quarn_int8x8_to_private(v).values);
-  return r_;
-}
-
+/* Signed forms: the same bytes looked up as unsigned ones.  The table's
+ * vectors are taken out one at a time (a copy of a whole two-vector
+ * structure makes GCC 12 for AArch64 stop with an internal error in
+ * reload) into variables first, as above. */
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
-quarn_vtbx_s8_(const quarn_int8x8_t *v, unsigned k, quarn_int8x8_t a, quarn_int8x8_t idx) {
-  quarn_uint8x8_private t_[4];
-  quarn_uint8x8_t a_u, idx_u, r_u;
-  quarn_int8x8_t r;
-
-  t_[0] = quarn_vtbl_s8_vector_(v[0]);
-  if (k > 1)
-    t_[1] = quarn_vtbl_s8_vector_(v[1]);
-  if (k > 2)
-    t_[2] = quarn_vtbl_s8_vector_(v[2]);
-  if (k > 3)
-    t_[3] = quarn_vtbl_s8_vector_(v[3]);
-  memcpy(&a_u, &a, sizeof(a_u));
-  memcpy(&idx_u, &idx, sizeof(idx_u));
-  r_u = quarn_vtbx_u8_(t_, k, a_u, idx_u);
-  memcpy(&r, &r_u, sizeof(r));
-  return r;
+quarn_vtbx_s8_(quarn_int8x8_t t0, quarn_int8x8_t t1, quarn_int8x8_t t2, quarn_int8x8_t t3, unsigned k,
+               quarn_int8x8_t a, quarn_int8x8_t idx) {
+  return quarn_vreinterpret_s8_u8(
+      quarn_vtbx_u8_(quarn_int8x8_to_unsigned_private(t0), quarn_int8x8_to_unsigned_private(t1),
+                     quarn_int8x8_to_unsigned_private(t2), quarn_int8x8_to_unsigned_private(t3), k,
+                     quarn_vreinterpret_u8_s8(a), quarn_vreinterpret_u8_s8(idx)));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
 quarn_vtbl_zero_s8_(void) {
-  quarn_int8x8_t z;
-  memset(&z, 0, sizeof(z));
-  return z;
+  return quarn_vreinterpret_s8_u8(quarn_vtbl_zero_u8_());
 }
 
-#define QUARN_DEFINE_VTBL_S8_(name, S, k, vectors)                    \
-  QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t                           \
-  name(S a, quarn_int8x8_t b) {                                      \
-    return quarn_vtbx_s8_(vectors, k, quarn_vtbl_zero_s8_(), b);     \
-  }
-QUARN_DEFINE_VTBL_S8_(quarn_vtbl1_s8, quarn_int8x8_t, 1, &a)
-QUARN_DEFINE_VTBL_S8_(quarn_vtbl2_s8, quarn_int8x8x2_t, 2, a.val)
-QUARN_DEFINE_VTBL_S8_(quarn_vtbl3_s8, quarn_int8x8x3_t, 3, a.val)
-QUARN_DEFINE_VTBL_S8_(quarn_vtbl4_s8, quarn_int8x8x4_t, 4, a.val)
-#undef QUARN_DEFINE_VTBL_S8_
+QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
+quarn_vtbl1_s8(quarn_int8x8_t a, quarn_int8x8_t b) {
+  return quarn_vtbx_s8_(a, a, a, a, 1, quarn_vtbl_zero_s8_(), b);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
+quarn_vtbl2_s8(quarn_int8x8x2_t a, quarn_int8x8_t b) {
+  quarn_int8x8_t v0 = a.val[0], v1 = a.val[1];
+  return quarn_vtbx_s8_(v0, v1, v1, v1, 2, quarn_vtbl_zero_s8_(), b);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
+quarn_vtbl3_s8(quarn_int8x8x3_t a, quarn_int8x8_t b) {
+  quarn_int8x8_t v0 = a.val[0], v1 = a.val[1], v2 = a.val[2];
+  return quarn_vtbx_s8_(v0, v1, v2, v2, 3, quarn_vtbl_zero_s8_(), b);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
+quarn_vtbl4_s8(quarn_int8x8x4_t a, quarn_int8x8_t b) {
+  quarn_int8x8_t v0 = a.val[0], v1 = a.val[1], v2 = a.val[2], v3 = a.val[3];
+  return quarn_vtbx_s8_(v0, v1, v2, v3, 4, quarn_vtbl_zero_s8_(), b);
+}
 
 #endif /* !defined(QUARN_ARM_NEON_TBL_H) */

@@ -414,4 +414,92 @@ QUARN_DEFINE_TO_LOWER_(quarn_int32x2_to_lower_private_, int32x2, int32x4, 0, 1, 
 QUARN_DEFINE_TO_LOWER_(quarn_uint32x2_to_lower_private_, uint32x2, uint32x4, 0, 1, -1, -1)
 #undef QUARN_DEFINE_TO_LOWER_
 
+/* Masks of 64-bit lane compares on the 128-bit unsigned view, for the
+ * compare families.  SSE2 has no 64-bit lane compare (SSE4.1 adds ==,
+ * SSE4.2 adds >) and the compilers split the vector ones into scalar code,
+ * so plain SSE2 builds them from 32-bit lanes: equal where both halves are.
+ * Signed: the high halves decide unless equal; then the high half of b - a
+ * is all ones exactly when a > b (the borrow of the low halves), and that
+ * of a - b is 0 exactly when a >= b.  Unsigned: the borrow out of the whole
+ * difference, bit 63 of (~y & x) | (~(x ^ y) & (y - x)) for y - x. */
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_private
+quarn_neon_ceq64_(quarn_uint64x2_private a_, quarn_uint64x2_private b_) {
+  quarn_uint64x2_private r_;
+#if defined(QUARN_NATIVE_SSE2_ONLY)
+  quarn_uint32x4_private e_;
+  __typeof__(e_.values) a32 = QUARN_REINTERPRET_CAST(__typeof__(a32), a_.values),
+                        b32 = QUARN_REINTERPRET_CAST(__typeof__(b32), b_.values);
+  e_.values = QUARN_REINTERPRET_CAST(__typeof__(e_.values), a32 == b32);
+  e_.values &= __builtin_shufflevector(e_.values, e_.values, 1, 0, 3, 2);
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), e_.values);
+#else
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), a_.values == b_.values);
+#endif
+  return r_;
+}
+
+/* a > b, or a >= b when or_equal; is_signed and or_equal are constants */
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_private
+quarn_neon_cgt64_(quarn_uint64x2_private a_, quarn_uint64x2_private b_, int is_signed, int or_equal) {
+  quarn_uint64x2_private r_;
+#if defined(QUARN_NATIVE_SSE2_ONLY)
+  quarn_int32x4_private hi_;
+  __typeof__(hi_.values) a32 = QUARN_REINTERPRET_CAST(__typeof__(a32), a_.values),
+                         b32 = QUARN_REINTERPRET_CAST(__typeof__(b32), b_.values);
+  if (is_signed) {
+    hi_.values = a32 == b32;
+    if (or_equal)
+      hi_.values &= ~QUARN_REINTERPRET_CAST(__typeof__(hi_.values), a_.values - b_.values);
+    else
+      hi_.values &= QUARN_REINTERPRET_CAST(__typeof__(hi_.values), b_.values - a_.values);
+    hi_.values |= a32 > b32;
+  } else {
+    /* a > b borrows out of b - a; a >= b does not borrow out of a - b */
+    __typeof__(a_.values) x = or_equal ? b_.values : a_.values, y = or_equal ? a_.values : b_.values;
+    __typeof__(a_.values) t = (~y & x) | (~(x ^ y) & (y - x));
+    hi_.values = QUARN_REINTERPRET_CAST(__typeof__(hi_.values), t) >> 31;
+    if (or_equal)
+      hi_.values = ~hi_.values;
+  }
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), __builtin_shufflevector(hi_.values, hi_.values, 1, 1, 3, 3));
+#else
+  quarn_int64x2_private as_, bs_;
+  as_.values = QUARN_REINTERPRET_CAST(__typeof__(as_.values), a_.values);
+  bs_.values = QUARN_REINTERPRET_CAST(__typeof__(bs_.values), b_.values);
+  if (is_signed)
+    r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), or_equal ? as_.values >= bs_.values : as_.values > bs_.values);
+  else
+    r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), or_equal ? a_.values >= b_.values : a_.values > b_.values);
+#endif
+  return r_;
+}
+
+/* The one-lane forms on their lane-wise views: on 32-bit x86 those are
+ * 128-bit vectors, which take the route above; elsewhere a scalar compare. */
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_lanewise
+quarn_neon_ceq64x1_(quarn_uint64x1_lanewise a_, quarn_uint64x1_lanewise b_) {
+#if defined(QUARN_VECTOR64_AS_128)
+  return quarn_neon_ceq64_(a_, b_);
+#else
+  a_.values = QUARN_REINTERPRET_CAST(__typeof__(a_.values), a_.values == b_.values);
+  return a_;
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_lanewise
+quarn_neon_cgt64x1_(quarn_uint64x1_lanewise a_, quarn_uint64x1_lanewise b_, int is_signed, int or_equal) {
+#if defined(QUARN_VECTOR64_AS_128)
+  return quarn_neon_cgt64_(a_, b_, is_signed, or_equal);
+#else
+  quarn_int64x1_private as_, bs_;
+  as_.values = QUARN_REINTERPRET_CAST(__typeof__(as_.values), a_.values);
+  bs_.values = QUARN_REINTERPRET_CAST(__typeof__(bs_.values), b_.values);
+  if (is_signed)
+    a_.values = QUARN_REINTERPRET_CAST(__typeof__(a_.values), or_equal ? as_.values >= bs_.values : as_.values > bs_.values);
+  else
+    a_.values = QUARN_REINTERPRET_CAST(__typeof__(a_.values), or_equal ? a_.values >= b_.values : a_.values > b_.values);
+  return a_;
+#endif
+}
+
 #endif /* !defined(QUARN_ARM_NEON_TYPES_H) */

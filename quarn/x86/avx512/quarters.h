@@ -169,4 +169,76 @@ quarn_x86_quarters_halves_or_whole_epi_(quarn__m128i (*block)(quarn__m128i, quar
 #endif
 }
 
+/* A group of four lanes repeated over the vector, e0 lowest.  Where the
+ * compiler targets AVX-512BW the whole lane list is a few inserts and
+ * broadcasts; elsewhere gcc builds that list lane by lane, so the group is
+ * built once and stored in each quarter (64-bit lanes: each half). */
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_repeat4_epi32_(int32_t e0, int32_t e1, int32_t e2, int32_t e3) {
+  quarn__m512i_private r_;
+#if defined(QUARN_WHOLE_512)
+  r_.i32 = __extension__(__typeof__(r_.i32)){e0, e1, e2, e3, e0, e1, e2, e3,
+                                             e0, e1, e2, e3, e0, e1, e2, e3};
+#else
+  quarn__m128i_private q_;
+  q_.i32 = __extension__(__typeof__(q_.i32)){e0, e1, e2, e3};
+  r_.m128i_private[0] = q_;
+  r_.m128i_private[1] = q_;
+  r_.m128i_private[2] = q_;
+  r_.m128i_private[3] = q_;
+#endif
+  return quarn__m512i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_repeat4_epi64_(int64_t e0, int64_t e1, int64_t e2, int64_t e3) {
+  quarn__m512i_private r_;
+#if defined(QUARN_WHOLE_512)
+  r_.i64 = __extension__(__typeof__(r_.i64)){e0, e1, e2, e3, e0, e1, e2, e3};
+#else
+  quarn__m128i_private lo_, hi_;
+  lo_.i64 = __extension__(__typeof__(lo_.i64)){e0, e1};
+  hi_.i64 = __extension__(__typeof__(hi_.i64)){e2, e3};
+  r_.m128i_private[0] = lo_;
+  r_.m128i_private[1] = hi_;
+  r_.m128i_private[2] = lo_;
+  r_.m128i_private[3] = hi_;
+#endif
+  return quarn__m512i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512
+quarn_x86_repeat4_ps_(quarn_float32 e0, quarn_float32 e1, quarn_float32 e2, quarn_float32 e3) {
+  quarn__m512_private r_;
+#if defined(QUARN_WHOLE_512)
+  r_.f32 = __extension__(__typeof__(r_.f32)){e0, e1, e2, e3, e0, e1, e2, e3,
+                                             e0, e1, e2, e3, e0, e1, e2, e3};
+#else
+  quarn__m128_private q_;
+  q_.f32 = __extension__(__typeof__(q_.f32)){e0, e1, e2, e3};
+  r_.m128_private[0] = q_;
+  r_.m128_private[1] = q_;
+  r_.m128_private[2] = q_;
+  r_.m128_private[3] = q_;
+#endif
+  return quarn__m512_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512d
+quarn_x86_repeat4_pd_(quarn_float64 e0, quarn_float64 e1, quarn_float64 e2, quarn_float64 e3) {
+  quarn__m512d_private r_;
+#if defined(QUARN_WHOLE_512)
+  r_.f64 = __extension__(__typeof__(r_.f64)){e0, e1, e2, e3, e0, e1, e2, e3};
+#else
+  quarn__m128d_private lo_, hi_;
+  lo_.f64 = __extension__(__typeof__(lo_.f64)){e0, e1};
+  hi_.f64 = __extension__(__typeof__(hi_.f64)){e2, e3};
+  r_.m128d_private[0] = lo_;
+  r_.m128d_private[1] = hi_;
+  r_.m128d_private[2] = lo_;
+  r_.m128d_private[3] = hi_;
+#endif
+  return quarn__m512d_from_private(r_);
+}
+
 #endif /* !defined(QUARN_X86_AVX512_QUARTERS_H) */

@@ -453,10 +453,12 @@ quarn_mm_srl_epi16(quarn__m128i a, quarn__m128i count) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_srl_epi16(a, count);
 #else
-  quarn__m128i_private a_ = quarn__m128i_to_private(a), r_;
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), t_, r_;
   uint64_t n = quarn__m128i_to_private(count).u64[0];
-  uint16_t keep = n < 16 ? UINT16_MAX : 0;
-  r_.u16 = (a_.u16 >> QUARN_STATIC_CAST(int, n & 15)) & keep;
+  /* all-ones or zero, so a 32-bit mask: compilers build it without a widening */
+  uint32_t keep = n < 16 ? UINT32_MAX : 0;
+  t_.u16 = a_.u16 >> QUARN_STATIC_CAST(int, n & 15);
+  r_.u32 = t_.u32 & keep;
   return quarn__m128i_from_private(r_);
 #endif
 }

@@ -28,6 +28,21 @@ quarn_x86_quarters_count_epi_(quarn_x86_epi_op2_ op, quarn__m512i a, quarn__m128
   return quarn__m512i_from_private(r_);
 }
 
+/* The same where the compiler targets AVX-512BW: there the whole-vector
+ * form, one shift and a clamp of the count. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_quarters_or_whole_count_epi_(quarn_x86_epi_op2_ block,
+                                       quarn__m512i (*whole)(quarn__m512i, quarn__m128i),
+                                       quarn__m512i a, quarn__m128i count) {
+#if defined(QUARN_WHOLE_512)
+  (void) block;
+  return whole(a, count);
+#else
+  (void) whole;
+  return quarn_x86_quarters_count_epi_(block, a, count);
+#endif
+}
+
 /* A 128-bit float or double operation of one vector on each quarter. */
 typedef quarn__m128 (*quarn_x86_ps_op1_)(quarn__m128);
 typedef quarn__m128d (*quarn_x86_pd_op1_)(quarn__m128d);

@@ -89,6 +89,17 @@ typedef double quarn_float64;
 #  define QUARN_VECTOR_CLZ32 1
 #endif
 
+/* Lane loops of fused multiply-adds (fmaf/fma on each lane).  Where the
+ * target has FMA, gcc's loop vectoriser makes such a loop one fused
+ * instruction and needs it kept as a loop; clang merges the lanes only
+ * once the loop is unrolled, and without FMA each lane is a call, so
+ * there the loop is unrolled. */
+#if defined(__clang__) || !defined(__FMA__)
+#  define QUARN_FMA_UNROLL _Pragma("GCC unroll 16")
+#else
+#  define QUARN_FMA_UNROLL
+#endif
+
 /* 32-bit x86 with SSE2: gcc keeps 8-byte vectors in XMM registers only on
  * x86-64 and works them lane by lane in general registers here, so the NEON
  * 64-bit forms compute in 16-byte vectors instead (the lane-wise views of

@@ -1,23 +1,20 @@
 /* Fused multiply-subtract at 512 bits: a*b - c per lane, rounded once.
- * Every lane as in the FMA layer. */
+ * Every lane as in the FMA layer; the 256-bit form on each half. */
 #if !defined(QUARN_X86_AVX512_FMSUB_H)
 #define QUARN_X86_AVX512_FMSUB_H
 
 #include "../fma.h"
+#include "quarters.h"
 #include "types.h"
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512
 quarn_mm512_fmsub_ps(quarn__m512 a, quarn__m512 b, quarn__m512 c) {
-  quarn__m512 r;
-  quarn_x86_fma_ps_(&r, &a, &b, &c, 16, 0, 1);
-  return r;
+  return quarn_x86_halves_ps3_(quarn_mm256_fmsub_ps, a, b, c);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512d
 quarn_mm512_fmsub_pd(quarn__m512d a, quarn__m512d b, quarn__m512d c) {
-  quarn__m512d r;
-  quarn_x86_fma_pd_(&r, &a, &b, &c, 8, 0, 1);
-  return r;
+  return quarn_x86_halves_pd3_(quarn_mm256_fmsub_pd, a, b, c);
 }
 
 #endif /* !defined(QUARN_X86_AVX512_FMSUB_H) */

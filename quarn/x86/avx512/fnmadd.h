@@ -1,24 +1,21 @@
 /* Negated fused multiply-add at 512 bits: c - a*b per lane, rounded once;
  * a*b equal to c gives +0.0.
- * Every lane as in the FMA layer. */
+ * Every lane as in the FMA layer; the 256-bit form on each half. */
 #if !defined(QUARN_X86_AVX512_FNMADD_H)
 #define QUARN_X86_AVX512_FNMADD_H
 
 #include "../fma.h"
+#include "quarters.h"
 #include "types.h"
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512
 quarn_mm512_fnmadd_ps(quarn__m512 a, quarn__m512 b, quarn__m512 c) {
-  quarn__m512 r;
-  quarn_x86_fma_ps_(&r, &a, &b, &c, 16, 1, 0);
-  return r;
+  return quarn_x86_halves_ps3_(quarn_mm256_fnmadd_ps, a, b, c);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512d
 quarn_mm512_fnmadd_pd(quarn__m512d a, quarn__m512d b, quarn__m512d c) {
-  quarn__m512d r;
-  quarn_x86_fma_pd_(&r, &a, &b, &c, 8, 1, 0);
-  return r;
+  return quarn_x86_halves_pd3_(quarn_mm256_fnmadd_pd, a, b, c);
 }
 
 #endif /* !defined(QUARN_X86_AVX512_FNMADD_H) */

@@ -43,6 +43,13 @@ typedef double quarn_float64;
 #  define QUARN_NATIVE_SSE2_NO_BYTE_SHUFFLE 1
 #endif
 
+/* The signed 64-bit compare.  Below SSE4.2 the compilers build a 64-bit
+ * lane compare from scalar code; an SSE2 sequence of 32-bit compares beats
+ * it.  From SSE4.2 on the lane compare is one pcmpgtq. */
+#if defined(QUARN_NATIVE_SSE2) && !defined(__SSE4_2__)
+#  define QUARN_NATIVE_SSE2_NO_CMPGT64 1
+#endif
+
 /* Plain SSE2 targets.  Below SSE4.1 there is no vector abs (SSSE3), no
  * 32-bit min/max and no unsigned 32-to-16 pack, and the compilers build
  * those lane expressions element by element; from SSE4.1 on the portable

@@ -96,6 +96,17 @@ typedef double quarn_float64;
 #  define QUARN_VECTOR_CLZ32 1
 #endif
 
+/* A two-lane loop left to GCC's vectoriser: GCC unrolls such a loop
+ * completely before the vectoriser runs and then builds scalar code, so
+ * where one vector instruction serves the loop it is kept as a loop
+ * (there is no room for the simd mark: each pragma must be followed by
+ * the loop).  Clang's vectoriser sees the loop either way. */
+#if defined(__clang__)
+#  define QUARN_VECTORIZE_PAIR
+#else
+#  define QUARN_VECTORIZE_PAIR _Pragma("GCC unroll 1")
+#endif
+
 /* Lane loops of fused multiply-adds (fmaf/fma on each lane).  Where the
  * target has FMA, gcc's loop vectoriser makes such a loop one fused
  * instruction and needs it kept as a loop; clang merges the lanes only

@@ -539,13 +539,11 @@ quarn_mm_sqrt_pd(quarn__m128d a) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_sqrt_pd(a);
 #else
-  quarn__m128d_private a_ = quarn__m128d_to_private(a), neg_, r_;
-  QUARN_VECTORIZE
+  quarn__m128d_private a_ = quarn__m128d_to_private(a), r_;
+  QUARN_VECTORIZE_PAIR
   for (int i = 0; i < 2; i++) {
-    r_.f64[i] = __builtin_sqrt(__builtin_fabs(a_.f64[i]));
+    r_.f64[i] = __builtin_sqrt(__builtin_isless(a_.f64[i], 0.0) ? __builtin_nan("") : a_.f64[i]);
   }
-  neg_.i64 = a_.f64 < 0.0;
-  r_.u64 |= (a_.u64 & UINT64_C(0x8000000000000000)) | (neg_.u64 & UINT64_C(0x7ff8000000000000));
   return quarn__m128d_from_private(r_);
 #endif
 }

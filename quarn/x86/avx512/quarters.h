@@ -221,20 +221,19 @@ quarn_x86_quarters_halves_or_whole_epi_(quarn__m128i (*block)(quarn__m128i, quar
 }
 
 /* A 256-bit float or double operation of three vectors on each half.
- * Where the compiler targets AVX-512BW the results are joined with a
- * shuffle, one insert; a join through the private union goes through the
- * stack there.  With AVX2 alone the shuffle still serves the doubles, but
- * gcc builds a worse join of float halves from it than from the union. */
+ * Where the compiler targets AVX2 the results are joined with a shuffle of
+ * 64-bit lanes (one insert with AVX-512); gcc joins them through the stack
+ * via the private union, and builds a worse join from a shuffle of 32-bit
+ * lanes. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m512
 quarn_x86_halves_ps3_(quarn__m256 (*op)(quarn__m256, quarn__m256, quarn__m256),
                       quarn__m512 a, quarn__m512 b, quarn__m512 c) {
   quarn__m512_private a_ = quarn__m512_to_private(a), b_ = quarn__m512_to_private(b),
                       c_ = quarn__m512_to_private(c), r_;
-#if defined(QUARN_WHOLE_512)
+#if defined(QUARN_WHOLE_256)
   quarn__m256_private lo_ = quarn__m256_to_private(op(a_.m256[0], b_.m256[0], c_.m256[0])),
                       hi_ = quarn__m256_to_private(op(a_.m256[1], b_.m256[1], c_.m256[1]));
-  r_.f32 = __builtin_shufflevector(lo_.f32, hi_.f32, 0, 1, 2, 3, 4, 5, 6, 7,
-                                   8, 9, 10, 11, 12, 13, 14, 15);
+  r_.f64 = __builtin_shufflevector(lo_.f64, hi_.f64, 0, 1, 2, 3, 4, 5, 6, 7);
 #else
   r_.m256[0] = op(a_.m256[0], b_.m256[0], c_.m256[0]);
   r_.m256[1] = op(a_.m256[1], b_.m256[1], c_.m256[1]);

@@ -96,6 +96,14 @@ typedef double quarn_float64;
 #  define QUARN_VECTOR_CLZ32 1
 #endif
 
+/* 512-bit lane loops.  GCC's vectoriser keeps to 256-bit vectors on
+ * AVX2 and AVX-512 targets (whose default tuning prefers them) and joins
+ * the two halves of a 512-bit loop through the stack, so for GCC such a
+ * loop runs as its 256-bit form on each half; clang vectorises it whole. */
+#if defined(__AVX2__) && !defined(__clang__)
+#  define QUARN_LANES_BY_HALVES 1
+#endif
+
 /* A two-lane loop left to GCC's vectoriser: GCC unrolls such a loop
  * completely before the vectoriser runs and then builds scalar code, so
  * where one vector instruction serves the loop it is kept as a loop
@@ -105,17 +113,6 @@ typedef double quarn_float64;
 #  define QUARN_VECTORIZE_PAIR
 #else
 #  define QUARN_VECTORIZE_PAIR _Pragma("GCC unroll 1")
-#endif
-
-/* Lane loops of fused multiply-adds (fmaf/fma on each lane).  Where the
- * target has FMA, gcc's loop vectoriser makes such a loop one fused
- * instruction and needs it kept as a loop; clang merges the lanes only
- * once the loop is unrolled, and without FMA each lane is a call, so
- * there the loop is unrolled. */
-#if defined(__clang__) || !defined(__FMA__)
-#  define QUARN_FMA_UNROLL _Pragma("GCC unroll 16")
-#else
-#  define QUARN_FMA_UNROLL
 #endif
 
 /* 32-bit x86 with SSE2: gcc keeps 8-byte vectors in XMM registers only on

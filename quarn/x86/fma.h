@@ -12,86 +12,101 @@
 
 #include "avx.h"
 
-/* The lanes of every form: r[i] = fma(+-a[i], b[i], +-c[i]) on the
- * private views.  Where the target has FMA the loop becomes one fused
- * instruction (see QUARN_FMA_UNROLL); elsewhere each lane is one call of
- * fmaf/fma. */
-QUARN_FUNCTION_ATTRIBUTES quarn__m128
-quarn_x86_fma_ps_(quarn__m128 a, quarn__m128 b, quarn__m128 c, int negate_ab, int negate_c) {
-  quarn__m128_private a_ = quarn__m128_to_private(a), b_ = quarn__m128_to_private(b),
-                      c_ = quarn__m128_to_private(c), r_;
-  QUARN_FMA_UNROLL
-  for (int i = 0; i < 4; i++) {
-    r_.f32[i] = fmaf(negate_ab ? -a_.f32[i] : a_.f32[i], b_.f32[i], negate_c ? -c_.f32[i] : c_.f32[i]);
+/* The lanes of every form: r[i] = fma(+-a[i], b[i], +-c[i]) over n lanes,
+ * on plain arrays (clang does not vectorise a loop that indexes vector
+ * lanes).  The compilers vectorise it where the target has fused
+ * instructions and call fmaf/fma per lane elsewhere. */
+QUARN_FUNCTION_ATTRIBUTES void
+quarn_x86_fma_ps_(void *r, const void *a, const void *b, const void *c, int n,
+                  int negate_ab, int negate_c) {
+  quarn_float32 a_[16], b_[16], c_[16], r_[16];
+  size_t size = QUARN_STATIC_CAST(size_t, n) * sizeof(a_[0]);
+  memcpy(a_, a, size);
+  memcpy(b_, b, size);
+  memcpy(c_, c, size);
+  QUARN_VECTORIZE
+  for (int i = 0; i < n; i++) {
+    r_[i] = fmaf(negate_ab ? -a_[i] : a_[i], b_[i], negate_c ? -c_[i] : c_[i]);
   }
-  return quarn__m128_from_private(r_);
+  memcpy(r, r_, size);
 }
 
-QUARN_FUNCTION_ATTRIBUTES quarn__m256
-quarn_x86_fma256_ps_(quarn__m256 a, quarn__m256 b, quarn__m256 c, int negate_ab, int negate_c) {
-  quarn__m256_private a_ = quarn__m256_to_private(a), b_ = quarn__m256_to_private(b),
-                      c_ = quarn__m256_to_private(c), r_;
-  QUARN_FMA_UNROLL
-  for (int i = 0; i < 8; i++) {
-    r_.f32[i] = fmaf(negate_ab ? -a_.f32[i] : a_.f32[i], b_.f32[i], negate_c ? -c_.f32[i] : c_.f32[i]);
+QUARN_FUNCTION_ATTRIBUTES void
+quarn_x86_fma_pd_(void *r, const void *a, const void *b, const void *c, int n,
+                  int negate_ab, int negate_c) {
+  quarn_float64 a_[8], b_[8], c_[8], r_[8];
+  size_t size = QUARN_STATIC_CAST(size_t, n) * sizeof(a_[0]);
+  memcpy(a_, a, size);
+  memcpy(b_, b, size);
+  memcpy(c_, c, size);
+  QUARN_VECTORIZE
+  for (int i = 0; i < n; i++) {
+    r_[i] = fma(negate_ab ? -a_[i] : a_[i], b_[i], negate_c ? -c_[i] : c_[i]);
   }
-  return quarn__m256_from_private(r_);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn__m256d
-quarn_x86_fma256_pd_(quarn__m256d a, quarn__m256d b, quarn__m256d c, int negate_ab, int negate_c) {
-  quarn__m256d_private a_ = quarn__m256d_to_private(a), b_ = quarn__m256d_to_private(b),
-                       c_ = quarn__m256d_to_private(c), r_;
-  QUARN_FMA_UNROLL
-  for (int i = 0; i < 4; i++) {
-    r_.f64[i] = fma(negate_ab ? -a_.f64[i] : a_.f64[i], b_.f64[i], negate_c ? -c_.f64[i] : c_.f64[i]);
-  }
-  return quarn__m256d_from_private(r_);
+  memcpy(r, r_, size);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128
 quarn_mm_fmadd_ps(quarn__m128 a, quarn__m128 b, quarn__m128 c) {
-  return quarn_x86_fma_ps_(a, b, c, 0, 0);
+  quarn__m128 r;
+  quarn_x86_fma_ps_(&r, &a, &b, &c, 4, 0, 0);
+  return r;
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256
 quarn_mm256_fmadd_ps(quarn__m256 a, quarn__m256 b, quarn__m256 c) {
-  return quarn_x86_fma256_ps_(a, b, c, 0, 0);
+  quarn__m256 r;
+  quarn_x86_fma_ps_(&r, &a, &b, &c, 8, 0, 0);
+  return r;
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256d
 quarn_mm256_fmadd_pd(quarn__m256d a, quarn__m256d b, quarn__m256d c) {
-  return quarn_x86_fma256_pd_(a, b, c, 0, 0);
+  quarn__m256d r;
+  quarn_x86_fma_pd_(&r, &a, &b, &c, 4, 0, 0);
+  return r;
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256
 quarn_mm256_fmsub_ps(quarn__m256 a, quarn__m256 b, quarn__m256 c) {
-  return quarn_x86_fma256_ps_(a, b, c, 0, 1);
+  quarn__m256 r;
+  quarn_x86_fma_ps_(&r, &a, &b, &c, 8, 0, 1);
+  return r;
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256d
 quarn_mm256_fmsub_pd(quarn__m256d a, quarn__m256d b, quarn__m256d c) {
-  return quarn_x86_fma256_pd_(a, b, c, 0, 1);
+  quarn__m256d r;
+  quarn_x86_fma_pd_(&r, &a, &b, &c, 4, 0, 1);
+  return r;
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256
 quarn_mm256_fnmadd_ps(quarn__m256 a, quarn__m256 b, quarn__m256 c) {
-  return quarn_x86_fma256_ps_(a, b, c, 1, 0);
+  quarn__m256 r;
+  quarn_x86_fma_ps_(&r, &a, &b, &c, 8, 1, 0);
+  return r;
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256d
 quarn_mm256_fnmadd_pd(quarn__m256d a, quarn__m256d b, quarn__m256d c) {
-  return quarn_x86_fma256_pd_(a, b, c, 1, 0);
+  quarn__m256d r;
+  quarn_x86_fma_pd_(&r, &a, &b, &c, 4, 1, 0);
+  return r;
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256
 quarn_mm256_fnmsub_ps(quarn__m256 a, quarn__m256 b, quarn__m256 c) {
-  return quarn_x86_fma256_ps_(a, b, c, 1, 1);
+  quarn__m256 r;
+  quarn_x86_fma_ps_(&r, &a, &b, &c, 8, 1, 1);
+  return r;
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256d
 quarn_mm256_fnmsub_pd(quarn__m256d a, quarn__m256d b, quarn__m256d c) {
-  return quarn_x86_fma256_pd_(a, b, c, 1, 1);
+  quarn__m256d r;
+  quarn_x86_fma_pd_(&r, &a, &b, &c, 4, 1, 1);
+  return r;
 }
 
 #endif /* !defined(QUARN_X86_FMA_H) */

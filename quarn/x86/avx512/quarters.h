@@ -67,13 +67,15 @@ quarn_x86_quarters_pd_(quarn_x86_pd_op1_ op, quarn__m512d a) {
   return quarn__m512d_from_private(r_);
 }
 
-/* The same with a 256-bit form for targets with AVX-512BW: that form on
- * each half there, joined with one shuffle (an insert), where the
- * 128-bit block on each quarter is joined on the stack. */
+/* The same with a 256-bit lane loop for GCC on targets with AVX-512BW:
+ * that loop (one instruction there) on each half, joined with one
+ * shuffle, where the 128-bit block on each quarter is joined on the
+ * stack.  Clang does not vectorise the loop (see QUARN_LANES_BY_HALVES),
+ * so it keeps the quarters. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m512
 quarn_x86_quarters_or_halves_ps_(quarn_x86_ps_op1_ block, quarn__m256 (*half)(quarn__m256),
                                  quarn__m512 a) {
-#if defined(QUARN_WHOLE_512)
+#if defined(QUARN_WHOLE_512) && defined(QUARN_LANES_BY_HALVES)
   quarn__m512_private a_ = quarn__m512_to_private(a), r_;
   quarn__m256_private lo_ = quarn__m256_to_private(half(a_.m256[0])),
                       hi_ = quarn__m256_to_private(half(a_.m256[1]));
@@ -90,7 +92,7 @@ quarn_x86_quarters_or_halves_ps_(quarn_x86_ps_op1_ block, quarn__m256 (*half)(qu
 QUARN_FUNCTION_ATTRIBUTES quarn__m512d
 quarn_x86_quarters_or_halves_pd_(quarn_x86_pd_op1_ block, quarn__m256d (*half)(quarn__m256d),
                                  quarn__m512d a) {
-#if defined(QUARN_WHOLE_512)
+#if defined(QUARN_WHOLE_512) && defined(QUARN_LANES_BY_HALVES)
   quarn__m512d_private a_ = quarn__m512d_to_private(a), r_;
   quarn__m256d_private lo_ = quarn__m256d_to_private(half(a_.m256d[0])),
                        hi_ = quarn__m256d_to_private(half(a_.m256d[1]));

@@ -1,8 +1,8 @@
 /* Per-lane square root, correctly rounded: -0.0 stays -0.0, +inf stays
  * +inf, and a NaN or any negative lane other than -0.0 yields NaN.  mask_
  * forms take src where the mask bit is 0, whatever a holds there.  Where
- * the compiler targets AVX-512BW the 256-bit root on each half, one
- * instruction each; elsewhere the SSE/SSE2 root on each 128-bit quarter. */
+ * GCC targets AVX-512BW the 256-bit root on each half, one instruction
+ * each; elsewhere the SSE/SSE2 root on each 128-bit quarter. */
 #if !defined(QUARN_X86_AVX512_SQRT_H)
 #define QUARN_X86_AVX512_SQRT_H
 

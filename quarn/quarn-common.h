@@ -49,6 +49,13 @@ typedef double quarn_float64;
 #  define QUARN_NATIVE_SSE2_NO_SSSE3 1
 #endif
 
+/* The signed 64-bit compare.  Below SSE4.2 the compilers build a 64-bit
+ * lane compare from scalar code; an SSE2 sequence of 32-bit compares beats
+ * it.  From SSE4.2 on the lane compare is one pcmpgtq. */
+#if defined(QUARN_NATIVE_SSE2) && !defined(__SSE4_2__)
+#  define QUARN_NATIVE_SSE2_NO_CMPGT64 1
+#endif
+
 /* Plain SSE2 targets.  Below SSE4.1 there is no vector abs (SSSE3), no
  * 32-bit min/max and no unsigned 32-to-16 pack, and the compilers build
  * those lane expressions element by element; from SSE4.1 on the portable
@@ -125,6 +132,25 @@ typedef double quarn_float64;
  * it. */
 #if defined(__aarch64__)
 #  define QUARN_SHIFT_ACCUMULATE 1
+#endif
+
+/* 512-bit lane loops.  GCC's vectoriser keeps to 256-bit vectors on
+ * AVX2 and AVX-512 targets (whose default tuning prefers them) and joins
+ * the two halves of a 512-bit loop through the stack, so for GCC such a
+ * loop runs as its 256-bit form on each half; clang vectorises it whole. */
+#if defined(__AVX2__) && !defined(__clang__)
+#  define QUARN_LANES_BY_HALVES 1
+#endif
+
+/* A two-lane loop left to GCC's vectoriser: GCC unrolls such a loop
+ * completely before the vectoriser runs and then builds scalar code, so
+ * where one vector instruction serves the loop it is kept as a loop
+ * (there is no room for the simd mark: each pragma must be followed by
+ * the loop).  Clang's vectoriser sees the loop either way. */
+#if defined(__clang__)
+#  define QUARN_VECTORIZE_PAIR
+#else
+#  define QUARN_VECTORIZE_PAIR _Pragma("GCC unroll 1")
 #endif
 
 /* 32-bit x86 with SSE2: gcc keeps 8-byte vectors in XMM registers only on

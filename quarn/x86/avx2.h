@@ -112,19 +112,51 @@ quarn_mm256_maddubs_epi16(quarn__m256i a, quarn__m256i b) {
 #endif
 }
 
+/* The whole-vector shifts by one count, for AVX2 targets: the count is
+ * masked below the width for the shift and the lanes cleared where it
+ * does not fit, as in the 128-bit block. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_x86_srl_epi16_whole256_(quarn__m256i a, quarn__m128i count) {
+  quarn__m256i_private a_ = quarn__m256i_to_private(a), t_, r_;
+  uint64_t n = quarn__m128i_to_private(count).u64[0];
+  /* all-ones or zero, so a 32-bit mask: compilers build it without a widening */
+  uint32_t keep = n < 16 ? UINT32_MAX : 0;
+  t_.u16 = a_.u16 >> QUARN_STATIC_CAST(int, n & 15);
+  r_.u32 = t_.u32 & keep;
+  return quarn__m256i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_x86_srl_epi32_whole256_(quarn__m256i a, quarn__m128i count) {
+  quarn__m256i_private a_ = quarn__m256i_to_private(a), r_;
+  uint64_t n = quarn__m128i_to_private(count).u64[0];
+  uint32_t keep = n < 32 ? UINT32_MAX : 0;
+  r_.u32 = (a_.u32 >> QUARN_STATIC_CAST(int, n & 31)) & keep;
+  return quarn__m256i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_x86_srl_epi64_whole256_(quarn__m256i a, quarn__m128i count) {
+  quarn__m256i_private a_ = quarn__m256i_to_private(a), r_;
+  uint64_t n = quarn__m128i_to_private(count).u64[0];
+  uint64_t keep = n < 64 ? UINT64_MAX : 0;
+  r_.u64 = (a_.u64 >> QUARN_STATIC_CAST(int, n & 63)) & keep;
+  return quarn__m256i_from_private(r_);
+}
+
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_srl_epi16(quarn__m256i a, quarn__m128i count) {
-  return quarn_x86_halves_count_epi_(quarn_mm_srl_epi16, a, count);
+  return quarn_x86_halves_or_whole_count_epi_(quarn_mm_srl_epi16, quarn_x86_srl_epi16_whole256_, a, count);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_srl_epi32(quarn__m256i a, quarn__m128i count) {
-  return quarn_x86_halves_count_epi_(quarn_mm_srl_epi32, a, count);
+  return quarn_x86_halves_or_whole_count_epi_(quarn_mm_srl_epi32, quarn_x86_srl_epi32_whole256_, a, count);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_srl_epi64(quarn__m256i a, quarn__m128i count) {
-  return quarn_x86_halves_count_epi_(quarn_mm_srl_epi64, a, count);
+  return quarn_x86_halves_or_whole_count_epi_(quarn_mm_srl_epi64, quarn_x86_srl_epi64_whole256_, a, count);
 }
 
 /* Per-lane counts, read unsigned; the count is masked before the shift and

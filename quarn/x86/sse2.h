@@ -538,10 +538,12 @@ quarn_mm_srl_epi16(quarn__m128i a, quarn__m128i count) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_srl_epi16(a, count);
 #else
-  quarn__m128i_private a_ = quarn__m128i_to_private(a), r_;
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), t_, r_;
   uint64_t n = quarn__m128i_to_private(count).u64[0];
-  uint16_t keep = n < 16 ? UINT16_MAX : 0;
-  r_.u16 = (a_.u16 >> QUARN_STATIC_CAST(int, n & 15)) & keep;
+  /* all-ones or zero, so a 32-bit mask: compilers build it without a widening */
+  uint32_t keep = n < 16 ? UINT32_MAX : 0;
+  t_.u16 = a_.u16 >> QUARN_STATIC_CAST(int, n & 15);
+  r_.u32 = t_.u32 & keep;
   return quarn__m128i_from_private(r_);
 #endif
 }
@@ -586,19 +588,47 @@ quarn_mm_sra_epi16(quarn__m128i a, quarn__m128i count) {
 #endif
 }
 
+/* Leading-zero count of each 32-bit lane read unsigned (the AVX-512
+ * lzcnt block): 32 for 0, 0 for a negative lane.  The count comes from the
+ * float exponent: clearing every bit whose bit 8 positions up is set keeps
+ * the top bit and stops the conversion from rounding up to a power of two
+ * (2^25 - 1 would read as 2^25).  A negative lane brings its sign into bit
+ * 8 of the biased exponent (e > 255), 0 gives e = 0. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_x86_lzcnt_epi32_(quarn__m128i a) {
+#if defined(QUARN_NATIVE_SSE2)
+  __m128i x = _mm_andnot_si128(_mm_srli_epi32(a, 8), a);
+  __m128i e = _mm_srli_epi32(_mm_castps_si128(_mm_cvtepi32_ps(x)), 23);
+  /* 158 = 127 + 31 less e, saturating to 0 for negative lanes; 0 gives
+   * 158, which the (signed, all lanes small) minimum takes down to 32.
+   * The high 16 bits of each lane stay 0. */
+  __m128i t = _mm_subs_epu16(_mm_set1_epi32(158), e);
+  return _mm_min_epi16(t, _mm_set1_epi32(32));
+#else
+  /* 0 takes the exponent of 0.5 (126), so that 158 - e is 32; negative
+   * lanes are cleared by their sign */
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), x_, zero_, neg_, r_;
+  x_.u32 = a_.u32 & ~(a_.u32 >> 8);
+  x_.f32 = __builtin_convertvector(x_.i32, __typeof__(x_.f32));
+  zero_.i32 = a_.u32 == 0;
+  x_.u32 |= zero_.u32 & UINT32_C(0x3F000000);
+  neg_.i32 = a_.i32 >> 31;
+  r_.u32 = (158 - (x_.u32 >> 23)) & ~neg_.u32;
+  return quarn__m128i_from_private(r_);
+#endif
+}
+
 /* As quarn_mm_sqrt_ps. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m128d
 quarn_mm_sqrt_pd(quarn__m128d a) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_sqrt_pd(a);
 #else
-  quarn__m128d_private a_ = quarn__m128d_to_private(a), neg_, r_;
-  QUARN_VECTORIZE
+  quarn__m128d_private a_ = quarn__m128d_to_private(a), r_;
+  QUARN_VECTORIZE_PAIR
   for (int i = 0; i < 2; i++) {
-    r_.f64[i] = __builtin_sqrt(__builtin_fabs(a_.f64[i]));
+    r_.f64[i] = __builtin_sqrt(__builtin_isless(a_.f64[i], 0.0) ? __builtin_nan("") : a_.f64[i]);
   }
-  neg_.i64 = a_.f64 < 0.0;
-  r_.u64 |= (a_.u64 & UINT64_C(0x8000000000000000)) | (neg_.u64 & UINT64_C(0x7ff8000000000000));
   return quarn__m128d_from_private(r_);
 #endif
 }

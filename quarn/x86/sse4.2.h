@@ -34,13 +34,9 @@ quarn_mm_cmpistrs_8_(quarn__m128i a) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_movemask_epi8(_mm_cmpeq_epi8(a, _mm_setzero_si128())) != 0;
 #else
-  quarn__m128i_private a_ = quarn__m128i_to_private(a);
-  int a_invalid = 0;
-  /* No simd mark: the flag is carried from lane to lane. */
-  for (int i = 0; i < 16; i++) {
-    a_invalid |= (a_.i8[i] == 0);
-  }
-  return a_invalid;
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), zero_;
+  zero_.i8 = (a_.i8 == 0);
+  return (zero_.u64[0] | zero_.u64[1]) != 0;
 #endif
 }
 
@@ -49,13 +45,9 @@ quarn_mm_cmpistrs_16_(quarn__m128i a) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_movemask_epi8(_mm_cmpeq_epi16(a, _mm_setzero_si128())) != 0;
 #else
-  quarn__m128i_private a_ = quarn__m128i_to_private(a);
-  int a_invalid = 0;
-  /* No simd mark: the flag is carried from lane to lane. */
-  for (int i = 0; i < 8; i++) {
-    a_invalid |= (a_.i16[i] == 0);
-  }
-  return a_invalid;
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), zero_;
+  zero_.i16 = (a_.i16 == 0);
+  return (zero_.u64[0] | zero_.u64[1]) != 0;
 #endif
 }
 
@@ -83,7 +75,7 @@ quarn_mm_cmpistrz(quarn__m128i a, quarn__m128i b, const int imm8) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_cmpgt_epi64(quarn__m128i a, quarn__m128i b) {
-#if defined(QUARN_NATIVE_SSE2)
+#if defined(QUARN_NATIVE_SSE2_NO_CMPGT64)
   /* From 32-bit compares: flipping the low halves' sign bits makes the
    * signed compare order them as unsigned; a lane is greater when its high
    * half is, or the high halves are equal and the low half is. */

@@ -1,18 +1,24 @@
 /* Fused multiply-add at 512 bits: a*b + c per lane, rounded once; the
  * masked forms blend the fused result by k (into a, or zero).
- * Every lane as in the FMA layer. */
+ * Every lane as in the FMA layer; with AVX2 the 256-bit form on each half. */
 #if !defined(QUARN_X86_AVX512_FMADD_H)
 #define QUARN_X86_AVX512_FMADD_H
 
 #include "../fma.h"
+#include "quarters.h"
 #include "types.h"
 #include "mov.h"
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512
-quarn_mm512_fmadd_ps(quarn__m512 a, quarn__m512 b, quarn__m512 c) {
+quarn_x86_fmadd512_ps_lanes_(quarn__m512 a, quarn__m512 b, quarn__m512 c) {
   quarn__m512 r;
   quarn_x86_fma_ps_(&r, &a, &b, &c, 16, 0, 0);
   return r;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512
+quarn_mm512_fmadd_ps(quarn__m512 a, quarn__m512 b, quarn__m512 c) {
+  return quarn_x86_halves_or_lanes_ps3_(quarn_mm256_fmadd_ps, quarn_x86_fmadd512_ps_lanes_, a, b, c);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512
@@ -26,10 +32,15 @@ quarn_mm512_maskz_fmadd_ps(quarn__mmask16 k, quarn__m512 a, quarn__m512 b, quarn
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512d
-quarn_mm512_fmadd_pd(quarn__m512d a, quarn__m512d b, quarn__m512d c) {
+quarn_x86_fmadd512_pd_lanes_(quarn__m512d a, quarn__m512d b, quarn__m512d c) {
   quarn__m512d r;
   quarn_x86_fma_pd_(&r, &a, &b, &c, 8, 0, 0);
   return r;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512d
+quarn_mm512_fmadd_pd(quarn__m512d a, quarn__m512d b, quarn__m512d c) {
+  return quarn_x86_halves_or_lanes_pd3_(quarn_mm256_fmadd_pd, quarn_x86_fmadd512_pd_lanes_, a, b, c);
 }
 
 #endif /* !defined(QUARN_X86_AVX512_FMADD_H) */

@@ -1,23 +1,34 @@
 /* Fused multiply-subtract at 512 bits: a*b - c per lane, rounded once.
- * Every lane as in the FMA layer. */
+ * Every lane as in the FMA layer; with AVX2 the 256-bit form on each half. */
 #if !defined(QUARN_X86_AVX512_FMSUB_H)
 #define QUARN_X86_AVX512_FMSUB_H
 
 #include "../fma.h"
+#include "quarters.h"
 #include "types.h"
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512
-quarn_mm512_fmsub_ps(quarn__m512 a, quarn__m512 b, quarn__m512 c) {
+quarn_x86_fmsub512_ps_lanes_(quarn__m512 a, quarn__m512 b, quarn__m512 c) {
   quarn__m512 r;
   quarn_x86_fma_ps_(&r, &a, &b, &c, 16, 0, 1);
   return r;
 }
 
+QUARN_FUNCTION_ATTRIBUTES quarn__m512
+quarn_mm512_fmsub_ps(quarn__m512 a, quarn__m512 b, quarn__m512 c) {
+  return quarn_x86_halves_or_lanes_ps3_(quarn_mm256_fmsub_ps, quarn_x86_fmsub512_ps_lanes_, a, b, c);
+}
+
 QUARN_FUNCTION_ATTRIBUTES quarn__m512d
-quarn_mm512_fmsub_pd(quarn__m512d a, quarn__m512d b, quarn__m512d c) {
+quarn_x86_fmsub512_pd_lanes_(quarn__m512d a, quarn__m512d b, quarn__m512d c) {
   quarn__m512d r;
   quarn_x86_fma_pd_(&r, &a, &b, &c, 8, 0, 1);
   return r;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512d
+quarn_mm512_fmsub_pd(quarn__m512d a, quarn__m512d b, quarn__m512d c) {
+  return quarn_x86_halves_or_lanes_pd3_(quarn_mm256_fmsub_pd, quarn_x86_fmsub512_pd_lanes_, a, b, c);
 }
 
 #endif /* !defined(QUARN_X86_AVX512_FMSUB_H) */

@@ -36,18 +36,20 @@ quarn_mm512_loadu_epi64(void const *mem_addr) {
   return quarn_mm512_loadu_si512(mem_addr);
 }
 
+/* Straight into the vector: through the private union gcc copies two
+ * 256-bit halves and joins them on the stack. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m512
 quarn_mm512_loadu_ps(void const *mem_addr) {
-  quarn__m512_private r_;
-  memcpy(&r_, mem_addr, sizeof(r_));
-  return quarn__m512_from_private(r_);
+  quarn__m512 r;
+  memcpy(&r, mem_addr, sizeof(r));
+  return r;
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512d
 quarn_mm512_loadu_pd(void const *mem_addr) {
-  quarn__m512d_private r_;
-  memcpy(&r_, mem_addr, sizeof(r_));
-  return quarn__m512d_from_private(r_);
+  quarn__m512d r;
+  memcpy(&r, mem_addr, sizeof(r));
+  return r;
 }
 
 #endif /* !defined(QUARN_X86_AVX512_LOADU_H) */

@@ -1,9 +1,8 @@
 /* Per-lane square root, correctly rounded: -0.0 stays -0.0, +inf stays
  * +inf, and a NaN or any negative lane other than -0.0 yields NaN.  mask_
- * forms take src where the mask bit is 0, whatever a holds there.  Native
- * builds run the SSE/SSE2 square root on each 128-bit quarter: IEEE makes
- * it the same result, minus the scalar loop and libm's errno path for
- * negative lanes. */
+ * forms take src where the mask bit is 0, whatever a holds there.  Where
+ * GCC targets AVX-512BW the 256-bit root on each half, one instruction
+ * each; elsewhere the SSE/SSE2 root on each 128-bit quarter. */
 #if !defined(QUARN_X86_AVX512_SQRT_H)
 #define QUARN_X86_AVX512_SQRT_H
 
@@ -14,7 +13,7 @@
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512
 quarn_mm512_sqrt_ps(quarn__m512 a) {
-  return quarn_x86_quarters_ps_(quarn_mm_sqrt_ps, a);
+  return quarn_x86_quarters_or_halves_ps_(quarn_mm_sqrt_ps, quarn_x86_sqrt256_ps_, a);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512
@@ -24,7 +23,7 @@ quarn_mm512_mask_sqrt_ps(quarn__m512 src, quarn__mmask16 k, quarn__m512 a) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512d
 quarn_mm512_sqrt_pd(quarn__m512d a) {
-  return quarn_x86_quarters_pd_(quarn_mm_sqrt_pd, a);
+  return quarn_x86_quarters_or_halves_pd_(quarn_mm_sqrt_pd, quarn_x86_sqrt256_pd_, a);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512d

@@ -1,7 +1,8 @@
 /* Logical right shifts of every lane by the low 64 bits of a count vector,
  * read unsigned (the high 64 bits are ignored): a count past the lane
- * width minus 1 gives zero lanes.  The 128-bit shift on each quarter; the
- * mask_ and maskz_ forms blend the shifted lanes by k. */
+ * width minus 1 gives zero lanes.  The 128-bit shift on each quarter, or
+ * one whole-vector shift where the compiler targets AVX-512BW; the mask_
+ * and maskz_ forms blend the shifted lanes by k. */
 #if !defined(QUARN_X86_AVX512_SRL_H)
 #define QUARN_X86_AVX512_SRL_H
 
@@ -9,19 +10,49 @@
 #include "mov.h"
 #include "quarters.h"
 
+/* The whole-vector forms, used where the compiler targets AVX-512BW. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_srl_epi16_whole_(quarn__m512i a, quarn__m128i count) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), t_, r_;
+  uint64_t n = quarn__m128i_to_private(count).u64[0];
+  /* all-ones or zero, so a 32-bit mask: compilers build it without a widening */
+  uint32_t keep = n < 16 ? UINT32_MAX : 0;
+  t_.u16 = a_.u16 >> QUARN_STATIC_CAST(int, n & 15);
+  r_.u32 = t_.u32 & keep;
+  return quarn__m512i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_srl_epi32_whole_(quarn__m512i a, quarn__m128i count) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), r_;
+  uint64_t n = quarn__m128i_to_private(count).u64[0];
+  uint32_t keep = n < 32 ? UINT32_MAX : 0;
+  r_.u32 = (a_.u32 >> QUARN_STATIC_CAST(int, n & 31)) & keep;
+  return quarn__m512i_from_private(r_);
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_x86_srl_epi64_whole_(quarn__m512i a, quarn__m128i count) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), r_;
+  uint64_t n = quarn__m128i_to_private(count).u64[0];
+  uint64_t keep = n < 64 ? UINT64_MAX : 0;
+  r_.u64 = (a_.u64 >> QUARN_STATIC_CAST(int, n & 63)) & keep;
+  return quarn__m512i_from_private(r_);
+}
+
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_srl_epi16(quarn__m512i a, quarn__m128i count) {
-  return quarn_x86_quarters_count_epi_(quarn_mm_srl_epi16, a, count);
+  return quarn_x86_quarters_or_whole_count_epi_(quarn_mm_srl_epi16, quarn_x86_srl_epi16_whole_, a, count);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_srl_epi32(quarn__m512i a, quarn__m128i count) {
-  return quarn_x86_quarters_count_epi_(quarn_mm_srl_epi32, a, count);
+  return quarn_x86_quarters_or_whole_count_epi_(quarn_mm_srl_epi32, quarn_x86_srl_epi32_whole_, a, count);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_srl_epi64(quarn__m512i a, quarn__m128i count) {
-  return quarn_x86_quarters_count_epi_(quarn_mm_srl_epi64, a, count);
+  return quarn_x86_quarters_or_whole_count_epi_(quarn_mm_srl_epi64, quarn_x86_srl_epi64_whole_, a, count);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i

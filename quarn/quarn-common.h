@@ -36,15 +36,17 @@ typedef double quarn_float64;
 #  endif
 #endif
 
-/* Byte permutes.  On an SSE2 target without SSSE3 the compilers build a
- * constant byte shuffle byte by byte; some byte permutes take a route
- * through 16-bit shuffles there.  With SSSE3 the shuffle is one pshufb. */
-#if defined(QUARN_NATIVE_SSE2) && !defined(__SSSE3__)
-#  define QUARN_NATIVE_SSE2_NO_BYTE_SHUFFLE 1
+/* Byte permutes.  On x86 below SSSE3 the compilers build a constant byte
+ * shuffle byte by byte; byte permutes that shifts or 16-bit shuffles can
+ * do take that route there.  With SSSE3 the shuffle is one pshufb.  Plain
+ * C, so QUARN_NO_NATIVE keeps it. */
+#if (defined(__i386__) || defined(__x86_64__)) && !defined(__SSSE3__)
+#  define QUARN_SLOW_BYTE_SHUFFLE 1
 #endif
 
-/* Plain SSE2 targets below SSSE3, where native forms stand in for the
- * SSSE3 multiplies; from SSSE3 on the portable code is one instruction. */
+/* SSE2 targets below SSSE3, where native forms stand in for the SSSE3
+ * byte shuffle and multiplies; from SSSE3 on the portable code is one
+ * instruction. */
 #if defined(QUARN_NATIVE_SSE2) && !defined(__SSSE3__)
 #  define QUARN_NATIVE_SSE2_NO_SSSE3 1
 #endif

@@ -74,14 +74,16 @@ QUARN_DEFINE_VHADD_BITS_(quarn_vhadd_u32, uint32x2)
 QUARN_DEFINE_VHADD_(quarn_vhaddq_s8, int8x16, int16_t)
 QUARN_DEFINE_VHADD_(quarn_vhaddq_s16, int16x8, int32_t)
 QUARN_DEFINE_VHADD_(quarn_vhaddq_s32, int32x4, int64_t)
-#if defined(QUARN_NATIVE_SSE2)
+QUARN_DEFINE_VHADD_(quarn_vhaddq_u8_lanes_, uint8x16, uint16_t)
+
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t
 quarn_vhaddq_u8(quarn_uint8x16_t a, quarn_uint8x16_t b) {
+#if defined(QUARN_NATIVE_SSE2)
   return quarn_vhadd_avg_epu8_(a, b);
-}
 #else
-QUARN_DEFINE_VHADD_(quarn_vhaddq_u8, uint8x16, uint16_t)
+  return quarn_vhaddq_u8_lanes_(a, b);
 #endif
+}
 QUARN_DEFINE_VHADD_(quarn_vhaddq_u16, uint16x8, uint32_t)
 QUARN_DEFINE_VHADD_(quarn_vhaddq_u32, uint32x4, uint64_t)
 

@@ -10,7 +10,7 @@
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
 quarn_vrev16_s8(quarn_int8x8_t a) {
-#if defined(QUARN_NATIVE_SSE2_NO_BYTE_SHUFFLE)
+#if defined(QUARN_SLOW_BYTE_SHUFFLE)
   quarn_uint16x4_lanewise w_ = quarn_uint16x4_to_lanewise_(quarn_vreinterpret_u16_s8(a));
 
   w_.values = (w_.values << 8) | (w_.values >> 8);
@@ -25,7 +25,7 @@ quarn_vrev16_s8(quarn_int8x8_t a) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x16_t
 quarn_vrev16q_s8(quarn_int8x16_t a) {
-#if defined(QUARN_NATIVE_SSE2_NO_BYTE_SHUFFLE)
+#if defined(QUARN_SLOW_BYTE_SHUFFLE)
   quarn_uint16x8_lanewise w_ = quarn_uint16x8_to_lanewise_(quarn_vreinterpretq_u16_s8(a));
 
   w_.values = (w_.values << 8) | (w_.values >> 8);

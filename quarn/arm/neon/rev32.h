@@ -34,7 +34,7 @@ quarn_vrev32q_s16(quarn_int16x8_t a) {
  * groups, then the 16-bit groups swap in pairs. */
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
 quarn_vrev32_s8(quarn_int8x8_t a) {
-#if defined(QUARN_NATIVE_SSE2_NO_BYTE_SHUFFLE)
+#if defined(QUARN_SLOW_BYTE_SHUFFLE)
   return quarn_vreinterpret_s8_s16(quarn_vrev32_s16(quarn_vreinterpret_s16_s8(quarn_vrev16_s8(a))));
 #else
   quarn_int8x8_private a_ = quarn_int8x8_to_private(a), r_;
@@ -46,7 +46,7 @@ quarn_vrev32_s8(quarn_int8x8_t a) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x16_t
 quarn_vrev32q_s8(quarn_int8x16_t a) {
-#if defined(QUARN_NATIVE_SSE2_NO_BYTE_SHUFFLE)
+#if defined(QUARN_SLOW_BYTE_SHUFFLE)
   return quarn_vreinterpretq_s8_s16(quarn_vrev32q_s16(quarn_vreinterpretq_s16_s8(quarn_vrev16q_s8(a))));
 #else
   quarn_int8x16_private a_ = quarn_int8x16_to_private(a), r_;

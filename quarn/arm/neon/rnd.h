@@ -67,9 +67,16 @@ QUARN_DEFINE_NEON_ROUND_(quarn_neon_round_f32x4_, float32x4, int32x4, uint32x4, 
  * floor(m) + 2^52.  Down, up and the current mode work on the lane, with c
  * carrying its sign.  Larger magnitudes, NaN and infinities add 0 and
  * pass. */
-#if defined(QUARN_MATH_EVAL_EXACT)
+#if !defined(QUARN_MATH_EVAL_EXACT)
+QUARN_DEFINE_NEON_ROUND_(quarn_neon_round_f64x2_int_, float64x2, int64x2, uint64x2, quarn_float64, uint64_t,
+                         4503599627370496.0, UINT64_C(0x4330000000000000), UINT64_C(0x3ff0000000000000))
+#endif
+
 QUARN_FUNCTION_ATTRIBUTES quarn_float64x2_private
 quarn_neon_round_f64x2_(quarn_float64x2_private a_, int direction) {
+#if !defined(QUARN_MATH_EVAL_EXACT)
+  return quarn_neon_round_f64x2_int_(a_, direction);
+#else
   typedef __typeof__(a_.values) vf_;
   typedef __typeof__(QUARN_STATIC_CAST(quarn_uint64x2_private *, 0)->values) vu_;
   const uint64_t top = UINT64_C(1) << 63, one = UINT64_C(0x3ff0000000000000);
@@ -101,11 +108,8 @@ quarn_neon_round_f64x2_(quarn_float64x2_private a_, int direction) {
   /* x - x is -0 when rounding down: the sign is the lane's own */
   a_.values = QUARN_REINTERPRET_CAST(vf_, (QUARN_REINTERPRET_CAST(vu_, r) & ~top) | sign);
   return a_;
-}
-#else
-QUARN_DEFINE_NEON_ROUND_(quarn_neon_round_f64x2_, float64x2, int64x2, uint64x2, quarn_float64, uint64_t,
-                         4503599627370496.0, UINT64_C(0x4330000000000000), UINT64_C(0x3ff0000000000000))
 #endif
+}
 
 /* The one-lane form, the same rule on a scalar (x86 has no packed 64-bit
  * conversion to split the vector form into anyway). */

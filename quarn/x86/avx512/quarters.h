@@ -357,7 +357,7 @@ quarn_x86_mask_bytes_spread_(uint16_t k) {
   quarn__m128i_private kv_;
   const uint16_t kw QUARN_VECTOR(16) = { k };
   kv_.u16 = kw;
-#if defined(QUARN_NATIVE_SSE2_NO_BYTE_SHUFFLE)
+#if defined(QUARN_SLOW_BYTE_SHUFFLE)
   kv_.u8 = __builtin_shufflevector(kv_.u8, kv_.u8, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7);
   kv_.u16 = __builtin_shufflevector(kv_.u16, kv_.u16, 0, 0, 1, 1, 2, 2, 3, 3);
   kv_.u32 = __builtin_shufflevector(kv_.u32, kv_.u32, 0, 0, 1, 1);

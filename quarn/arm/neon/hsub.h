@@ -17,14 +17,33 @@ quarn_vhsub_s8(quarn_int8x8_t a, quarn_int8x8_t b) {
 /* a - b is (a ^ b) - 2 (~a & b), so ((a ^ b) >> 1) - (~a & b) is its floor
  * half: exact for signed lanes (every term stays in range), its low bits
  * for unsigned ones.  (64-bit byte forms widen instead: compilers split a
- * byte shift of an 8-byte vector into lanes on x86.) */
-#define QUARN_DEFINE_VHSUB_BITS_(name, T)                                      \
+ * byte shift of an 8-byte vector into lanes on x86.)  Native: the xor and
+ * the and-not on the public type itself, for the register move mvn.h
+ * explains (the 8-byte forms only on x86-64, as there). */
+#define QUARN_VHSUB_BITS_LANES_(T)                                             \
+  quarn_##T##_lanewise a_ = quarn_##T##_to_lanewise_(a),                       \
+                       b_ = quarn_##T##_to_lanewise_(b), r_;                   \
+  r_.values = ((a_.values ^ b_.values) >> 1) - (~a_.values & b_.values);      \
+  return quarn_##T##_from_lanewise_(r_)
+#define QUARN_VHSUB_BITS_PUBLIC_(T)                                            \
+  quarn_##T##_lanewise r_ = quarn_##T##_to_lanewise_(a ^ b),                   \
+                       c_ = quarn_##T##_to_lanewise_(~a & b);                  \
+  r_.values = (r_.values >> 1) - c_.values;                                    \
+  return quarn_##T##_from_lanewise_(r_)
+#if defined(QUARN_NATIVE_SSE2)
+#  define QUARN_VHSUB_BITSQ_(T) QUARN_VHSUB_BITS_PUBLIC_(T)
+#else
+#  define QUARN_VHSUB_BITSQ_(T) QUARN_VHSUB_BITS_LANES_(T)
+#endif
+#if defined(QUARN_NATIVE_SSE2) && !defined(QUARN_VECTOR64_AS_128)
+#  define QUARN_VHSUB_BITSD_(T) QUARN_VHSUB_BITS_PUBLIC_(T)
+#else
+#  define QUARN_VHSUB_BITSD_(T) QUARN_VHSUB_BITS_LANES_(T)
+#endif
+#define QUARN_DEFINE_VHSUB_BITS_(name, T, body)                                \
   QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
   name(quarn_##T##_t a, quarn_##T##_t b) {                                     \
-    quarn_##T##_lanewise a_ = quarn_##T##_to_lanewise_(a),                     \
-                         b_ = quarn_##T##_to_lanewise_(b), r_;                 \
-    r_.values = ((a_.values ^ b_.values) >> 1) - (~a_.values & b_.values);    \
-    return quarn_##T##_from_lanewise_(r_);                                     \
+    body(T);                                                                   \
   }
 
 /* Where the compiler has halving adds for every lane type: the 64-bit
@@ -34,7 +53,7 @@ quarn_vhsub_s8(quarn_int8x8_t a, quarn_int8x8_t b) {
  * the floor half.  (For unsigned lanes that sum is offset by half the
  * range, which costs as much as the bit form.) */
 #if defined(QUARN_VECTOR_HALVING)
-#  define QUARN_DEFINE_VHSUB_WIDE_(name, T, W)                                \
+#  define QUARN_DEFINE_VHSUB_WIDE_(name, T, W, body)                          \
   QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
   name(quarn_##T##_t a, quarn_##T##_t b) {                                     \
     quarn_##T##_private a_ = quarn_##T##_to_private(a),                        \
@@ -46,7 +65,7 @@ quarn_vhsub_s8(quarn_int8x8_t a, quarn_int8x8_t b) {
     }                                                                          \
     return quarn_##T##_from_private(r_);                                       \
   }
-#  define QUARN_DEFINE_VHSUB_S_(name, T, W)                                   \
+#  define QUARN_DEFINE_VHSUB_S_(name, T, W, body)                             \
   QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
   name(quarn_##T##_t a, quarn_##T##_t b) {                                     \
     quarn_##T##_private a_ = quarn_##T##_to_private(a),                        \
@@ -60,12 +79,12 @@ quarn_vhsub_s8(quarn_int8x8_t a, quarn_int8x8_t b) {
     return quarn_##T##_from_private(r_);                                       \
   }
 #else
-#  define QUARN_DEFINE_VHSUB_WIDE_(name, T, W) QUARN_DEFINE_VHSUB_BITS_(name, T)
-#  define QUARN_DEFINE_VHSUB_S_(name, T, W) QUARN_DEFINE_VHSUB_BITS_(name, T)
+#  define QUARN_DEFINE_VHSUB_WIDE_(name, T, W, body) QUARN_DEFINE_VHSUB_BITS_(name, T, body)
+#  define QUARN_DEFINE_VHSUB_S_(name, T, W, body) QUARN_DEFINE_VHSUB_BITS_(name, T, body)
 #endif
 
-QUARN_DEFINE_VHSUB_WIDE_(quarn_vhsub_s16, int16x4, int32_t)
-QUARN_DEFINE_VHSUB_WIDE_(quarn_vhsub_s32, int32x2, int64_t)
+QUARN_DEFINE_VHSUB_WIDE_(quarn_vhsub_s16, int16x4, int32_t, QUARN_VHSUB_BITSD_)
+QUARN_DEFINE_VHSUB_WIDE_(quarn_vhsub_s32, int32x2, int64_t, QUARN_VHSUB_BITSD_)
 
 /* The unsigned wide difference wraps, but its bits 1 to width are still
  * those of the exact difference. */
@@ -74,16 +93,20 @@ quarn_vhsub_u8(quarn_uint8x8_t a, quarn_uint8x8_t b) {
   return quarn_vmovn_u16(quarn_vshrq_n_u16(quarn_vsubl_u8(a, b), 1));
 }
 
-QUARN_DEFINE_VHSUB_WIDE_(quarn_vhsub_u16, uint16x4, int32_t)
-QUARN_DEFINE_VHSUB_WIDE_(quarn_vhsub_u32, uint32x2, int64_t)
-QUARN_DEFINE_VHSUB_S_(quarn_vhsubq_s8, int8x16, int16_t)
-QUARN_DEFINE_VHSUB_S_(quarn_vhsubq_s16, int16x8, int32_t)
-QUARN_DEFINE_VHSUB_S_(quarn_vhsubq_s32, int32x4, int64_t)
-QUARN_DEFINE_VHSUB_BITS_(quarn_vhsubq_u8, uint8x16)
-QUARN_DEFINE_VHSUB_BITS_(quarn_vhsubq_u16, uint16x8)
-QUARN_DEFINE_VHSUB_BITS_(quarn_vhsubq_u32, uint32x4)
+QUARN_DEFINE_VHSUB_WIDE_(quarn_vhsub_u16, uint16x4, int32_t, QUARN_VHSUB_BITSD_)
+QUARN_DEFINE_VHSUB_WIDE_(quarn_vhsub_u32, uint32x2, int64_t, QUARN_VHSUB_BITSD_)
+QUARN_DEFINE_VHSUB_S_(quarn_vhsubq_s8, int8x16, int16_t, QUARN_VHSUB_BITSQ_)
+QUARN_DEFINE_VHSUB_S_(quarn_vhsubq_s16, int16x8, int32_t, QUARN_VHSUB_BITSQ_)
+QUARN_DEFINE_VHSUB_S_(quarn_vhsubq_s32, int32x4, int64_t, QUARN_VHSUB_BITSQ_)
+QUARN_DEFINE_VHSUB_BITS_(quarn_vhsubq_u8, uint8x16, QUARN_VHSUB_BITSQ_)
+QUARN_DEFINE_VHSUB_BITS_(quarn_vhsubq_u16, uint16x8, QUARN_VHSUB_BITSQ_)
+QUARN_DEFINE_VHSUB_BITS_(quarn_vhsubq_u32, uint32x4, QUARN_VHSUB_BITSQ_)
 
 #undef QUARN_DEFINE_VHSUB_BITS_
+#undef QUARN_VHSUB_BITS_LANES_
+#undef QUARN_VHSUB_BITS_PUBLIC_
+#undef QUARN_VHSUB_BITSQ_
+#undef QUARN_VHSUB_BITSD_
 #undef QUARN_DEFINE_VHSUB_WIDE_
 #undef QUARN_DEFINE_VHSUB_S_
 

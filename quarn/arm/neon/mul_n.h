@@ -34,14 +34,6 @@ quarn_vmul_n_s16(quarn_int16x4_t a, int16_t b) {
   return quarn_int16x4_from_unsigned_private(r_);
 }
 
-QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
-quarn_vmul_n_s32(quarn_int32x2_t a, int32_t b) {
-  quarn_uint32x2_private a_ = quarn_int32x2_to_unsigned_private(a), r_;
-
-  r_.values = a_.values * QUARN_STATIC_CAST(uint32_t, b);
-  return quarn_int32x2_from_unsigned_private(r_);
-}
-
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_t
 quarn_vmul_n_u16(quarn_uint16x4_t a, uint16_t b) {
   quarn_uint16x4_private a_ = quarn_uint16x4_to_private(a), r_;
@@ -50,12 +42,34 @@ quarn_vmul_n_u16(quarn_uint16x4_t a, uint16_t b) {
   return quarn_uint16x4_from_private(r_);
 }
 
+/* Native: the lanes and the scalar in the even lanes of XMM registers, one
+ * pmuludq (the low half of each product is the wrapped product, signed or
+ * not) and the even lanes packed back; the compilers make the two-lane
+ * multiply scalar code.  The signed form is the same bits. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_t
 quarn_vmul_n_u32(quarn_uint32x2_t a, uint32_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  __m128i v = _mm_movpi64_epi64(a);
+  __m128i p = _mm_mul_epu32(_mm_unpacklo_epi32(v, v), _mm_set1_epi32(QUARN_STATIC_CAST(int32_t, b)));
+  return _mm_movepi64_pi64(_mm_shuffle_epi32(p, 0x08));
+#else
   quarn_uint32x2_private a_ = quarn_uint32x2_to_private(a), r_;
 
   r_.values = a_.values * b;
   return quarn_uint32x2_from_private(r_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
+quarn_vmul_n_s32(quarn_int32x2_t a, int32_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  return quarn_vmul_n_u32(a, QUARN_STATIC_CAST(uint32_t, b));
+#else
+  quarn_uint32x2_private a_ = quarn_int32x2_to_unsigned_private(a), r_;
+
+  r_.values = a_.values * QUARN_STATIC_CAST(uint32_t, b);
+  return quarn_int32x2_from_unsigned_private(r_);
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_float32x4_t

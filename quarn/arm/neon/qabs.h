@@ -44,8 +44,8 @@ quarn_vqabsd_s64(int64_t a) {
   }                                                                            \
   return quarn_##T##_from_private(r_)
 
-/* 64-bit vectors without a native form: the native forms' rule on the
- * whole vector (abs and one shift-accumulate on AArch64). */
+/* 64-bit lanes: the magnitude rule on the whole vector (abs and one
+ * shift-accumulate on AArch64). */
 #define QUARN_VQABS_64_(T, U)                                                  \
   quarn_##T##_lanewise a_ = quarn_##T##_to_lanewise_(a), m_;                  \
   quarn_##U##_lanewise r_ = quarn_##T##_to_unsigned_lanewise_(a);             \
@@ -58,11 +58,14 @@ quarn_vqabsd_s64(int64_t a) {
 
 /* Native: a negation that saturates (-MIN gives MAX) then the larger of
  * the two; bytes take the unsigned minimum, which picks the non-negative
- * one of a and its negation.  32 and 64 bits have no saturating negate:
- * the magnitude by sign-mask xor and subtract, after which the minimum
- * (still negative) is moved down to the maximum by adding its own sign.
- * The 8-byte vectors widen to these only on plain SSE2: with pabs the
- * portable lanes already become pabs and a clamp. */
+ * one of a and its negation.  32 bits have no saturating negate: the
+ * magnitude by sign-mask xor and subtract, after which the minimum (still
+ * negative) is moved down to the maximum by adding its own sign; only on
+ * plain SSE2, as from SSE4.1 the portable lanes are no longer.  64-bit
+ * lanes take that rule as a whole-vector expression everywhere, which the
+ * compilers build as well as a hand-written form.  The 8-byte vectors
+ * widen to these only on plain SSE2: with pabs the portable lanes already
+ * become pabs and a clamp. */
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x16_t
 quarn_vqabsq_s8(quarn_int8x16_t a) {
 #if defined(QUARN_NATIVE_SSE2)
@@ -83,7 +86,7 @@ quarn_vqabsq_s16(quarn_int16x8_t a) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
 quarn_vqabsq_s32(quarn_int32x4_t a) {
-#if defined(QUARN_NATIVE_SSE2)
+#if defined(QUARN_NATIVE_SSE2_ONLY)
   __m128i m = _mm_srai_epi32(a, 31);
   __m128i r = _mm_sub_epi32(_mm_xor_si128(a, m), m);
   return _mm_add_epi32(r, _mm_srai_epi32(r, 31));
@@ -94,13 +97,7 @@ quarn_vqabsq_s32(quarn_int32x4_t a) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int64x2_t
 quarn_vqabsq_s64(quarn_int64x2_t a) {
-#if defined(QUARN_NATIVE_SSE2)
-  __m128i m = _mm_shuffle_epi32(_mm_srai_epi32(a, 31), 0xF5);
-  __m128i r = _mm_sub_epi64(_mm_xor_si128(a, m), m);
-  return _mm_add_epi64(r, _mm_shuffle_epi32(_mm_srai_epi32(r, 31), 0xF5));
-#else
   QUARN_VQABS_64_(int64x2, uint64x2);
-#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t

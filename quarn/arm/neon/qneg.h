@@ -62,11 +62,13 @@ quarn_vqnegd_s64(int64_t a) {
   }                                                                            \
   return quarn_##T##_from_private(r_)
 
-/* Native: 8 and 16 bits are one saturating subtract from 0.  32 and 64
- * bits negate with wrapping, then flip the one lane that stays the
- * minimum (the only one where a and -a are both negative) to the
- * maximum.  The 8-byte 32-bit form only on plain SSE2: from SSE4.1 its
- * portable lanes are shorter. */
+/* Native: 8 and 16 bits are one saturating subtract from 0.  32 bits
+ * negate with wrapping, then flip the one lane that stays the minimum (the
+ * only one where a and -a are both negative) to the maximum.  The 8-byte
+ * 32-bit form only on plain SSE2: from SSE4.1 its portable lanes are
+ * shorter.  The 64-bit lanes take that rule as a whole-vector expression
+ * everywhere: AArch64 has no 64-bit smax for the lanes above, and on x86
+ * the compilers build it as well as a hand-written form. */
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x16_t
 quarn_vqnegq_s8(quarn_int8x16_t a) {
 #if defined(QUARN_NATIVE_SSE2)
@@ -97,12 +99,13 @@ quarn_vqnegq_s32(quarn_int32x4_t a) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int64x2_t
 quarn_vqnegq_s64(quarn_int64x2_t a) {
-#if defined(QUARN_NATIVE_SSE2)
-  __m128i r = _mm_sub_epi64(_mm_setzero_si128(), a);
-  return _mm_xor_si128(r, _mm_shuffle_epi32(_mm_srai_epi32(_mm_and_si128(a, r), 31), 0xF5));
-#else
-  QUARN_VQNEG_LANES_(int64x2, uint64x2);
-#endif
+  quarn_int64x2_private a_ = quarn_int64x2_to_private(a), m_;
+  quarn_uint64x2_private r_ = quarn_int64x2_to_unsigned_private(a);
+
+  r_.values = -r_.values;
+  m_.values = (QUARN_REINTERPRET_CAST(__typeof__(a_.values), r_.values) & a_.values) >> 63;
+  r_.values ^= QUARN_REINTERPRET_CAST(__typeof__(r_.values), m_.values);
+  return quarn_int64x2_from_unsigned_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t

@@ -1,15 +1,16 @@
 /* Reverse the bits of every byte (1 gives 128, 0x55 gives 0xAA).  The
- * native forms swap bit pairs, pairs of pairs and nibbles with 16-bit
- * shifts; the masks drop the bits those shifts carry across a byte.  The
- * signed forms reinterpret their bytes as unsigned and run those. */
+ * signed forms reinterpret their bytes as unsigned and run those.  No
+ * native branch: a hand-written swap of bit pairs, pairs of pairs and
+ * nibbles with 16-bit shifts and masks costs more on x86 than the vector
+ * expression below. */
 #if !defined(QUARN_ARM_NEON_RBIT_H)
 #define QUARN_ARM_NEON_RBIT_H
 
 #include "reinterpret.h"
 
-/* Portable: each nibble reversed by a 16-entry table, looked up with the
- * compiler's byte shuffle where it has one (tbl on AArch64), else the same
- * swaps as the native forms on whole vectors. */
+/* Each nibble reversed by a 16-entry table, looked up with the compiler's
+ * byte shuffle where it has one (tbl on AArch64, pshufb with SSSE3), else
+ * nibbles, bit pairs and bits swapped on whole vectors. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_private
 quarn_vrbitq_u8_(quarn_uint8x16_private a_) {
   quarn_uint8x16_private r_;
@@ -28,26 +29,12 @@ quarn_vrbitq_u8_(quarn_uint8x16_private a_) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t
 quarn_vrbitq_u8(quarn_uint8x16_t a) {
-#if defined(QUARN_NATIVE_SSE2)
-  __m128i v = a, mask;
-  mask = _mm_set1_epi8(0x55);
-  v = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(v, 1), mask), _mm_andnot_si128(mask, _mm_slli_epi16(v, 1)));
-  mask = _mm_set1_epi8(0x33);
-  v = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(v, 2), mask), _mm_andnot_si128(mask, _mm_slli_epi16(v, 2)));
-  mask = _mm_set1_epi8(0x0F);
-  v = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(v, 4), mask), _mm_andnot_si128(mask, _mm_slli_epi16(v, 4)));
-  return v;
-#else
   return quarn_uint8x16_from_private(quarn_vrbitq_u8_(quarn_uint8x16_to_private(a)));
-#endif
 }
 
+/* the 128-bit form on the bytes twice over; the low half is the result */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
 quarn_vrbit_u8(quarn_uint8x8_t a) {
-#if defined(QUARN_NATIVE_SSE2)
-  /* the 128-bit form on an XMM register: the upper bytes are ignored */
-  return _mm_movepi64_pi64(quarn_vrbitq_u8(_mm_movpi64_epi64(a)));
-#else
   quarn_uint8x8_private a_ = quarn_uint8x8_to_private(a), r_;
   quarn_uint8x16_private w_;
 
@@ -55,7 +42,6 @@ quarn_vrbit_u8(quarn_uint8x8_t a) {
   w_ = quarn_vrbitq_u8_(w_);
   r_.values = __builtin_shufflevector(w_.values, w_.values, 0, 1, 2, 3, 4, 5, 6, 7);
   return quarn_uint8x8_from_private(r_);
-#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t

@@ -67,11 +67,12 @@ QUARN_DEFINE_VUQADD_(quarn_vuqaddq_s64, int64x2, uint64x2, quarn_vuqaddd_s64)
 
 /* Native: SSE2 has no unsigned 16-bit minimum, but an unsigned saturating
  * add: a with its sign bit flipped is a + 32768 as an unsigned lane, whose
- * saturation at 65535 is the clamp at INT16_MAX, flipped back.  The 8-byte
- * form only on plain SSE2: from SSE4.1 its portable lanes are shorter. */
+ * saturation at 65535 is the clamp at INT16_MAX, flipped back.  Only on
+ * plain SSE2: from SSE4.1 (pminuw) the portable lanes are no longer, and
+ * those of the 8-byte form are shorter. */
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x8_t
 quarn_vuqaddq_s16(quarn_int16x8_t a, quarn_uint16x8_t b) {
-#if defined(QUARN_NATIVE_SSE2)
+#if defined(QUARN_NATIVE_SSE2_ONLY)
   const __m128i sign = _mm_set1_epi16(INT16_MIN);
   return _mm_xor_si128(_mm_adds_epu16(_mm_xor_si128(a, sign), b), sign);
 #else

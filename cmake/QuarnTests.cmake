@@ -51,11 +51,46 @@ function(quarn_source_for_lang out src lang)
   endif()
 endfunction()
 
+# Variants for an AVX-512 target (avx512-native-c, avx512-emul-c): the x86
+# headers take their whole-vector forms where the compiler targets
+# AVX-512BW (QUARN_WHOLE_512), which the default -march never does.  The
+# programs may use the target's instructions anywhere, main included, so a
+# constructor built without the flags (test/avx512-cpu.c) runs first and
+# skips them (77) on a CPU that lacks any of the features below: those
+# -march=icelake-server turns on that code generation can use.
+set(QUARN_AVX512_FLAGS -march=icelake-server)
+set(QUARN_AVX512_CPU_FEATURES
+    "avx512f avx512bw avx512dq avx512vl avx512cd avx512vbmi avx512vbmi2"
+    " avx512ifma avx512vnni avx512bitalg avx512vpopcntdq"
+    " avx avx2 fma f16c bmi bmi2 lzcnt movbe popcnt gfni vaes vpclmulqdq")
+string(CONCAT QUARN_AVX512_CPU_FEATURES ${QUARN_AVX512_CPU_FEATURES})
+set(QUARN_SKIP_STATUS 77)
+
+function(quarn_require_avx512_target)
+  include(CheckCCompilerFlag)
+  check_c_compiler_flag("${QUARN_AVX512_FLAGS}" QUARN_HAVE_AVX512_FLAGS)
+  if(NOT CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$" OR NOT CMAKE_SIZEOF_VOID_P EQUAL 8
+     OR NOT QUARN_HAVE_AVX512_FLAGS)
+    message(FATAL_ERROR "QUARN_AVX512_TESTS needs an x86_64 compiler that takes ${QUARN_AVX512_FLAGS}")
+  endif()
+endfunction()
+
+function(quarn_avx512_cpu_check out)
+  if(NOT TARGET quarn-avx512-cpu)
+    add_library(quarn-avx512-cpu OBJECT ${PROJECT_SOURCE_DIR}/test/avx512-cpu.c)
+    quarn_configure_test_target(quarn-avx512-cpu c)
+    target_compile_definitions(quarn-avx512-cpu PRIVATE
+        "QUARN_TEST_CPU_FEATURES=\"${QUARN_AVX512_CPU_FEATURES}\"")
+  endif()
+  set(${out} $<TARGET_OBJECTS:quarn-avx512-cpu> PARENT_SCOPE)
+endfunction()
+
 # One program variant: name.variant, its CTest test of the same name.
 function(quarn_add_test_variant name src variant label)
-  string(REGEX MATCH "^(native|emul)-(c|cpp)$" _ ${variant})
-  set(mode ${CMAKE_MATCH_1})
-  set(lang ${CMAKE_MATCH_2})
+  string(REGEX MATCH "^(avx512-)?(native|emul)-(c|cpp)$" _ ${variant})
+  set(target_isa ${CMAKE_MATCH_1})
+  set(mode ${CMAKE_MATCH_2})
+  set(lang ${CMAKE_MATCH_3})
   quarn_source_for_lang(source ${src} ${lang})
   set(target ${name}.${variant})
   add_executable(${target} ${source})
@@ -68,16 +103,24 @@ function(quarn_add_test_variant name src variant label)
   endif()
   add_test(NAME ${target} COMMAND ${target})
   set_tests_properties(${target} PROPERTIES LABELS "family;${mode};${lang}")
+  if(target_isa)
+    quarn_avx512_cpu_check(cpu_check)
+    target_sources(${target} PRIVATE ${cpu_check})
+    target_compile_options(${target} PRIVATE ${QUARN_AVX512_FLAGS})
+    set_tests_properties(${target} PROPERTIES
+        LABELS "family;avx512;${mode};${lang}" SKIP_RETURN_CODE ${QUARN_SKIP_STATUS})
+  endif()
 endfunction()
 
-# Every test source directly in dir, as <prefix><base>-test.
+# Every test source directly in dir, as <prefix><base>-test, in every
+# variant of QUARN_VARIANTS and those given after the prefix.
 function(quarn_add_family_tests dir prefix)
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.c)
   list(SORT sources)
   foreach(src IN LISTS sources)
     get_filename_component(base ${src} NAME_WLE)
     string(REPLACE "." "_" label ${base})
-    foreach(variant IN LISTS QUARN_VARIANTS)
+    foreach(variant IN LISTS QUARN_VARIANTS ARGN)
       quarn_add_test_variant(${prefix}${base}-test ${src} ${variant} ${label})
     endforeach()
   endforeach()

@@ -407,12 +407,33 @@ gen_format(char *buf, gen_kind k, const void *lane) {
 /* ---- CPU features ------------------------------------------------------- */
 
 #if defined(__x86_64__) || defined(__i386__)
+#  include <cpuid.h>
+/* One CPUID feature bit (leaf, sub-leaf 0; reg 1 = EBX, 2 = ECX, 3 = EDX),
+ * for the features not every compiler's __builtin_cpu_supports names. */
+GEN_FUNC int
+gen_x86_cpuid_bit_(unsigned leaf, int reg, int bit) {
+  unsigned r[4] = { 0, 0, 0, 0 };
+  if (!__get_cpuid_count(leaf, 0, &r[0], &r[1], &r[2], &r[3])) return 0;
+  return (int) ((r[reg] >> bit) & 1u);
+}
+
 /* Whether this CPU has one x86 feature, named as in /proc/cpuinfo without
  * the underscore ("avx512f", "avx512vp2intersect").  An unknown name counts
  * as missing. */
 GEN_FUNC int
 gen_x86_has(const char *f) {
   __builtin_cpu_init();
+  /* Scalar and VEX forms that -march code may use; the VEX ones are only
+   * asked for together with avx, which also checks the OS saves the
+   * registers. */
+  if (!strcmp(f, "bmi")) return __builtin_cpu_supports("bmi");
+  if (!strcmp(f, "bmi2")) return __builtin_cpu_supports("bmi2");
+  if (!strcmp(f, "lzcnt")) return gen_x86_cpuid_bit_(0x80000001u, 2, 5);
+  if (!strcmp(f, "movbe")) return gen_x86_cpuid_bit_(1, 2, 22);
+  if (!strcmp(f, "f16c")) return gen_x86_cpuid_bit_(1, 2, 29);
+  if (!strcmp(f, "gfni")) return __builtin_cpu_supports("gfni");
+  if (!strcmp(f, "vaes")) return gen_x86_cpuid_bit_(7, 2, 9);
+  if (!strcmp(f, "vpclmulqdq")) return __builtin_cpu_supports("vpclmulqdq");
   if (!strcmp(f, "sse2")) return __builtin_cpu_supports("sse2");
   if (!strcmp(f, "sse3")) return __builtin_cpu_supports("sse3");
   if (!strcmp(f, "ssse3")) return __builtin_cpu_supports("ssse3");
@@ -428,6 +449,11 @@ gen_x86_has(const char *f) {
   if (!strcmp(f, "avx512vl")) return __builtin_cpu_supports("avx512vl");
   if (!strcmp(f, "avx512cd")) return __builtin_cpu_supports("avx512cd");
   if (!strcmp(f, "avx512vbmi")) return __builtin_cpu_supports("avx512vbmi");
+  if (!strcmp(f, "avx512vbmi2")) return __builtin_cpu_supports("avx512vbmi2");
+  if (!strcmp(f, "avx512ifma")) return __builtin_cpu_supports("avx512ifma");
+  if (!strcmp(f, "avx512vnni")) return __builtin_cpu_supports("avx512vnni");
+  if (!strcmp(f, "avx512bitalg")) return __builtin_cpu_supports("avx512bitalg");
+  if (!strcmp(f, "avx512vpopcntdq")) return __builtin_cpu_supports("avx512vpopcntdq");
   if (!strcmp(f, "avx512vp2intersect")) return __builtin_cpu_supports("avx512vp2intersect");
   return 0;
 }

@@ -144,15 +144,16 @@ typedef double quarn_float64;
 #  define QUARN_LANES_BY_HALVES 1
 #endif
 
-/* A two-lane loop left to GCC's vectoriser: GCC unrolls such a loop
- * completely before the vectoriser runs and then builds scalar code, so
- * where one vector instruction serves the loop it is kept as a loop
- * (there is no room for the simd mark: each pragma must be followed by
- * the loop).  Clang's vectoriser sees the loop either way. */
+/* A lane loop left to GCC's vectoriser that GCC would unroll completely
+ * before the vectoriser runs and then build as scalar code: a two-lane
+ * loop at -O2, and at -O3 a loop of any constant length once inlined into
+ * the caller's own loop.  Where one vector instruction serves the loop it
+ * is kept as a loop (there is no room for the simd mark: each pragma must
+ * be followed by the loop).  Clang's vectoriser sees the loop either way. */
 #if defined(__clang__)
-#  define QUARN_VECTORIZE_PAIR
+#  define QUARN_KEEP_LANE_LOOP
 #else
-#  define QUARN_VECTORIZE_PAIR _Pragma("GCC unroll 1")
+#  define QUARN_KEEP_LANE_LOOP _Pragma("GCC unroll 1")
 #endif
 
 /* 32-bit x86 with SSE2: gcc keeps 8-byte vectors in XMM registers only on

@@ -142,7 +142,7 @@ quarn_mm_sqrt_ps(quarn__m128 a) {
   return _mm_sqrt_ps(a);
 #else
   quarn__m128_private a_ = quarn__m128_to_private(a), r_;
-  QUARN_VECTORIZE
+  QUARN_KEEP_LANE_LOOP
   for (int i = 0; i < 4; i++) {
     r_.f32[i] = __builtin_sqrtf(__builtin_isless(a_.f32[i], 0.0f) ? __builtin_nanf("") : a_.f32[i]);
   }

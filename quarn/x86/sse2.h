@@ -202,7 +202,7 @@ quarn_mm_set1_epi16(int16_t a) {
   return _mm_set1_epi16(a);
 #else
   quarn__m128i_private r_;
-  QUARN_VECTORIZE
+  QUARN_KEEP_LANE_LOOP
   for (int i = 0; i < 8; i++) {
     r_.i16[i] = a;
   }
@@ -382,7 +382,7 @@ QUARN_FUNCTION_ATTRIBUTES quarn__m128i_private
 quarn_x86_clamp_epi16_(quarn__m128i_private v_, int16_t lo, int16_t hi) {
   int16_t v16[8];
   memcpy(v16, &v_, sizeof(v16));
-  QUARN_VECTORIZE
+  QUARN_KEEP_LANE_LOOP
   for (int i = 0; i < 8; i++) {
     int16_t x = v16[i] < lo ? lo : v16[i];
     v16[i] = x > hi ? hi : x;
@@ -395,7 +395,7 @@ QUARN_FUNCTION_ATTRIBUTES quarn__m128i_private
 quarn_x86_clamp_epi32_(quarn__m128i_private v_, int32_t lo, int32_t hi) {
   int32_t v32[4];
   memcpy(v32, &v_, sizeof(v32));
-  QUARN_VECTORIZE
+  QUARN_KEEP_LANE_LOOP
   for (int i = 0; i < 4; i++) {
     int32_t x = v32[i] < lo ? lo : v32[i];
     v32[i] = x > hi ? hi : x;
@@ -424,7 +424,7 @@ quarn_x86_lanes_epi16_(quarn_x86_lanes_epi16_op2_ op, void *r, const void *a, co
  * a narrowing shuffle. */
 QUARN_FUNCTION_ATTRIBUTES void
 quarn_x86_mulhi_epi16_lanes_(int16_t *r, const int16_t *a, const int16_t *b, int n) {
-  QUARN_VECTORIZE
+  QUARN_KEEP_LANE_LOOP
   for (int i = 0; i < n; i++)
     r[i] = QUARN_STATIC_CAST(int16_t, (QUARN_STATIC_CAST(int32_t, a[i]) * b[i]) >> 16);
 }
@@ -518,7 +518,7 @@ quarn_mm_sad_epu8(quarn__m128i a, quarn__m128i b) {
   uint8_t a8[16], b8[16], d8[16];
   memcpy(a8, &a, sizeof(a8));
   memcpy(b8, &b, sizeof(b8));
-  QUARN_VECTORIZE
+  QUARN_KEEP_LANE_LOOP
   for (int i = 0; i < 16; i++)
     d8[i] = QUARN_STATIC_CAST(uint8_t, a8[i] > b8[i] ? a8[i] - b8[i] : b8[i] - a8[i]);
   memcpy(&r_, d8, sizeof(r_));
@@ -625,7 +625,7 @@ quarn_mm_sqrt_pd(quarn__m128d a) {
   return _mm_sqrt_pd(a);
 #else
   quarn__m128d_private a_ = quarn__m128d_to_private(a), r_;
-  QUARN_VECTORIZE_PAIR
+  QUARN_KEEP_LANE_LOOP
   for (int i = 0; i < 2; i++) {
     r_.f64[i] = __builtin_sqrt(__builtin_isless(a_.f64[i], 0.0) ? __builtin_nan("") : a_.f64[i]);
   }

@@ -46,7 +46,7 @@ quarn_mm_maddubs_epi16(quarn__m128i a, quarn__m128i b) {
  * the rounded high multiply in it (one pmulhrsw a vector from SSSE3 on). */
 QUARN_FUNCTION_ATTRIBUTES void
 quarn_x86_mulhrs_epi16_lanes_(int16_t *r, const int16_t *a, const int16_t *b, int n) {
-  QUARN_VECTORIZE
+  QUARN_KEEP_LANE_LOOP
   for (int i = 0; i < n; i++) {
     /* |p| <= 2^30: the rounding step cannot overflow */
     int32_t p = QUARN_STATIC_CAST(int32_t, a[i]) * b[i];

@@ -13,7 +13,7 @@ QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_x_mm512_setone_si512(void) {
   uint32_t lanes[16];
   quarn__m512i_private r_;
-  QUARN_VECTORIZE
+  QUARN_KEEP_LANE_LOOP
   for (int i = 0; i < 16; i++) {
     lanes[i] = ~UINT32_C(0);
   }
@@ -25,7 +25,7 @@ QUARN_FUNCTION_ATTRIBUTES quarn__m512
 quarn_x_mm512_setone_ps(void) {
   uint32_t lanes[16];
   quarn__m512_private r_;
-  QUARN_VECTORIZE
+  QUARN_KEEP_LANE_LOOP
   for (int i = 0; i < 16; i++) {
     lanes[i] = ~UINT32_C(0);
   }
@@ -37,7 +37,7 @@ QUARN_FUNCTION_ATTRIBUTES quarn__m512d
 quarn_x_mm512_setone_pd(void) {
   uint64_t lanes[8];
   quarn__m512d_private r_;
-  QUARN_VECTORIZE
+  QUARN_KEEP_LANE_LOOP
   for (int i = 0; i < 8; i++) {
     lanes[i] = ~UINT64_C(0);
   }

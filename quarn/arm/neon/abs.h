@@ -34,13 +34,12 @@ quarn_vabsq_s32(quarn_int32x4_t a) {
 /* 64-bit lanes have no wider type: (a ^ m) - m on unsigned views. */
 QUARN_FUNCTION_ATTRIBUTES quarn_int64x2_t
 quarn_vabsq_s64(quarn_int64x2_t a) {
-  quarn_int64x2_private a_ = quarn_int64x2_to_private(a), r_;
-  typedef uint64_t quarn_u64x2_ QUARN_VECTOR(16);
-  quarn_u64x2_ u = QUARN_REINTERPRET_CAST(quarn_u64x2_, a_.values);
-  quarn_u64x2_ m = QUARN_REINTERPRET_CAST(quarn_u64x2_, a_.values < 0);
+  quarn_int64x2_private a_ = quarn_int64x2_to_private(a);
+  quarn_uint64x2_private u_ = quarn_int64x2_to_unsigned_private(a), m_;
 
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), (u ^ m) - m);
-  return quarn_int64x2_from_private(r_);
+  m_.values = QUARN_REINTERPRET_CAST(__typeof__(m_.values), a_.values < 0);
+  u_.values = (u_.values ^ m_.values) - m_.values;
+  return quarn_int64x2_from_unsigned_private(u_);
 }
 
 #endif /* !defined(QUARN_ARM_NEON_ABS_H) */

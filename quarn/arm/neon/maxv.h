@@ -8,6 +8,7 @@
 #define QUARN_ARM_NEON_MAXV_H
 
 #include "types.h"
+#include "minv.h"
 
 /* The float scan as a tree, earlier lanes always on the left: a step keeps
  * the earlier value x unless the later y is strictly larger or a NaN.
@@ -72,8 +73,7 @@ quarn_neon_maxv_step_pd_(__m128d x, __m128d y) {
 
 /* Plain SSE2 has no horizontal max: byte lanes fold onto lane 0 by
  * halving swaps (the 8-byte forms, whose upper half is zero, skip the
- * first fold), signed lanes with the sign bit flipped to unsigned order.
- * From SSE4.1 on the lane scan already becomes vector max. */
+ * first fold), signed lanes with the sign bit flipped to unsigned order. */
 #if defined(QUARN_NATIVE_SSE2_ONLY)
 QUARN_FUNCTION_ATTRIBUTES uint8_t
 quarn_neon_maxv_epu8_(__m128i m, int full) {
@@ -93,10 +93,26 @@ quarn_neon_maxv_epi8_(__m128i m, int full) {
 }
 #endif
 
+/* From SSE4.1 on, the smallest-word route of vminv (phminposuw) on lanes
+ * flipped to reverse order: 255 - x for bytes, 127 - x for signed bytes
+ * (the bits x ^ 0x7F), and the smallest flipped lane flips back to the
+ * largest. */
+#if defined(QUARN_NATIVE_SSE2) && !defined(QUARN_NATIVE_SSE2_ONLY)
+QUARN_FUNCTION_ATTRIBUTES uint8_t
+quarn_neon_maxv_epu8_(__m128i m, int full) {
+  return QUARN_STATIC_CAST(uint8_t, UINT8_MAX - quarn_neon_minv_epu8_(_mm_xor_si128(m, _mm_set1_epi8(-1)), full));
+}
+
+QUARN_FUNCTION_ATTRIBUTES int8_t
+quarn_neon_maxv_epi8_(__m128i m, int full) {
+  return QUARN_STATIC_CAST(int8_t, INT8_MAX - quarn_neon_minv_epu8_(_mm_xor_si128(m, _mm_set1_epi8(INT8_MAX)), full));
+}
+#endif
+
 
 QUARN_FUNCTION_ATTRIBUTES int8_t
 quarn_vmaxv_s8(quarn_int8x8_t a) {
-#if defined(QUARN_NATIVE_SSE2_ONLY)
+#if defined(QUARN_NATIVE_SSE2)
   return quarn_neon_maxv_epi8_(_mm_movpi64_epi64(a), 0);
 #else
   QUARN_VMAXV_LANES_(int8x8, int8_t, 8, INT8_MIN);
@@ -107,7 +123,7 @@ QUARN_DEFINE_VMAXV_INT_(quarn_vmaxv_s16, int16x4, int16_t, 4, INT16_MIN)
 QUARN_DEFINE_VMAXV_INT_(quarn_vmaxv_s32, int32x2, int32_t, 2, INT32_MIN)
 QUARN_FUNCTION_ATTRIBUTES uint8_t
 quarn_vmaxv_u8(quarn_uint8x8_t a) {
-#if defined(QUARN_NATIVE_SSE2_ONLY)
+#if defined(QUARN_NATIVE_SSE2)
   return quarn_neon_maxv_epu8_(_mm_movpi64_epi64(a), 0);
 #else
   QUARN_VMAXV_LANES_(uint8x8, uint8_t, 8, 0);
@@ -133,7 +149,7 @@ quarn_vmaxv_f32(quarn_float32x2_t a) {
 
 QUARN_FUNCTION_ATTRIBUTES int8_t
 quarn_vmaxvq_s8(quarn_int8x16_t a) {
-#if defined(QUARN_NATIVE_SSE2_ONLY)
+#if defined(QUARN_NATIVE_SSE2)
   return quarn_neon_maxv_epi8_(a, 1);
 #else
   QUARN_VMAXV_LANES_(int8x16, int8_t, 16, INT8_MIN);
@@ -144,7 +160,7 @@ QUARN_DEFINE_VMAXV_INT_(quarn_vmaxvq_s16, int16x8, int16_t, 8, INT16_MIN)
 QUARN_DEFINE_VMAXV_INT_(quarn_vmaxvq_s32, int32x4, int32_t, 4, INT32_MIN)
 QUARN_FUNCTION_ATTRIBUTES uint8_t
 quarn_vmaxvq_u8(quarn_uint8x16_t a) {
-#if defined(QUARN_NATIVE_SSE2_ONLY)
+#if defined(QUARN_NATIVE_SSE2)
   return quarn_neon_maxv_epu8_(a, 1);
 #else
   QUARN_VMAXV_LANES_(uint8x16, uint8_t, 16, 0);

@@ -72,8 +72,8 @@ quarn_neon_minv_step_pd_(__m128d x, __m128d y) {
 
 /* Plain SSE2 has no horizontal min: byte lanes fold onto lane 0 by
  * halving swaps (the 8-byte forms, whose upper half is zero, skip the
- * first fold), signed lanes with the sign bit flipped to unsigned order.
- * From SSE4.1 on the lane scan already becomes vector min. */
+ * first fold), signed lanes with the sign bit flipped to unsigned order
+ * (in every SSE2 build). */
 #if defined(QUARN_NATIVE_SSE2_ONLY)
 QUARN_FUNCTION_ATTRIBUTES uint8_t
 quarn_neon_minv_epu8_(__m128i m, int full) {
@@ -86,6 +86,28 @@ quarn_neon_minv_epu8_(__m128i m, int full) {
   return QUARN_STATIC_CAST(uint8_t, _mm_cvtsi128_si32(m));
 }
 
+#endif
+
+/* From SSE4.1 on, the smallest of eight words is one instruction
+ * (phminposuw), which the compilers pick for a word scan kept whole: bytes
+ * reach it paired by pminub (the high byte of each word then zero), or, in
+ * the 8-byte forms, each byte doubled into a word. */
+#if defined(QUARN_NATIVE_SSE2) && !defined(QUARN_NATIVE_SSE2_ONLY)
+QUARN_FUNCTION_ATTRIBUTES uint8_t
+quarn_neon_minv_epu8_(__m128i m, int full) {
+  quarn_uint16x8_private w_ =
+      quarn_uint16x8_to_private(full ? _mm_min_epu8(m, _mm_srli_epi16(m, 8)) : _mm_unpacklo_epi8(m, m));
+  uint16_t r = UINT16_MAX;
+
+  QUARN_VECTOR_REDUCTION_LOOP
+  for (int i = 0; i < 8; i++) {
+    r = w_.values[i] < r ? w_.values[i] : r;
+  }
+  return QUARN_STATIC_CAST(uint8_t, r);
+}
+#endif
+
+#if defined(QUARN_NATIVE_SSE2)
 QUARN_FUNCTION_ATTRIBUTES int8_t
 quarn_neon_minv_epi8_(__m128i m, int full) {
   uint8_t r = quarn_neon_minv_epu8_(_mm_xor_si128(m, _mm_set1_epi8(INT8_MIN)), full);
@@ -96,7 +118,7 @@ quarn_neon_minv_epi8_(__m128i m, int full) {
 
 QUARN_FUNCTION_ATTRIBUTES int8_t
 quarn_vminv_s8(quarn_int8x8_t a) {
-#if defined(QUARN_NATIVE_SSE2_ONLY)
+#if defined(QUARN_NATIVE_SSE2)
   return quarn_neon_minv_epi8_(_mm_movpi64_epi64(a), 0);
 #else
   QUARN_VMINV_LANES_(int8x8, int8_t, 8, INT8_MAX);
@@ -107,7 +129,7 @@ QUARN_DEFINE_VMINV_INT_(quarn_vminv_s16, int16x4, int16_t, 4, INT16_MAX)
 QUARN_DEFINE_VMINV_INT_(quarn_vminv_s32, int32x2, int32_t, 2, INT32_MAX)
 QUARN_FUNCTION_ATTRIBUTES uint8_t
 quarn_vminv_u8(quarn_uint8x8_t a) {
-#if defined(QUARN_NATIVE_SSE2_ONLY)
+#if defined(QUARN_NATIVE_SSE2)
   return quarn_neon_minv_epu8_(_mm_movpi64_epi64(a), 0);
 #else
   QUARN_VMINV_LANES_(uint8x8, uint8_t, 8, UINT8_MAX);
@@ -133,7 +155,7 @@ quarn_vminv_f32(quarn_float32x2_t a) {
 
 QUARN_FUNCTION_ATTRIBUTES int8_t
 quarn_vminvq_s8(quarn_int8x16_t a) {
-#if defined(QUARN_NATIVE_SSE2_ONLY)
+#if defined(QUARN_NATIVE_SSE2)
   return quarn_neon_minv_epi8_(a, 1);
 #else
   QUARN_VMINV_LANES_(int8x16, int8_t, 16, INT8_MAX);
@@ -144,7 +166,7 @@ QUARN_DEFINE_VMINV_INT_(quarn_vminvq_s16, int16x8, int16_t, 8, INT16_MAX)
 QUARN_DEFINE_VMINV_INT_(quarn_vminvq_s32, int32x4, int32_t, 4, INT32_MAX)
 QUARN_FUNCTION_ATTRIBUTES uint8_t
 quarn_vminvq_u8(quarn_uint8x16_t a) {
-#if defined(QUARN_NATIVE_SSE2_ONLY)
+#if defined(QUARN_NATIVE_SSE2)
   return quarn_neon_minv_epu8_(a, 1);
 #else
   QUARN_VMINV_LANES_(uint8x16, uint8_t, 16, UINT8_MAX);

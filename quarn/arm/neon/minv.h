@@ -70,10 +70,10 @@ quarn_neon_minv_step_pd_(__m128d x, __m128d y) {
     QUARN_VMINV_LANES_(T, E, N, start);                      \
   }
 
-/* Plain SSE2 has no horizontal min: byte lanes fold onto lane 0 by
- * halving swaps (the 8-byte forms, whose upper half is zero, skip the
- * first fold), signed lanes with the sign bit flipped to unsigned order
- * (in every SSE2 build). */
+/* Plain SSE2 has no horizontal min: lanes fold onto lane 0 by halving
+ * swaps (the 8-byte forms, whose upper half is zero, skip the first fold),
+ * bytes by pminub, words by pminsw; signed bytes and unsigned words flip
+ * their sign bit into the order the instruction compares in. */
 #if defined(QUARN_NATIVE_SSE2_ONLY)
 QUARN_FUNCTION_ATTRIBUTES uint8_t
 quarn_neon_minv_epu8_(__m128i m, int full) {
@@ -86,24 +86,62 @@ quarn_neon_minv_epu8_(__m128i m, int full) {
   return QUARN_STATIC_CAST(uint8_t, _mm_cvtsi128_si32(m));
 }
 
+QUARN_FUNCTION_ATTRIBUTES int16_t
+quarn_neon_minv_epi16_(__m128i m, int full) {
+  if (full) {
+    m = _mm_min_epi16(m, _mm_shuffle_epi32(m, 0x4E));
+  }
+  m = _mm_min_epi16(m, _mm_shuffle_epi32(m, 0xB1));
+  m = _mm_min_epi16(m, _mm_shufflelo_epi16(m, 0xB1));
+  return QUARN_STATIC_CAST(int16_t, _mm_cvtsi128_si32(m));
+}
+
+QUARN_FUNCTION_ATTRIBUTES uint16_t
+quarn_neon_minv_epu16_(__m128i m, int full) {
+  int16_t r = quarn_neon_minv_epi16_(_mm_xor_si128(m, _mm_set1_epi16(INT16_MIN)), full);
+  return QUARN_STATIC_CAST(uint16_t, QUARN_STATIC_CAST(int, r) + 32768);
+}
 #endif
 
 /* From SSE4.1 on, the smallest of eight words is one instruction
- * (phminposuw), which the compilers pick for a word scan kept whole: bytes
- * reach it paired by pminub (the high byte of each word then zero), or, in
- * the 8-byte forms, each byte doubled into a word. */
+ * (phminposuw), which the compilers pick for a word scan kept whole.  The
+ * word forms scan m ^ k, k flipping lanes into unsigned order (or reverse
+ * order, for vmaxv); in the 4-word forms the zero upper half becomes all
+ * ones by the same xor and drops out.  Bytes reach the scan paired by
+ * pminub (the high byte of each word then zero) or, in the 8-byte forms,
+ * each doubled into a word. */
 #if defined(QUARN_NATIVE_SSE2) && !defined(QUARN_NATIVE_SSE2_ONLY)
-QUARN_FUNCTION_ATTRIBUTES uint8_t
-quarn_neon_minv_epu8_(__m128i m, int full) {
-  quarn_uint16x8_private w_ =
-      quarn_uint16x8_to_private(full ? _mm_min_epu8(m, _mm_srli_epi16(m, 8)) : _mm_unpacklo_epi8(m, m));
+QUARN_FUNCTION_ATTRIBUTES uint16_t
+quarn_neon_minv_xor_epu16_(__m128i m, int k, int full) {
+  __m128i x = _mm_set1_epi16(QUARN_STATIC_CAST(short, k));
+  quarn_uint16x8_private m_;
   uint16_t r = UINT16_MAX;
 
+  if (!full) {
+    x = _mm_or_si128(x, _mm_set_epi32(-1, -1, 0, 0));
+  }
+  m_ = quarn_uint16x8_to_private(_mm_xor_si128(m, x));
   QUARN_VECTOR_REDUCTION_LOOP
   for (int i = 0; i < 8; i++) {
-    r = w_.values[i] < r ? w_.values[i] : r;
+    r = m_.values[i] < r ? m_.values[i] : r;
   }
-  return QUARN_STATIC_CAST(uint8_t, r);
+  return r;
+}
+
+QUARN_FUNCTION_ATTRIBUTES uint8_t
+quarn_neon_minv_epu8_(__m128i m, int full) {
+  __m128i w = full ? _mm_min_epu8(m, _mm_srli_epi16(m, 8)) : _mm_unpacklo_epi8(m, m);
+  return QUARN_STATIC_CAST(uint8_t, quarn_neon_minv_xor_epu16_(w, 0, 1));
+}
+
+QUARN_FUNCTION_ATTRIBUTES int16_t
+quarn_neon_minv_epi16_(__m128i m, int full) {
+  return QUARN_STATIC_CAST(int16_t, quarn_neon_minv_xor_epu16_(m, INT16_MIN, full) - 32768);
+}
+
+QUARN_FUNCTION_ATTRIBUTES uint16_t
+quarn_neon_minv_epu16_(__m128i m, int full) {
+  return quarn_neon_minv_xor_epu16_(m, 0, full);
 }
 #endif
 
@@ -115,7 +153,6 @@ quarn_neon_minv_epi8_(__m128i m, int full) {
 }
 #endif
 
-
 QUARN_FUNCTION_ATTRIBUTES int8_t
 quarn_vminv_s8(quarn_int8x8_t a) {
 #if defined(QUARN_NATIVE_SSE2)
@@ -125,8 +162,17 @@ quarn_vminv_s8(quarn_int8x8_t a) {
 #endif
 }
 
-QUARN_DEFINE_VMINV_INT_(quarn_vminv_s16, int16x4, int16_t, 4, INT16_MAX)
+QUARN_FUNCTION_ATTRIBUTES int16_t
+quarn_vminv_s16(quarn_int16x4_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  return quarn_neon_minv_epi16_(_mm_movpi64_epi64(a), 0);
+#else
+  QUARN_VMINV_LANES_(int16x4, int16_t, 4, INT16_MAX);
+#endif
+}
+
 QUARN_DEFINE_VMINV_INT_(quarn_vminv_s32, int32x2, int32_t, 2, INT32_MAX)
+
 QUARN_FUNCTION_ATTRIBUTES uint8_t
 quarn_vminv_u8(quarn_uint8x8_t a) {
 #if defined(QUARN_NATIVE_SSE2)
@@ -136,7 +182,15 @@ quarn_vminv_u8(quarn_uint8x8_t a) {
 #endif
 }
 
-QUARN_DEFINE_VMINV_INT_(quarn_vminv_u16, uint16x4, uint16_t, 4, UINT16_MAX)
+QUARN_FUNCTION_ATTRIBUTES uint16_t
+quarn_vminv_u16(quarn_uint16x4_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  return quarn_neon_minv_epu16_(_mm_movpi64_epi64(a), 0);
+#else
+  QUARN_VMINV_LANES_(uint16x4, uint16_t, 4, UINT16_MAX);
+#endif
+}
+
 QUARN_DEFINE_VMINV_INT_(quarn_vminv_u32, uint32x2, uint32_t, 2, UINT32_MAX)
 
 QUARN_FUNCTION_ATTRIBUTES quarn_float32_t
@@ -162,8 +216,17 @@ quarn_vminvq_s8(quarn_int8x16_t a) {
 #endif
 }
 
-QUARN_DEFINE_VMINV_INT_(quarn_vminvq_s16, int16x8, int16_t, 8, INT16_MAX)
+QUARN_FUNCTION_ATTRIBUTES int16_t
+quarn_vminvq_s16(quarn_int16x8_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  return quarn_neon_minv_epi16_(a, 1);
+#else
+  QUARN_VMINV_LANES_(int16x8, int16_t, 8, INT16_MAX);
+#endif
+}
+
 QUARN_DEFINE_VMINV_INT_(quarn_vminvq_s32, int32x4, int32_t, 4, INT32_MAX)
+
 QUARN_FUNCTION_ATTRIBUTES uint8_t
 quarn_vminvq_u8(quarn_uint8x16_t a) {
 #if defined(QUARN_NATIVE_SSE2)
@@ -175,13 +238,8 @@ quarn_vminvq_u8(quarn_uint8x16_t a) {
 
 QUARN_FUNCTION_ATTRIBUTES uint16_t
 quarn_vminvq_u16(quarn_uint16x8_t a) {
-#if defined(QUARN_NATIVE_SSE2_ONLY)
-  /* Sign bits flipped to signed order for pminsw, folded the same way. */
-  __m128i m = _mm_xor_si128(a, _mm_set1_epi16(INT16_MIN));
-  m = _mm_min_epi16(m, _mm_shuffle_epi32(m, 0x4E));
-  m = _mm_min_epi16(m, _mm_shuffle_epi32(m, 0xB1));
-  m = _mm_min_epi16(m, _mm_shufflelo_epi16(m, 0xB1));
-  return QUARN_STATIC_CAST(uint16_t, _mm_cvtsi128_si32(m) ^ 0x8000);
+#if defined(QUARN_NATIVE_SSE2)
+  return quarn_neon_minv_epu16_(a, 1);
 #else
   QUARN_VMINV_LANES_(uint16x8, uint16_t, 8, UINT16_MAX);
 #endif

@@ -71,20 +71,11 @@ quarn_neon_maxv_step_pd_(__m128d x, __m128d y) {
     QUARN_VMAXV_LANES_(T, E, N, start);                      \
   }
 
-/* Plain SSE2 has no horizontal max: lanes fold onto lane 0 by halving
- * swaps (the 8-byte forms, whose upper half is zero, skip the first fold),
- * bytes by pmaxub, words by pmaxsw; signed bytes and unsigned words flip
- * their sign bit into the order the instruction compares in. */
+/* Plain SSE2 folds as for vminv. */
 #if defined(QUARN_NATIVE_SSE2_ONLY)
 QUARN_FUNCTION_ATTRIBUTES uint8_t
 quarn_neon_maxv_epu8_(__m128i m, int full) {
-  if (full) {
-    m = _mm_max_epu8(m, _mm_shuffle_epi32(m, 0x4E));
-  }
-  m = _mm_max_epu8(m, _mm_shuffle_epi32(m, 0xB1));
-  m = _mm_max_epu8(m, _mm_shufflelo_epi16(m, 0xB1));
-  m = _mm_max_epu8(m, _mm_srli_epi16(m, 8));
-  return QUARN_STATIC_CAST(uint8_t, _mm_cvtsi128_si32(m));
+  return QUARN_STATIC_CAST(uint8_t, quarn_neon_minmaxv_fold_(m, full, 1, 0));
 }
 
 QUARN_FUNCTION_ATTRIBUTES int8_t
@@ -95,12 +86,7 @@ quarn_neon_maxv_epi8_(__m128i m, int full) {
 
 QUARN_FUNCTION_ATTRIBUTES int16_t
 quarn_neon_maxv_epi16_(__m128i m, int full) {
-  if (full) {
-    m = _mm_max_epi16(m, _mm_shuffle_epi32(m, 0x4E));
-  }
-  m = _mm_max_epi16(m, _mm_shuffle_epi32(m, 0xB1));
-  m = _mm_max_epi16(m, _mm_shufflelo_epi16(m, 0xB1));
-  return QUARN_STATIC_CAST(int16_t, _mm_cvtsi128_si32(m));
+  return QUARN_STATIC_CAST(int16_t, quarn_neon_minmaxv_fold_(m, full, 1, 1));
 }
 
 QUARN_FUNCTION_ATTRIBUTES uint16_t

@@ -70,30 +70,41 @@ quarn_neon_minv_step_pd_(__m128d x, __m128d y) {
     QUARN_VMINV_LANES_(T, E, N, start);                      \
   }
 
-/* Plain SSE2 has no horizontal min: lanes fold onto lane 0 by halving
- * swaps (the 8-byte forms, whose upper half is zero, skip the first fold),
- * bytes by pminub, words by pminsw; signed bytes and unsigned words flip
- * their sign bit into the order the instruction compares in. */
+/* Plain SSE2 has no horizontal min or max: lanes fold onto lane 0 by
+ * halving swaps (the 8-byte forms, whose upper half is zero, skip the first
+ * fold), bytes by pminub/pmaxub, words by pminsw/pmaxsw; signed bytes and
+ * unsigned words flip their sign bit into the order the instruction
+ * compares in.  (vmaxv folds here too.) */
 #if defined(QUARN_NATIVE_SSE2_ONLY)
+QUARN_FUNCTION_ATTRIBUTES __m128i
+quarn_neon_minmaxv_pick_(__m128i m, __m128i y, int max, int words) {
+  if (words) {
+    return max ? _mm_max_epi16(m, y) : _mm_min_epi16(m, y);
+  }
+  return max ? _mm_max_epu8(m, y) : _mm_min_epu8(m, y);
+}
+
+QUARN_FUNCTION_ATTRIBUTES int
+quarn_neon_minmaxv_fold_(__m128i m, int full, int max, int words) {
+  if (full) {
+    m = quarn_neon_minmaxv_pick_(m, _mm_shuffle_epi32(m, 0x4E), max, words);
+  }
+  m = quarn_neon_minmaxv_pick_(m, _mm_shuffle_epi32(m, 0xB1), max, words);
+  m = quarn_neon_minmaxv_pick_(m, _mm_shufflelo_epi16(m, 0xB1), max, words);
+  if (!words) {
+    m = quarn_neon_minmaxv_pick_(m, _mm_srli_epi16(m, 8), max, words);
+  }
+  return _mm_cvtsi128_si32(m);
+}
+
 QUARN_FUNCTION_ATTRIBUTES uint8_t
 quarn_neon_minv_epu8_(__m128i m, int full) {
-  if (full) {
-    m = _mm_min_epu8(m, _mm_shuffle_epi32(m, 0x4E));
-  }
-  m = _mm_min_epu8(m, _mm_shuffle_epi32(m, 0xB1));
-  m = _mm_min_epu8(m, _mm_shufflelo_epi16(m, 0xB1));
-  m = _mm_min_epu8(m, _mm_srli_epi16(m, 8));
-  return QUARN_STATIC_CAST(uint8_t, _mm_cvtsi128_si32(m));
+  return QUARN_STATIC_CAST(uint8_t, quarn_neon_minmaxv_fold_(m, full, 0, 0));
 }
 
 QUARN_FUNCTION_ATTRIBUTES int16_t
 quarn_neon_minv_epi16_(__m128i m, int full) {
-  if (full) {
-    m = _mm_min_epi16(m, _mm_shuffle_epi32(m, 0x4E));
-  }
-  m = _mm_min_epi16(m, _mm_shuffle_epi32(m, 0xB1));
-  m = _mm_min_epi16(m, _mm_shufflelo_epi16(m, 0xB1));
-  return QUARN_STATIC_CAST(int16_t, _mm_cvtsi128_si32(m));
+  return QUARN_STATIC_CAST(int16_t, quarn_neon_minmaxv_fold_(m, full, 0, 1));
 }
 
 QUARN_FUNCTION_ATTRIBUTES uint16_t

@@ -234,6 +234,17 @@ typedef double quarn_float64;
 #  define QUARN_REDUCTION_LOOP
 #endif
 
+/* A reduction loop that the target always reduces as a whole vector (a
+ * word min scan from SSE4.1 on is one phminposuw): kept a loop for GCC on
+ * every target, as its -O3 unrolls it to scalar code first.  Clang's SLP
+ * vectoriser finds the reduction in the unrolled code, but a loop it was
+ * told to keep stays scalar. */
+#if defined(__GNUC__) && !defined(__clang__)
+#  define QUARN_VECTOR_REDUCTION_LOOP _Pragma("GCC unroll 1")
+#else
+#  define QUARN_VECTOR_REDUCTION_LOOP
+#endif
+
 /* Keeps an expression whole against reassociation (GCC 12 and later), so
  * that an AArch64 pattern in it still matches after the caller adds to it
  * (a + |b - c| as one saba).  Only there: on vectors it costs GCC's

@@ -8,6 +8,7 @@
 #define QUARN_ARM_NEON_MAXV_H
 
 #include "types.h"
+#include "minv.h"
 
 /* The float scan as a tree, earlier lanes always on the left: a step keeps
  * the earlier value x unless the later y is strictly larger or a NaN.
@@ -70,20 +71,11 @@ quarn_neon_maxv_step_pd_(__m128d x, __m128d y) {
     QUARN_VMAXV_LANES_(T, E, N, start);                      \
   }
 
-/* Plain SSE2 has no horizontal max: byte lanes fold onto lane 0 by
- * halving swaps (the 8-byte forms, whose upper half is zero, skip the
- * first fold), signed lanes with the sign bit flipped to unsigned order.
- * From SSE4.1 on the lane scan already becomes vector max. */
+/* Plain SSE2 folds as for vminv. */
 #if defined(QUARN_NATIVE_SSE2_ONLY)
 QUARN_FUNCTION_ATTRIBUTES uint8_t
 quarn_neon_maxv_epu8_(__m128i m, int full) {
-  if (full) {
-    m = _mm_max_epu8(m, _mm_shuffle_epi32(m, 0x4E));
-  }
-  m = _mm_max_epu8(m, _mm_shuffle_epi32(m, 0xB1));
-  m = _mm_max_epu8(m, _mm_shufflelo_epi16(m, 0xB1));
-  m = _mm_max_epu8(m, _mm_srli_epi16(m, 8));
-  return QUARN_STATIC_CAST(uint8_t, _mm_cvtsi128_si32(m));
+  return QUARN_STATIC_CAST(uint8_t, quarn_neon_minmaxv_fold_(m, full, 1, 0));
 }
 
 QUARN_FUNCTION_ATTRIBUTES int8_t
@@ -91,30 +83,83 @@ quarn_neon_maxv_epi8_(__m128i m, int full) {
   uint8_t r = quarn_neon_maxv_epu8_(_mm_xor_si128(m, _mm_set1_epi8(INT8_MIN)), full);
   return QUARN_STATIC_CAST(int8_t, QUARN_STATIC_CAST(int, r) - 128);
 }
+
+QUARN_FUNCTION_ATTRIBUTES int16_t
+quarn_neon_maxv_epi16_(__m128i m, int full) {
+  return QUARN_STATIC_CAST(int16_t, quarn_neon_minmaxv_fold_(m, full, 1, 1));
+}
+
+QUARN_FUNCTION_ATTRIBUTES uint16_t
+quarn_neon_maxv_epu16_(__m128i m, int full) {
+  int16_t r = quarn_neon_maxv_epi16_(_mm_xor_si128(m, _mm_set1_epi16(INT16_MIN)), full);
+  return QUARN_STATIC_CAST(uint16_t, QUARN_STATIC_CAST(int, r) + 32768);
+}
 #endif
 
+/* From SSE4.1 on, the smallest-word route of vminv (phminposuw) on lanes
+ * flipped to reverse order: 255 - x for bytes, 127 - x for signed bytes
+ * (the bits x ^ 0x7F), likewise for words; the smallest flipped lane flips
+ * back to the largest. */
+#if defined(QUARN_NATIVE_SSE2) && !defined(QUARN_NATIVE_SSE2_ONLY)
+QUARN_FUNCTION_ATTRIBUTES uint8_t
+quarn_neon_maxv_epu8_(__m128i m, int full) {
+  return QUARN_STATIC_CAST(uint8_t, UINT8_MAX - quarn_neon_minv_epu8_(_mm_xor_si128(m, _mm_set1_epi8(-1)), full));
+}
+
+QUARN_FUNCTION_ATTRIBUTES int8_t
+quarn_neon_maxv_epi8_(__m128i m, int full) {
+  return QUARN_STATIC_CAST(int8_t, INT8_MAX - quarn_neon_minv_epu8_(_mm_xor_si128(m, _mm_set1_epi8(INT8_MAX)), full));
+}
+
+QUARN_FUNCTION_ATTRIBUTES int16_t
+quarn_neon_maxv_epi16_(__m128i m, int full) {
+  return QUARN_STATIC_CAST(int16_t, INT16_MAX - quarn_neon_minv_xor_epu16_(m, INT16_MAX, full));
+}
+
+QUARN_FUNCTION_ATTRIBUTES uint16_t
+quarn_neon_maxv_epu16_(__m128i m, int full) {
+  return QUARN_STATIC_CAST(uint16_t, UINT16_MAX - quarn_neon_minv_xor_epu16_(m, UINT16_MAX, full));
+}
+#endif
 
 QUARN_FUNCTION_ATTRIBUTES int8_t
 quarn_vmaxv_s8(quarn_int8x8_t a) {
-#if defined(QUARN_NATIVE_SSE2_ONLY)
+#if defined(QUARN_NATIVE_SSE2)
   return quarn_neon_maxv_epi8_(_mm_movpi64_epi64(a), 0);
 #else
   QUARN_VMAXV_LANES_(int8x8, int8_t, 8, INT8_MIN);
 #endif
 }
 
-QUARN_DEFINE_VMAXV_INT_(quarn_vmaxv_s16, int16x4, int16_t, 4, INT16_MIN)
+QUARN_FUNCTION_ATTRIBUTES int16_t
+quarn_vmaxv_s16(quarn_int16x4_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  return quarn_neon_maxv_epi16_(_mm_movpi64_epi64(a), 0);
+#else
+  QUARN_VMAXV_LANES_(int16x4, int16_t, 4, INT16_MIN);
+#endif
+}
+
 QUARN_DEFINE_VMAXV_INT_(quarn_vmaxv_s32, int32x2, int32_t, 2, INT32_MIN)
+
 QUARN_FUNCTION_ATTRIBUTES uint8_t
 quarn_vmaxv_u8(quarn_uint8x8_t a) {
-#if defined(QUARN_NATIVE_SSE2_ONLY)
+#if defined(QUARN_NATIVE_SSE2)
   return quarn_neon_maxv_epu8_(_mm_movpi64_epi64(a), 0);
 #else
   QUARN_VMAXV_LANES_(uint8x8, uint8_t, 8, 0);
 #endif
 }
 
-QUARN_DEFINE_VMAXV_INT_(quarn_vmaxv_u16, uint16x4, uint16_t, 4, 0)
+QUARN_FUNCTION_ATTRIBUTES uint16_t
+quarn_vmaxv_u16(quarn_uint16x4_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  return quarn_neon_maxv_epu16_(_mm_movpi64_epi64(a), 0);
+#else
+  QUARN_VMAXV_LANES_(uint16x4, uint16_t, 4, 0);
+#endif
+}
+
 QUARN_DEFINE_VMAXV_INT_(quarn_vmaxv_u32, uint32x2, uint32_t, 2, 0)
 
 QUARN_FUNCTION_ATTRIBUTES quarn_float32_t
@@ -133,25 +178,42 @@ quarn_vmaxv_f32(quarn_float32x2_t a) {
 
 QUARN_FUNCTION_ATTRIBUTES int8_t
 quarn_vmaxvq_s8(quarn_int8x16_t a) {
-#if defined(QUARN_NATIVE_SSE2_ONLY)
+#if defined(QUARN_NATIVE_SSE2)
   return quarn_neon_maxv_epi8_(a, 1);
 #else
   QUARN_VMAXV_LANES_(int8x16, int8_t, 16, INT8_MIN);
 #endif
 }
 
-QUARN_DEFINE_VMAXV_INT_(quarn_vmaxvq_s16, int16x8, int16_t, 8, INT16_MIN)
+QUARN_FUNCTION_ATTRIBUTES int16_t
+quarn_vmaxvq_s16(quarn_int16x8_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  return quarn_neon_maxv_epi16_(a, 1);
+#else
+  QUARN_VMAXV_LANES_(int16x8, int16_t, 8, INT16_MIN);
+#endif
+}
+
 QUARN_DEFINE_VMAXV_INT_(quarn_vmaxvq_s32, int32x4, int32_t, 4, INT32_MIN)
+
 QUARN_FUNCTION_ATTRIBUTES uint8_t
 quarn_vmaxvq_u8(quarn_uint8x16_t a) {
-#if defined(QUARN_NATIVE_SSE2_ONLY)
+#if defined(QUARN_NATIVE_SSE2)
   return quarn_neon_maxv_epu8_(a, 1);
 #else
   QUARN_VMAXV_LANES_(uint8x16, uint8_t, 16, 0);
 #endif
 }
 
-QUARN_DEFINE_VMAXV_INT_(quarn_vmaxvq_u16, uint16x8, uint16_t, 8, 0)
+QUARN_FUNCTION_ATTRIBUTES uint16_t
+quarn_vmaxvq_u16(quarn_uint16x8_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  return quarn_neon_maxv_epu16_(a, 1);
+#else
+  QUARN_VMAXV_LANES_(uint16x8, uint16_t, 8, 0);
+#endif
+}
+
 QUARN_DEFINE_VMAXV_INT_(quarn_vmaxvq_u32, uint32x4, uint32_t, 4, 0)
 
 QUARN_FUNCTION_ATTRIBUTES quarn_float32_t

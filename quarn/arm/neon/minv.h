@@ -70,22 +70,93 @@ quarn_neon_minv_step_pd_(__m128d x, __m128d y) {
     QUARN_VMINV_LANES_(T, E, N, start);                      \
   }
 
-/* Plain SSE2 has no horizontal min: byte lanes fold onto lane 0 by
- * halving swaps (the 8-byte forms, whose upper half is zero, skip the
- * first fold), signed lanes with the sign bit flipped to unsigned order.
- * From SSE4.1 on the lane scan already becomes vector min. */
+/* Plain SSE2 has no horizontal min or max: lanes fold onto lane 0 by
+ * halving swaps (the 8-byte forms, whose upper half is zero, skip the first
+ * fold), bytes by pminub/pmaxub, words by pminsw/pmaxsw; signed bytes and
+ * unsigned words flip their sign bit into the order the instruction
+ * compares in.  (vmaxv folds here too.) */
 #if defined(QUARN_NATIVE_SSE2_ONLY)
-QUARN_FUNCTION_ATTRIBUTES uint8_t
-quarn_neon_minv_epu8_(__m128i m, int full) {
-  if (full) {
-    m = _mm_min_epu8(m, _mm_shuffle_epi32(m, 0x4E));
+QUARN_FUNCTION_ATTRIBUTES __m128i
+quarn_neon_minmaxv_pick_(__m128i m, __m128i y, int max, int words) {
+  if (words) {
+    return max ? _mm_max_epi16(m, y) : _mm_min_epi16(m, y);
   }
-  m = _mm_min_epu8(m, _mm_shuffle_epi32(m, 0xB1));
-  m = _mm_min_epu8(m, _mm_shufflelo_epi16(m, 0xB1));
-  m = _mm_min_epu8(m, _mm_srli_epi16(m, 8));
-  return QUARN_STATIC_CAST(uint8_t, _mm_cvtsi128_si32(m));
+  return max ? _mm_max_epu8(m, y) : _mm_min_epu8(m, y);
 }
 
+QUARN_FUNCTION_ATTRIBUTES int
+quarn_neon_minmaxv_fold_(__m128i m, int full, int max, int words) {
+  if (full) {
+    m = quarn_neon_minmaxv_pick_(m, _mm_shuffle_epi32(m, 0x4E), max, words);
+  }
+  m = quarn_neon_minmaxv_pick_(m, _mm_shuffle_epi32(m, 0xB1), max, words);
+  m = quarn_neon_minmaxv_pick_(m, _mm_shufflelo_epi16(m, 0xB1), max, words);
+  if (!words) {
+    m = quarn_neon_minmaxv_pick_(m, _mm_srli_epi16(m, 8), max, words);
+  }
+  return _mm_cvtsi128_si32(m);
+}
+
+QUARN_FUNCTION_ATTRIBUTES uint8_t
+quarn_neon_minv_epu8_(__m128i m, int full) {
+  return QUARN_STATIC_CAST(uint8_t, quarn_neon_minmaxv_fold_(m, full, 0, 0));
+}
+
+QUARN_FUNCTION_ATTRIBUTES int16_t
+quarn_neon_minv_epi16_(__m128i m, int full) {
+  return QUARN_STATIC_CAST(int16_t, quarn_neon_minmaxv_fold_(m, full, 0, 1));
+}
+
+QUARN_FUNCTION_ATTRIBUTES uint16_t
+quarn_neon_minv_epu16_(__m128i m, int full) {
+  int16_t r = quarn_neon_minv_epi16_(_mm_xor_si128(m, _mm_set1_epi16(INT16_MIN)), full);
+  return QUARN_STATIC_CAST(uint16_t, QUARN_STATIC_CAST(int, r) + 32768);
+}
+#endif
+
+/* From SSE4.1 on, the smallest of eight words is one instruction
+ * (phminposuw), which the compilers pick for a word scan kept whole.  The
+ * word forms scan m ^ k, k flipping lanes into unsigned order (or reverse
+ * order, for vmaxv); in the 4-word forms the zero upper half becomes all
+ * ones by the same xor and drops out.  Bytes reach the scan paired by
+ * pminub (the high byte of each word then zero) or, in the 8-byte forms,
+ * each doubled into a word. */
+#if defined(QUARN_NATIVE_SSE2) && !defined(QUARN_NATIVE_SSE2_ONLY)
+QUARN_FUNCTION_ATTRIBUTES uint16_t
+quarn_neon_minv_xor_epu16_(__m128i m, int k, int full) {
+  __m128i x = _mm_set1_epi16(QUARN_STATIC_CAST(short, k));
+  quarn_uint16x8_private m_;
+  uint16_t r = UINT16_MAX;
+
+  if (!full) {
+    x = _mm_or_si128(x, _mm_set_epi32(-1, -1, 0, 0));
+  }
+  m_ = quarn_uint16x8_to_private(_mm_xor_si128(m, x));
+  QUARN_VECTOR_REDUCTION_LOOP
+  for (int i = 0; i < 8; i++) {
+    r = m_.values[i] < r ? m_.values[i] : r;
+  }
+  return r;
+}
+
+QUARN_FUNCTION_ATTRIBUTES uint8_t
+quarn_neon_minv_epu8_(__m128i m, int full) {
+  __m128i w = full ? _mm_min_epu8(m, _mm_srli_epi16(m, 8)) : _mm_unpacklo_epi8(m, m);
+  return QUARN_STATIC_CAST(uint8_t, quarn_neon_minv_xor_epu16_(w, 0, 1));
+}
+
+QUARN_FUNCTION_ATTRIBUTES int16_t
+quarn_neon_minv_epi16_(__m128i m, int full) {
+  return QUARN_STATIC_CAST(int16_t, quarn_neon_minv_xor_epu16_(m, INT16_MIN, full) - 32768);
+}
+
+QUARN_FUNCTION_ATTRIBUTES uint16_t
+quarn_neon_minv_epu16_(__m128i m, int full) {
+  return quarn_neon_minv_xor_epu16_(m, 0, full);
+}
+#endif
+
+#if defined(QUARN_NATIVE_SSE2)
 QUARN_FUNCTION_ATTRIBUTES int8_t
 quarn_neon_minv_epi8_(__m128i m, int full) {
   uint8_t r = quarn_neon_minv_epu8_(_mm_xor_si128(m, _mm_set1_epi8(INT8_MIN)), full);
@@ -93,28 +164,44 @@ quarn_neon_minv_epi8_(__m128i m, int full) {
 }
 #endif
 
-
 QUARN_FUNCTION_ATTRIBUTES int8_t
 quarn_vminv_s8(quarn_int8x8_t a) {
-#if defined(QUARN_NATIVE_SSE2_ONLY)
+#if defined(QUARN_NATIVE_SSE2)
   return quarn_neon_minv_epi8_(_mm_movpi64_epi64(a), 0);
 #else
   QUARN_VMINV_LANES_(int8x8, int8_t, 8, INT8_MAX);
 #endif
 }
 
-QUARN_DEFINE_VMINV_INT_(quarn_vminv_s16, int16x4, int16_t, 4, INT16_MAX)
+QUARN_FUNCTION_ATTRIBUTES int16_t
+quarn_vminv_s16(quarn_int16x4_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  return quarn_neon_minv_epi16_(_mm_movpi64_epi64(a), 0);
+#else
+  QUARN_VMINV_LANES_(int16x4, int16_t, 4, INT16_MAX);
+#endif
+}
+
 QUARN_DEFINE_VMINV_INT_(quarn_vminv_s32, int32x2, int32_t, 2, INT32_MAX)
+
 QUARN_FUNCTION_ATTRIBUTES uint8_t
 quarn_vminv_u8(quarn_uint8x8_t a) {
-#if defined(QUARN_NATIVE_SSE2_ONLY)
+#if defined(QUARN_NATIVE_SSE2)
   return quarn_neon_minv_epu8_(_mm_movpi64_epi64(a), 0);
 #else
   QUARN_VMINV_LANES_(uint8x8, uint8_t, 8, UINT8_MAX);
 #endif
 }
 
-QUARN_DEFINE_VMINV_INT_(quarn_vminv_u16, uint16x4, uint16_t, 4, UINT16_MAX)
+QUARN_FUNCTION_ATTRIBUTES uint16_t
+quarn_vminv_u16(quarn_uint16x4_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  return quarn_neon_minv_epu16_(_mm_movpi64_epi64(a), 0);
+#else
+  QUARN_VMINV_LANES_(uint16x4, uint16_t, 4, UINT16_MAX);
+#endif
+}
+
 QUARN_DEFINE_VMINV_INT_(quarn_vminv_u32, uint32x2, uint32_t, 2, UINT32_MAX)
 
 QUARN_FUNCTION_ATTRIBUTES quarn_float32_t
@@ -133,18 +220,27 @@ quarn_vminv_f32(quarn_float32x2_t a) {
 
 QUARN_FUNCTION_ATTRIBUTES int8_t
 quarn_vminvq_s8(quarn_int8x16_t a) {
-#if defined(QUARN_NATIVE_SSE2_ONLY)
+#if defined(QUARN_NATIVE_SSE2)
   return quarn_neon_minv_epi8_(a, 1);
 #else
   QUARN_VMINV_LANES_(int8x16, int8_t, 16, INT8_MAX);
 #endif
 }
 
-QUARN_DEFINE_VMINV_INT_(quarn_vminvq_s16, int16x8, int16_t, 8, INT16_MAX)
+QUARN_FUNCTION_ATTRIBUTES int16_t
+quarn_vminvq_s16(quarn_int16x8_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  return quarn_neon_minv_epi16_(a, 1);
+#else
+  QUARN_VMINV_LANES_(int16x8, int16_t, 8, INT16_MAX);
+#endif
+}
+
 QUARN_DEFINE_VMINV_INT_(quarn_vminvq_s32, int32x4, int32_t, 4, INT32_MAX)
+
 QUARN_FUNCTION_ATTRIBUTES uint8_t
 quarn_vminvq_u8(quarn_uint8x16_t a) {
-#if defined(QUARN_NATIVE_SSE2_ONLY)
+#if defined(QUARN_NATIVE_SSE2)
   return quarn_neon_minv_epu8_(a, 1);
 #else
   QUARN_VMINV_LANES_(uint8x16, uint8_t, 16, UINT8_MAX);
@@ -153,13 +249,8 @@ quarn_vminvq_u8(quarn_uint8x16_t a) {
 
 QUARN_FUNCTION_ATTRIBUTES uint16_t
 quarn_vminvq_u16(quarn_uint16x8_t a) {
-#if defined(QUARN_NATIVE_SSE2_ONLY)
-  /* Sign bits flipped to signed order for pminsw, folded the same way. */
-  __m128i m = _mm_xor_si128(a, _mm_set1_epi16(INT16_MIN));
-  m = _mm_min_epi16(m, _mm_shuffle_epi32(m, 0x4E));
-  m = _mm_min_epi16(m, _mm_shuffle_epi32(m, 0xB1));
-  m = _mm_min_epi16(m, _mm_shufflelo_epi16(m, 0xB1));
-  return QUARN_STATIC_CAST(uint16_t, _mm_cvtsi128_si32(m) ^ 0x8000);
+#if defined(QUARN_NATIVE_SSE2)
+  return quarn_neon_minv_epu16_(a, 1);
 #else
   QUARN_VMINV_LANES_(uint16x8, uint16_t, 8, UINT16_MAX);
 #endif

@@ -147,9 +147,11 @@ typedef double quarn_float64;
 /* A lane loop left to GCC's vectoriser that GCC would unroll completely
  * before the vectoriser runs and then build as scalar code: a two-lane
  * loop at -O2, and at -O3 a loop of any constant length once inlined into
- * the caller's own loop.  Where one vector instruction serves the loop it
- * is kept as a loop (there is no room for the simd mark: each pragma must
- * be followed by the loop).  Clang's vectoriser sees the loop either way. */
+ * the caller's own loop (a word min scan from SSE4.1 on is one phminposuw
+ * as a loop, sixteen scalar steps unrolled).  Where one vector instruction
+ * serves the loop it is kept as a loop (there is no room for the simd
+ * mark: each pragma must be followed by the loop).  Clang's vectoriser
+ * sees the loop either way. */
 #if defined(__clang__)
 #  define QUARN_KEEP_LANE_LOOP
 #else
@@ -232,17 +234,6 @@ typedef double quarn_float64;
 #  define QUARN_REDUCTION_LOOP _Pragma("GCC unroll 1")
 #else
 #  define QUARN_REDUCTION_LOOP
-#endif
-
-/* A reduction loop that the target always reduces as a whole vector (a
- * word min scan from SSE4.1 on is one phminposuw): kept a loop for GCC on
- * every target, as its -O3 unrolls it to scalar code first.  Clang's SLP
- * vectoriser finds the reduction in the unrolled code, but a loop it was
- * told to keep stays scalar. */
-#if defined(__GNUC__) && !defined(__clang__)
-#  define QUARN_VECTOR_REDUCTION_LOOP _Pragma("GCC unroll 1")
-#else
-#  define QUARN_VECTOR_REDUCTION_LOOP
 #endif
 
 /* Keeps an expression whole against reassociation (GCC 12 and later), so

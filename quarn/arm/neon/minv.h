@@ -132,7 +132,7 @@ quarn_neon_minv_xor_epu16_(__m128i m, int k, int full) {
     x = _mm_or_si128(x, _mm_set_epi32(-1, -1, 0, 0));
   }
   m_ = quarn_uint16x8_to_private(_mm_xor_si128(m, x));
-  QUARN_VECTOR_REDUCTION_LOOP
+  QUARN_KEEP_LANE_LOOP
   for (int i = 0; i < 8; i++) {
     r = m_.values[i] < r ? m_.values[i] : r;
   }

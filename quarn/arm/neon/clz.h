@@ -101,12 +101,24 @@ quarn_neon_clz8_(quarn_uint8x16_private a_, uint8_t minus) {
   QUARN_CLZ8_BY_CNT_
 #else
 #  if defined(QUARN_BYTE_SHUFFLE)
+#    if defined(QUARN_NATIVE_SSE2)
+  /* x86 has an unsigned byte minimum: a zero high nibble looks up 8, so
+   * the low nibble's 4 + count wins, and any other high nibble's count is
+   * below 4 */
+  const __typeof__(r_.values) high = { 8, 3, 2, 2, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0 };
+  const __typeof__(r_.values) low = { 8, 7, 6, 6, 5, 5, 5, 5, 4, 4, 4, 4, 4, 4, 4, 4 };
+
+  r_.values = __builtin_shuffle(high - minus, a_.values >> 4);
+  a_.values = __builtin_shuffle(low - minus, a_.values & 15);
+  return quarn_uint8x16_to_private(_mm_min_epu8(quarn_uint8x16_from_private(r_), quarn_uint8x16_from_private(a_)));
+#    else
   const __typeof__(r_.values) zeros = { 4, 3, 2, 2, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0 };
   __typeof__(r_.values) high = a_.values >> 4;
   __typeof__(r_.values) low = __builtin_shuffle(zeros, a_.values & 15);
 
   r_.values = __builtin_shuffle(zeros, high) + (low & QUARN_REINTERPRET_CAST(__typeof__(r_.values), high == 0));
   r_.values -= minus;
+#    endif
 #  else
   __typeof__(r_.values) x = a_.values >> 4, zero;
 
@@ -155,50 +167,80 @@ quarn_neon_clz8_64_(quarn_uint8x8_lanewise a_, uint8_t minus) {
 }
 #undef QUARN_CLZ8_BY_CNT_
 
-/* 32-bit lanes: AArch64 counts them with one vector cls, which (unlike the
- * compiler's clz) is defined for every value: v >> 1 has a clear sign bit,
- * so its sign count is the zero count of v, except that 0 and 1 both shift
- * to 0, so 0 comes out one short.  Elsewhere the count is
- * 144 minus a float's exponent field.  A lane of 2^15 or more converts
- * with its low 15 bits dropped, a smaller one unshifted with 15 added to
- * its count.  2v converts exactly to a float whose exponent field is 127
- * plus the bit length of v; a small lane converts 2v + 1 so that 0 counts
- * like 1/2. */
-#if defined(QUARN_VECTOR_CLZ32)
-#  define QUARN_DEFINE_CLZ32_(name, U, S, F)                           \
-  QUARN_FUNCTION_ATTRIBUTES quarn_##U##_lanewise                       \
-  name(quarn_##U##_lanewise a_, uint32_t minus) {                      \
-    quarn_##U##_lanewise r_;                                           \
-    QUARN_VECTORIZE                                                    \
-    for (size_t i = 0; i < sizeof(r_.values) / sizeof(r_.values[0]); i++) { \
-      r_.values[i] = QUARN_STATIC_CAST(uint32_t,                       \
-          __builtin_clrsb(QUARN_STATIC_CAST(int32_t, a_.values[i] >> 1))); \
-    }                                                                  \
-    r_.values -= QUARN_REINTERPRET_CAST(__typeof__(r_.values), a_.values == 0) + minus; \
-    return r_;                                                         \
-  }
+/* 32-bit lanes.  x86 reads the count off a float's exponent e:
+ * a & ~(a >> 1) keeps the top bit and clears the one below it, so the
+ * conversion cannot round up to the next power of two.  e is 0 for a zero
+ * lane, 127 to 158 for a positive one and above 255 for a negative one
+ * (the sign lands in bit 8), so 32 - (e - 126) in unsigned 16-bit halves,
+ * both steps saturating, gives 32, the count and 0.  AArch64 counts them
+ * with one vector cls, which (unlike the compiler's clz) is defined for
+ * every value: v >> 1 has a clear sign bit, so its sign count is the zero
+ * count of v, except that 0 and 1 both shift to 0, so 0 comes out one
+ * short.  Elsewhere a lane of 2^15 or more converts with its low 15 bits
+ * dropped, a smaller one unshifted with 15 added to its count: 2v converts
+ * exactly to a float whose exponent field is 127 plus the bit length of v,
+ * and a small lane converts 2v + 1 so that 0 counts like 1/2. */
+QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_private
+quarn_neon_clz32_(quarn_uint32x4_private a_, uint32_t minus) {
+#if defined(QUARN_NATIVE_SSE2)
+  __m128i a = quarn_uint32x4_from_private(a_), e;
+
+  e = _mm_castps_si128(_mm_cvtepi32_ps(_mm_andnot_si128(_mm_srli_epi32(a, 1), a)));
+  e = _mm_subs_epu16(_mm_srli_epi32(e, 23), _mm_set1_epi32(126));
+  return quarn_uint32x4_to_private(_mm_subs_epu16(_mm_set1_epi32(QUARN_STATIC_CAST(int, 32 - minus)), e));
 #else
-#  define QUARN_DEFINE_CLZ32_(name, U, S, F)                                      \
-  QUARN_FUNCTION_ATTRIBUTES quarn_##U##_lanewise                                  \
-  name(quarn_##U##_lanewise a_, uint32_t minus) {                                 \
-    quarn_##U##_lanewise r_;                                                      \
-    quarn_##S##_lanewise v_;                                                      \
-    quarn_##F##_lanewise f_;                                                      \
-    __typeof__(r_.values) small;                                                  \
-                                                                                  \
-    r_.values = a_.values >> 15;                                                  \
-    small = QUARN_REINTERPRET_CAST(__typeof__(r_.values), r_.values == 0);        \
-    r_.values |= a_.values & small;                                               \
-    v_.values = QUARN_REINTERPRET_CAST(__typeof__(v_.values), (r_.values << 1) - small); \
-    f_.values = __builtin_convertvector(v_.values, __typeof__(f_.values));        \
-    r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), f_.values) >> 23;   \
-    r_.values = 144 - minus + (small >> 28) - r_.values;                          \
-    return r_;                                                                    \
+  quarn_uint32x4_private r_;
+#  if defined(QUARN_VECTOR_CLZ32)
+  QUARN_VECTORIZE
+  for (size_t i = 0; i < 4; i++) {
+    r_.values[i] = QUARN_STATIC_CAST(uint32_t, __builtin_clrsb(QUARN_STATIC_CAST(int32_t, a_.values[i] >> 1)));
   }
+  r_.values -= QUARN_REINTERPRET_CAST(__typeof__(r_.values), a_.values == 0) + minus;
+#  else
+  quarn_int32x4_private v_;
+  quarn_float32x4_private f_;
+  __typeof__(r_.values) small;
+
+  r_.values = a_.values >> 15;
+  small = QUARN_REINTERPRET_CAST(__typeof__(r_.values), r_.values == 0);
+  r_.values |= a_.values & small;
+  v_.values = QUARN_REINTERPRET_CAST(__typeof__(v_.values), (r_.values << 1) - small);
+  f_.values = __builtin_convertvector(v_.values, __typeof__(f_.values));
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), f_.values) >> 23;
+  r_.values = 144 - minus + (small >> 28) - r_.values;
+#  endif
+  return r_;
 #endif
-QUARN_DEFINE_CLZ32_(quarn_neon_clz32_64_, uint32x2, int32x2, float32x2)
-QUARN_DEFINE_CLZ32_(quarn_neon_clz32_, uint32x4, int32x4, float32x4)
-#undef QUARN_DEFINE_CLZ32_
+}
+
+/* The 64-bit forms count a copy of their lanes in a 16-byte vector (which
+ * the lane-wise view already is where 8-byte vectors live in XMM
+ * registers), except where the compiler counts 8-byte vectors itself. */
+QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_lanewise
+quarn_neon_clz32_64_(quarn_uint32x2_lanewise a_, uint32_t minus) {
+#if defined(QUARN_VECTOR_CLZ32)
+  quarn_uint32x2_lanewise r_;
+
+  QUARN_VECTORIZE
+  for (size_t i = 0; i < 2; i++) {
+    r_.values[i] = QUARN_STATIC_CAST(uint32_t, __builtin_clrsb(QUARN_STATIC_CAST(int32_t, a_.values[i] >> 1)));
+  }
+  r_.values -= QUARN_REINTERPRET_CAST(__typeof__(r_.values), a_.values == 0) + minus;
+  return r_;
+#else
+#  if defined(QUARN_VECTOR64_AS_128)
+  return quarn_neon_clz32_(a_, minus);
+#  else
+  quarn_uint32x2_lanewise r_;
+  quarn_uint32x4_private w_;
+
+  w_.values = __builtin_shufflevector(a_.values, a_.values, 0, 1, 0, 1);
+  w_ = quarn_neon_clz32_(w_, minus);
+  r_.values = __builtin_shufflevector(w_.values, w_.values, 0, 1);
+  return r_;
+#  endif
+#endif
+}
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
 quarn_vclz_u8(quarn_uint8x8_t a) {
@@ -242,10 +284,26 @@ quarn_vclzq_s32(quarn_int32x4_t a) {
 
 /* 16-bit lanes.  AArch64 counts v << 16 with a 1 just below v in the
  * 32-bit clz, which gives 16 for v = 0 (one place further up takes off
- * the sign counts' 1).  Elsewhere a whole vector at a time: 2v + 1
- * converts exactly to a float whose exponent field is 127 plus the bit
- * length of v, so the count is 143 minus that field (v = 0 gives 1.0f);
- * this takes the 16-bit values held in 32-bit lanes. */
+ * the sign counts' 1).  Elsewhere a whole vector at a time: v widened to
+ * 32 bits converts exactly.  On x86 the two halves' exponent fields e are
+ * packed back to 16-bit lanes; e is 0 for v = 0 and 126 plus the bit
+ * length of v otherwise, so 16 - (e - 126), saturating, is the count.
+ * Without those saturating steps 2v + 1 converts to a float whose
+ * exponent field is 127 plus the bit length of v, so the count is 143
+ * minus that field (v = 0 gives 1.0f); this takes the 16-bit values held
+ * in 32-bit lanes. */
+#if defined(QUARN_NATIVE_SSE2)
+QUARN_FUNCTION_ATTRIBUTES __m128i
+quarn_neon_clz16_sse2_(__m128i low, __m128i high, uint32_t minus) {
+  __m128i e;
+
+  low = _mm_srli_epi32(_mm_castps_si128(_mm_cvtepi32_ps(low)), 23);
+  high = _mm_srli_epi32(_mm_castps_si128(_mm_cvtepi32_ps(high)), 23);
+  /* the constants as 32-bit pairs, which GCC loads rather than builds */
+  e = _mm_subs_epu16(_mm_packs_epi32(low, high), _mm_set1_epi32(0x007E007E));
+  return _mm_subs_epu16(_mm_set1_epi32(QUARN_STATIC_CAST(int, (16 - minus) * 0x10001u)), e);
+}
+#else
 QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_private
 quarn_neon_clz16_in32_(quarn_int32x4_private v_, uint32_t minus) {
   quarn_float32x4_private f_;
@@ -256,6 +314,7 @@ quarn_neon_clz16_in32_(quarn_int32x4_private v_, uint32_t minus) {
   e_.values = 143 - minus - (e_.values >> 23);
   return e_;
 }
+#endif
 
 #define QUARN_CLZ16_BY_CLZ32_(minus)                                                   \
   QUARN_VECTORIZE                                                                      \
@@ -266,17 +325,23 @@ quarn_neon_clz16_in32_(quarn_int32x4_private v_, uint32_t minus) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_t
 quarn_neon_clz16_64_(quarn_uint16x4_t a, uint32_t minus) {
-#if defined(QUARN_VECTOR_CLZ32)
+#if defined(QUARN_NATIVE_SSE2)
+  __m128i w = _mm_unpacklo_epi16(_mm_movpi64_epi64(a), _mm_setzero_si128());
+
+  return _mm_movepi64_pi64(quarn_neon_clz16_sse2_(w, w, minus));
+#else
+#  if defined(QUARN_VECTOR_CLZ32)
   quarn_uint16x4_private a_ = quarn_uint16x4_to_private(a), r_;
 
   QUARN_CLZ16_BY_CLZ32_(minus);
   return quarn_uint16x4_from_private(r_);
-#else
+#  else
   quarn_int32x4_private w_ = quarn_int32x4_to_private(quarn_vreinterpretq_s32_u32(quarn_vmovl_u16(a)));
   quarn_uint16x4_private r_;
 
   r_.values = __builtin_convertvector(quarn_neon_clz16_in32_(w_, minus).values, __typeof__(r_.values));
   return quarn_uint16x4_from_private(r_);
+#  endif
 #endif
 }
 
@@ -286,7 +351,11 @@ quarn_neon_clz16_64_(quarn_uint16x4_t a, uint32_t minus) {
  * counted in place. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_t
 quarn_neon_clz16_(quarn_uint16x8_t a, uint32_t minus) {
-#if defined(QUARN_VECTOR_CLZ32)
+#if defined(QUARN_NATIVE_SSE2)
+  return quarn_neon_clz16_sse2_(_mm_unpacklo_epi16(a, _mm_setzero_si128()),
+                                _mm_unpackhi_epi16(a, _mm_setzero_si128()), minus);
+#else
+#  if defined(QUARN_VECTOR_CLZ32)
   quarn_uint16x8_private a_ = quarn_uint16x8_to_private(a), r_;
   quarn_uint32x4_private low_, high_;
   const __typeof__(a_.values) below = { 0x8000, 0x8000, 0x8000, 0x8000, 0x8000, 0x8000, 0x8000, 0x8000 };
@@ -304,7 +373,7 @@ quarn_neon_clz16_(quarn_uint16x8_t a, uint32_t minus) {
   r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), high_.values);
   r_.values = __builtin_shufflevector(a_.values, r_.values, 0, 2, 4, 6, 8, 10, 12, 14);
   return quarn_uint16x8_from_private(r_);
-#else
+#  else
   quarn_int32x4_private w_ = quarn_int32x4_to_private(quarn_vreinterpretq_s32_u16(a)), low_, high_;
   quarn_uint32x4_private r_;
 
@@ -312,6 +381,7 @@ quarn_neon_clz16_(quarn_uint16x8_t a, uint32_t minus) {
   high_.values = (w_.values >> 16) & 0xFFFF;
   r_.values = quarn_neon_clz16_in32_(low_, minus).values | (quarn_neon_clz16_in32_(high_, minus).values << 16);
   return quarn_vreinterpretq_u16_u32(quarn_uint32x4_from_private(r_));
+#  endif
 #endif
 }
 #undef QUARN_CLZ16_BY_CLZ32_

@@ -73,16 +73,23 @@ quarn_x_vclzs_s32(int32_t a) {
  * zero counts and 1 for the sign counts (see cls.h); minus is a constant
  * in every caller, so its tests fold.
  *
- * 8-bit lanes a whole vector at a time.  Where the compiler counts the
- * bits of a byte in one instruction (cnt on AArch64), every bit below the
- * highest set one is set and the count of the clear bits left is the
- * answer: ~x then has its top bits set, one per leading zero, and for the
- * sign counts (whose operand has its top bit clear) a shift left by 1
- * takes off one of them.  With a byte shuffle the high nibble's count
- * comes from a 16-entry table, plus the low nibble's where the high nibble
- * is 0.  Otherwise a binary search: where the high nibble is 0 the count
- * gains 4 and the low nibble goes on, then the same with the high pair of
- * bits; a last pair v counts (v >> 1) ^ 1, plus 1 where it is 0. */
+ * 8-bit lanes a whole vector at a time.  x86 has an unsigned byte
+ * minimum.  With a byte shuffle two 16-entry tables give the high
+ * nibble's count (8 for 0) and 4 plus the low nibble's; the smaller one is
+ * the answer.  Without one the bit length is the sum of min(x >> k, 2)
+ * over k = 0, 2, 4, 6 (2 for each pair of bits below the pair holding the
+ * top set bit, 1 or 2 for that one); for k = 2 and 4 it is taken as
+ * min(x, 2^(k + 1)) >> k, where the 16-bit shift brings the next byte's
+ * bits in above bit 3 only, cleared once from the sum.  Where the compiler
+ * counts the bits of a byte in one instruction (cnt on AArch64), every bit
+ * below the highest set one is set and the count of the clear bits left
+ * is the answer: ~x then has its top bits set, one per leading zero, and
+ * for the sign counts (whose operand has its top bit clear) a shift left
+ * by 1 takes off one of them.  Elsewhere with a byte shuffle the low
+ * nibble's table count is added where the high nibble is 0; otherwise a
+ * binary search: where the high nibble is 0 the count gains 4 and the low
+ * nibble goes on, then the same with the high pair of bits; a last pair v
+ * counts (v >> 1) ^ 1, plus 1 where it is 0. */
 #define QUARN_CLZ8_BY_CNT_                                                     \
   a_.values |= a_.values >> 1;                                                 \
   a_.values |= a_.values >> 2;                                                 \
@@ -95,31 +102,38 @@ quarn_x_vclzs_s32(int32_t a) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_private
 quarn_neon_clz8_(quarn_uint8x16_private a_, uint8_t minus) {
+#if defined(QUARN_NATIVE_SSE2)
+#  if defined(QUARN_BYTE_SHUFFLE)
+  const __typeof__(a_.values) high = { 8, 3, 2, 2, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0 };
+  const __typeof__(a_.values) low = { 8, 7, 6, 6, 5, 5, 5, 5, 4, 4, 4, 4, 4, 4, 4, 4 };
+  quarn_uint8x16_private h_;
+
+  h_.values = __builtin_shuffle(high - minus, a_.values >> 4);
+  a_.values = __builtin_shuffle(low - minus, a_.values & 15);
+  return quarn_uint8x16_to_private(_mm_min_epu8(quarn_uint8x16_from_private(h_), quarn_uint8x16_from_private(a_)));
+#  else
+  __m128i x = quarn_uint8x16_from_private(a_), two = _mm_set1_epi8(2), n;
+
+  n = _mm_add_epi8(_mm_srli_epi16(_mm_min_epu8(x, _mm_set1_epi8(8)), 2),
+                   _mm_srli_epi16(_mm_min_epu8(x, _mm_set1_epi8(32)), 4));
+  n = _mm_add_epi8(_mm_and_si128(n, _mm_set1_epi8(15)), _mm_min_epu8(x, two));
+  n = _mm_add_epi8(n, _mm_min_epu8(_mm_and_si128(_mm_srli_epi16(x, 6), _mm_set1_epi8(3)), two));
+  return quarn_uint8x16_to_private(_mm_sub_epi8(_mm_set1_epi8(QUARN_STATIC_CAST(char, 8 - minus)), n));
+#  endif
+#else
   quarn_uint8x16_private r_;
 
-#if defined(QUARN_VECTOR_CLZ32)
+#  if defined(QUARN_VECTOR_CLZ32)
   QUARN_CLZ8_BY_CNT_
-#else
-#  if defined(QUARN_BYTE_SHUFFLE)
-#    if defined(QUARN_NATIVE_SSE2)
-  /* x86 has an unsigned byte minimum: a zero high nibble looks up 8, so
-   * the low nibble's 4 + count wins, and any other high nibble's count is
-   * below 4 */
-  const __typeof__(r_.values) high = { 8, 3, 2, 2, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0 };
-  const __typeof__(r_.values) low = { 8, 7, 6, 6, 5, 5, 5, 5, 4, 4, 4, 4, 4, 4, 4, 4 };
-
-  r_.values = __builtin_shuffle(high - minus, a_.values >> 4);
-  a_.values = __builtin_shuffle(low - minus, a_.values & 15);
-  return quarn_uint8x16_to_private(_mm_min_epu8(quarn_uint8x16_from_private(r_), quarn_uint8x16_from_private(a_)));
-#    else
+#  else
+#    if defined(QUARN_BYTE_SHUFFLE)
   const __typeof__(r_.values) zeros = { 4, 3, 2, 2, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0 };
   __typeof__(r_.values) high = a_.values >> 4;
   __typeof__(r_.values) low = __builtin_shuffle(zeros, a_.values & 15);
 
   r_.values = __builtin_shuffle(zeros, high) + (low & QUARN_REINTERPRET_CAST(__typeof__(r_.values), high == 0));
   r_.values -= minus;
-#    endif
-#  else
+#    else
   __typeof__(r_.values) x = a_.values >> 4, zero;
 
   zero = QUARN_REINTERPRET_CAST(__typeof__(r_.values), x == 0);
@@ -136,9 +150,10 @@ quarn_neon_clz8_(quarn_uint8x16_private a_, uint8_t minus) {
     /* the minus 1 folded into the last pair's count */
     r_.values -= (x >> 1) + zero;
   }
+#    endif
 #  endif
-#endif
   return r_;
+#endif
 }
 
 /* The 64-bit forms count a copy of their lanes in a 16-byte vector (which

@@ -156,9 +156,11 @@ quarn_neon_clz8_(quarn_uint8x16_private a_, uint8_t minus) {
 #endif
 }
 
-/* The 64-bit forms count a copy of their lanes in a 16-byte vector (which
- * the lane-wise view already is where 8-byte vectors live in XMM
- * registers); the byte count needs no copy. */
+/* The 64-bit forms count their lanes in the low half of a 16-byte vector
+ * (which the lane-wise view already is where 8-byte vectors live in XMM
+ * registers); the upper lanes are left unset (index -1), so the widening
+ * costs nothing where the vector sits in an XMM register.  The byte count
+ * of AArch64 needs no widening. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_lanewise
 quarn_neon_clz8_64_(quarn_uint8x8_lanewise a_, uint8_t minus) {
 #if defined(QUARN_VECTOR_CLZ32)
@@ -173,7 +175,7 @@ quarn_neon_clz8_64_(quarn_uint8x8_lanewise a_, uint8_t minus) {
   quarn_uint8x8_lanewise r_;
   quarn_uint8x16_private w_;
 
-  w_.values = __builtin_shufflevector(a_.values, a_.values, 0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7);
+  w_.values = __builtin_shufflevector(a_.values, a_.values, 0, 1, 2, 3, 4, 5, 6, 7, -1, -1, -1, -1, -1, -1, -1, -1);
   w_ = quarn_neon_clz8_(w_, minus);
   r_.values = __builtin_shufflevector(w_.values, w_.values, 0, 1, 2, 3, 4, 5, 6, 7);
   return r_;
@@ -228,9 +230,7 @@ quarn_neon_clz32_(quarn_uint32x4_private a_, uint32_t minus) {
 #endif
 }
 
-/* The 64-bit forms count a copy of their lanes in a 16-byte vector (which
- * the lane-wise view already is where 8-byte vectors live in XMM
- * registers), except where the compiler counts 8-byte vectors itself. */
+/* The 64-bit forms as for bytes. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_lanewise
 quarn_neon_clz32_64_(quarn_uint32x2_lanewise a_, uint32_t minus) {
 #if defined(QUARN_VECTOR_CLZ32)
@@ -249,7 +249,7 @@ quarn_neon_clz32_64_(quarn_uint32x2_lanewise a_, uint32_t minus) {
   quarn_uint32x2_lanewise r_;
   quarn_uint32x4_private w_;
 
-  w_.values = __builtin_shufflevector(a_.values, a_.values, 0, 1, 0, 1);
+  w_.values = __builtin_shufflevector(a_.values, a_.values, 0, 1, -1, -1);
   w_ = quarn_neon_clz32_(w_, minus);
   r_.values = __builtin_shufflevector(w_.values, w_.values, 0, 1);
   return r_;

@@ -197,6 +197,29 @@ quarn_neon_clz8_64_(quarn_uint8x8_lanewise a_, uint8_t minus) {
  * dropped, a smaller one unshifted with 15 added to its count: 2v converts
  * exactly to a float whose exponent field is 127 plus the bit length of v,
  * and a small lane converts 2v + 1 so that 0 counts like 1/2. */
+#if defined(QUARN_VECTOR_CLZ32)
+#  define QUARN_CLZ32_PORTABLE_(S, F)                                          \
+  QUARN_VECTORIZE                                                              \
+  for (size_t i = 0; i < sizeof(r_.values) / sizeof(r_.values[0]); i++) {    \
+    r_.values[i] = QUARN_STATIC_CAST(uint32_t,                                 \
+        __builtin_clrsb(QUARN_STATIC_CAST(int32_t, a_.values[i] >> 1)));     \
+  }                                                                            \
+  r_.values -= QUARN_REINTERPRET_CAST(__typeof__(r_.values), a_.values == 0) + minus;
+#else
+#  define QUARN_CLZ32_PORTABLE_(S, F)                                          \
+  quarn_##S##_private v_;                                                      \
+  quarn_##F##_private f_;                                                      \
+  __typeof__(r_.values) small;                                                 \
+                                                                               \
+  r_.values = a_.values >> 15;                                                 \
+  small = QUARN_REINTERPRET_CAST(__typeof__(r_.values), r_.values == 0);       \
+  r_.values |= a_.values & small;                                              \
+  v_.values = QUARN_REINTERPRET_CAST(__typeof__(v_.values), (r_.values << 1) - small); \
+  f_.values = __builtin_convertvector(v_.values, __typeof__(f_.values));       \
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), f_.values) >> 23;  \
+  r_.values = 144 - minus + (small >> 28) - r_.values;
+#endif
+
 QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_private
 quarn_neon_clz32_(quarn_uint32x4_private a_, uint32_t minus) {
 #if defined(QUARN_NATIVE_SSE2)
@@ -207,42 +230,16 @@ quarn_neon_clz32_(quarn_uint32x4_private a_, uint32_t minus) {
   return quarn_uint32x4_to_private(_mm_subs_epu16(_mm_set1_epi32(QUARN_STATIC_CAST(int, 32 - minus)), e));
 #else
   quarn_uint32x4_private r_;
-#  if defined(QUARN_VECTOR_CLZ32)
-  QUARN_VECTORIZE
-  for (size_t i = 0; i < 4; i++) {
-    r_.values[i] = QUARN_STATIC_CAST(uint32_t, __builtin_clrsb(QUARN_STATIC_CAST(int32_t, a_.values[i] >> 1)));
-  }
-  r_.values -= QUARN_REINTERPRET_CAST(__typeof__(r_.values), a_.values == 0) + minus;
-#  else
-  quarn_int32x4_private v_;
-  quarn_float32x4_private f_;
-  __typeof__(r_.values) small;
 
-  r_.values = a_.values >> 15;
-  small = QUARN_REINTERPRET_CAST(__typeof__(r_.values), r_.values == 0);
-  r_.values |= a_.values & small;
-  v_.values = QUARN_REINTERPRET_CAST(__typeof__(v_.values), (r_.values << 1) - small);
-  f_.values = __builtin_convertvector(v_.values, __typeof__(f_.values));
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), f_.values) >> 23;
-  r_.values = 144 - minus + (small >> 28) - r_.values;
-#  endif
+  QUARN_CLZ32_PORTABLE_(int32x4, float32x4)
   return r_;
 #endif
 }
 
-/* The 64-bit forms as for bytes. */
+/* The 64-bit forms: x86 as for bytes, elsewhere on the 8-byte vector. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_lanewise
 quarn_neon_clz32_64_(quarn_uint32x2_lanewise a_, uint32_t minus) {
-#if defined(QUARN_VECTOR_CLZ32)
-  quarn_uint32x2_lanewise r_;
-
-  QUARN_VECTORIZE
-  for (size_t i = 0; i < 2; i++) {
-    r_.values[i] = QUARN_STATIC_CAST(uint32_t, __builtin_clrsb(QUARN_STATIC_CAST(int32_t, a_.values[i] >> 1)));
-  }
-  r_.values -= QUARN_REINTERPRET_CAST(__typeof__(r_.values), a_.values == 0) + minus;
-  return r_;
-#else
+#if defined(QUARN_NATIVE_SSE2)
 #  if defined(QUARN_VECTOR64_AS_128)
   return quarn_neon_clz32_(a_, minus);
 #  else
@@ -254,8 +251,14 @@ quarn_neon_clz32_64_(quarn_uint32x2_lanewise a_, uint32_t minus) {
   r_.values = __builtin_shufflevector(w_.values, w_.values, 0, 1);
   return r_;
 #  endif
+#else
+  quarn_uint32x2_private r_;
+
+  QUARN_CLZ32_PORTABLE_(int32x2, float32x2)
+  return r_;
 #endif
 }
+#undef QUARN_CLZ32_PORTABLE_
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
 quarn_vclz_u8(quarn_uint8x8_t a) {

@@ -91,138 +91,81 @@ collect(const run *runs, size_t n, uint32_t mask, int whole) {
   }
 }
 
-/* Lane j of call i takes value (i + j) of the list, wrapping around. */
+/* One call of the 128-bit form and one of the 64-bit form on the first
+ * half of the same lanes, the results as int. */
+#define DEFINE_COUNT_(name, T, U, n, fq, fd, ldq, ld, stq, st)      \
+  static void                                                        \
+  name(const uint32_t *in, int *q, int *d) {                         \
+    U u[n];                                                          \
+    T a[n], r[n], h[n / 2];                                          \
+    for (size_t j = 0; j < n; j++) u[j] = QUARN_STATIC_CAST(U, in[j]); \
+    memcpy(a, u, sizeof(a));                                         \
+    stq(r, fq(ldq(a)));                                              \
+    st(h, fd(ld(a)));                                                \
+    for (size_t j = 0; j < n; j++) q[j] = QUARN_STATIC_CAST(int, r[j]); \
+    for (size_t j = 0; j < n / 2; j++) d[j] = QUARN_STATIC_CAST(int, h[j]); \
+  }
+DEFINE_COUNT_(count_clz8, uint8_t, uint8_t, 16, quarn_vclzq_u8, quarn_vclz_u8, quarn_vld1q_u8, quarn_vld1_u8, quarn_vst1q_u8, quarn_vst1_u8)
+DEFINE_COUNT_(count_cls8, int8_t, uint8_t, 16, quarn_vclsq_s8, quarn_vcls_s8, quarn_vld1q_s8, quarn_vld1_s8, quarn_vst1q_s8, quarn_vst1_s8)
+DEFINE_COUNT_(count_clz16, uint16_t, uint16_t, 8, quarn_vclzq_u16, quarn_vclz_u16, quarn_vld1q_u16, quarn_vld1_u16, quarn_vst1q_u16, quarn_vst1_u16)
+DEFINE_COUNT_(count_cls16, int16_t, uint16_t, 8, quarn_vclsq_s16, quarn_vcls_s16, quarn_vld1q_s16, quarn_vld1_s16, quarn_vst1q_s16, quarn_vst1_s16)
+DEFINE_COUNT_(count_clz32, uint32_t, uint32_t, 4, quarn_vclzq_u32, quarn_vclz_u32, quarn_vld1q_u32, quarn_vld1_u32, quarn_vst1q_u32, quarn_vst1_u32)
+DEFINE_COUNT_(count_cls32, int32_t, uint32_t, 4, quarn_vclsq_s32, quarn_vcls_s32, quarn_vld1q_s32, quarn_vld1_s32, quarn_vst1q_s32, quarn_vst1_s32)
+#undef DEFINE_COUNT_
+
 static int
-check_lanes(size_t lanes, size_t i, const uint32_t *in, const int *want, const int *got, const char *name) {
+check_lanes(size_t lanes, size_t i, const uint32_t *in, const int *want, const int *got, const char *name,
+            const char *form) {
   for (size_t j = 0; j < lanes; j++) {
     if (got[j] != want[j]) {
-      quarn_test_debug_printf_("%s: lane %zu of call %zu: value 0x%lx counts %d, expected %d\n", name, j, i,
-                               QUARN_STATIC_CAST(unsigned long, in[j]), got[j], want[j]);
+      quarn_test_debug_printf_("%s (%s): lane %zu of call %zu: value 0x%lx counts %d, expected %d\n", name, form,
+                               j, i, QUARN_STATIC_CAST(unsigned long, in[j]), got[j], want[j]);
       return 1;
     }
   }
   return 0;
 }
 
-#define LANES_(v, n, i, j) (v)[((i) + (j)) % (n)]
+/* Lane j of call i takes value i + j of the list, wrapping around, so
+ * every value passes through every lane. */
+static int
+check_counts(const uint32_t *v, const int *want, size_t n, size_t lanes,
+             void (*count)(const uint32_t *, int *, int *), const char *name) {
+  for (size_t i = 0; i < n; i++) {
+    uint32_t in[16];
+    int w[16], q[16], d[8];
+    for (size_t j = 0; j < lanes; j++) {
+      in[j] = v[(i + j) % n];
+      w[j] = want[(i + j) % n];
+    }
+    count(in, q, d);
+    if (check_lanes(lanes, i, in, w, q, name, "128-bit") || check_lanes(lanes / 2, i, in, w, d, name, "64-bit"))
+      return 1;
+  }
+  return 0;
+}
 
 static int
 test_quarn_vclz_vcls_8(void) {
   collect(runs8, QUARN_TEST_ARRAY_LEN(runs8), 0xFF, 1);
-  for (size_t i = 0; i < all.nv; i++) {
-    uint8_t a[16], r[16], h[8];
-    uint32_t in[16];
-    int want[16], got[16], got64[8];
-    for (size_t j = 0; j < 16; j++) {
-      in[j] = LANES_(all.v, all.nv, i, j);
-      a[j] = QUARN_STATIC_CAST(uint8_t, in[j]);
-      want[j] = LANES_(all.zeros, all.nv, i, j);
-    }
-    quarn_vst1q_u8(r, quarn_vclzq_u8(quarn_vld1q_u8(a)));
-    quarn_vst1_u8(h, quarn_vclz_u8(quarn_vld1_u8(a)));
-    for (size_t j = 0; j < 16; j++) got[j] = r[j];
-    for (size_t j = 0; j < 8; j++) got64[j] = h[j];
-    if (check_lanes(16, i, in, want, got, "vclzq_u8") || check_lanes(8, i, in, want, got64, "vclz_u8"))
-      return 1;
-  }
-  for (size_t i = 0; i < all.ns; i++) {
-    int8_t a[16], r[16], h[8];
-    uint8_t u[16];
-    uint32_t in[16];
-    int want[16], got[16], got64[8];
-    for (size_t j = 0; j < 16; j++) {
-      in[j] = LANES_(all.s, all.ns, i, j);
-      u[j] = QUARN_STATIC_CAST(uint8_t, in[j]);
-      want[j] = LANES_(all.signs, all.ns, i, j);
-    }
-    memcpy(a, u, sizeof(a));
-    quarn_vst1q_s8(r, quarn_vclsq_s8(quarn_vld1q_s8(a)));
-    quarn_vst1_s8(h, quarn_vcls_s8(quarn_vld1_s8(a)));
-    for (size_t j = 0; j < 16; j++) got[j] = r[j];
-    for (size_t j = 0; j < 8; j++) got64[j] = h[j];
-    if (check_lanes(16, i, in, want, got, "vclsq_s8") || check_lanes(8, i, in, want, got64, "vcls_s8"))
-      return 1;
-  }
-  return 0;
+  return check_counts(all.v, all.zeros, all.nv, 16, count_clz8, "vclz_u8") ||
+         check_counts(all.s, all.signs, all.ns, 16, count_cls8, "vcls_s8");
 }
 
 static int
 test_quarn_vclz_vcls_16(void) {
   collect(runs16, QUARN_TEST_ARRAY_LEN(runs16), 0xFFFF, 1);
-  for (size_t i = 0; i < all.nv; i++) {
-    uint16_t a[8], r[8], h[4];
-    uint32_t in[8];
-    int want[8], got[8], got64[4];
-    for (size_t j = 0; j < 8; j++) {
-      in[j] = LANES_(all.v, all.nv, i, j);
-      a[j] = QUARN_STATIC_CAST(uint16_t, in[j]);
-      want[j] = LANES_(all.zeros, all.nv, i, j);
-    }
-    quarn_vst1q_u16(r, quarn_vclzq_u16(quarn_vld1q_u16(a)));
-    quarn_vst1_u16(h, quarn_vclz_u16(quarn_vld1_u16(a)));
-    for (size_t j = 0; j < 8; j++) got[j] = r[j];
-    for (size_t j = 0; j < 4; j++) got64[j] = h[j];
-    if (check_lanes(8, i, in, want, got, "vclzq_u16") || check_lanes(4, i, in, want, got64, "vclz_u16"))
-      return 1;
-  }
-  for (size_t i = 0; i < all.ns; i++) {
-    int16_t a[8], r[8], h[4];
-    uint16_t u[8];
-    uint32_t in[8];
-    int want[8], got[8], got64[4];
-    for (size_t j = 0; j < 8; j++) {
-      in[j] = LANES_(all.s, all.ns, i, j);
-      u[j] = QUARN_STATIC_CAST(uint16_t, in[j]);
-      want[j] = LANES_(all.signs, all.ns, i, j);
-    }
-    memcpy(a, u, sizeof(a));
-    quarn_vst1q_s16(r, quarn_vclsq_s16(quarn_vld1q_s16(a)));
-    quarn_vst1_s16(h, quarn_vcls_s16(quarn_vld1_s16(a)));
-    for (size_t j = 0; j < 8; j++) got[j] = r[j];
-    for (size_t j = 0; j < 4; j++) got64[j] = h[j];
-    if (check_lanes(8, i, in, want, got, "vclsq_s16") || check_lanes(4, i, in, want, got64, "vcls_s16"))
-      return 1;
-  }
-  return 0;
+  return check_counts(all.v, all.zeros, all.nv, 8, count_clz16, "vclz_u16") ||
+         check_counts(all.s, all.signs, all.ns, 8, count_cls16, "vcls_s16");
 }
 
 static int
 test_quarn_vclz_vcls_32(void) {
   collect(runs32, QUARN_TEST_ARRAY_LEN(runs32), UINT32_C(0xFFFFFFFF), 0);
-  for (size_t i = 0; i < all.nv; i++) {
-    uint32_t a[4], r[4], h[2];
-    int want[4], got[4], got64[2];
-    for (size_t j = 0; j < 4; j++) {
-      a[j] = LANES_(all.v, all.nv, i, j);
-      want[j] = LANES_(all.zeros, all.nv, i, j);
-    }
-    quarn_vst1q_u32(r, quarn_vclzq_u32(quarn_vld1q_u32(a)));
-    quarn_vst1_u32(h, quarn_vclz_u32(quarn_vld1_u32(a)));
-    for (size_t j = 0; j < 4; j++) got[j] = QUARN_STATIC_CAST(int, r[j]);
-    for (size_t j = 0; j < 2; j++) got64[j] = QUARN_STATIC_CAST(int, h[j]);
-    if (check_lanes(4, i, a, want, got, "vclzq_u32") || check_lanes(2, i, a, want, got64, "vclz_u32"))
-      return 1;
-  }
-  for (size_t i = 0; i < all.ns; i++) {
-    uint32_t in[4];
-    int32_t a[4], r[4], h[2];
-    int want[4], got[4], got64[2];
-    for (size_t j = 0; j < 4; j++) {
-      in[j] = LANES_(all.s, all.ns, i, j);
-      memcpy(&a[j], &in[j], sizeof(a[j]));
-      want[j] = LANES_(all.signs, all.ns, i, j);
-    }
-    quarn_vst1q_s32(r, quarn_vclsq_s32(quarn_vld1q_s32(a)));
-    quarn_vst1_s32(h, quarn_vcls_s32(quarn_vld1_s32(a)));
-    for (size_t j = 0; j < 4; j++) got[j] = r[j];
-    for (size_t j = 0; j < 2; j++) got64[j] = h[j];
-    if (check_lanes(4, i, in, want, got, "vclsq_s32") || check_lanes(2, i, in, want, got64, "vcls_s32"))
-      return 1;
-  }
-  return 0;
+  return check_counts(all.v, all.zeros, all.nv, 4, count_clz32, "vclz_u32") ||
+         check_counts(all.s, all.signs, all.ns, 4, count_cls32, "vcls_s32");
 }
 
-#undef LANES_
 #undef MAX_VALUES_
 
 static const test_suite_entry test_suite_tests[] = {

@@ -302,24 +302,21 @@ quarn_vclzq_s32(quarn_int32x4_t a) {
 
 /* 16-bit lanes.  AArch64 counts v << 16 with a 1 just below v in the
  * 32-bit clz, which gives 16 for v = 0 (one place further up takes off
- * the sign counts' 1).  Elsewhere a whole vector at a time: v widened to
- * 32 bits converts exactly.  On x86 the two halves' exponent fields e are
- * packed back to 16-bit lanes; e is 0 for v = 0 and 126 plus the bit
- * length of v otherwise, so 16 - (e - 126), saturating, is the count.
- * Without those saturating steps 2v + 1 converts to a float whose
- * exponent field is 127 plus the bit length of v, so the count is 143
- * minus that field (v = 0 gives 1.0f); this takes the 16-bit values held
- * in 32-bit lanes. */
+ * the sign counts' 1).  Elsewhere a whole vector at a time through a
+ * float's exponent.  On x86 each lane v goes on top of 0x8000 in a 32-bit
+ * lane (an interleave), which holds (2v + 1) << 15 and converts exactly:
+ * its exponent field e is 142 plus the bit length of v, or above 255 for
+ * v >= 2^15 (the lane reads negative and the sign lands in bit 8); packed
+ * back to 16 bits, 158 - e saturating at 0 is the count.  Without those
+ * saturating steps 2v + 1 converts to a float whose exponent field is 127
+ * plus the bit length of v, so the count is 143 minus that field (v = 0
+ * gives 1.0f); this takes the 16-bit values held in 32-bit lanes. */
 #if defined(QUARN_NATIVE_SSE2)
 QUARN_FUNCTION_ATTRIBUTES __m128i
 quarn_neon_clz16_sse2_(__m128i low, __m128i high, uint32_t minus) {
-  __m128i e;
-
   low = _mm_srli_epi32(_mm_castps_si128(_mm_cvtepi32_ps(low)), 23);
   high = _mm_srli_epi32(_mm_castps_si128(_mm_cvtepi32_ps(high)), 23);
-  /* the constants as 32-bit pairs, which GCC loads rather than builds */
-  e = _mm_subs_epu16(_mm_packs_epi32(low, high), _mm_set1_epi32(0x007E007E));
-  return _mm_subs_epu16(_mm_set1_epi32(QUARN_STATIC_CAST(int, (16 - minus) * 0x10001u)), e);
+  return _mm_subs_epu16(_mm_set1_epi16(QUARN_STATIC_CAST(short, 158 - minus)), _mm_packs_epi32(low, high));
 }
 #else
 QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_private
@@ -344,7 +341,7 @@ quarn_neon_clz16_in32_(quarn_int32x4_private v_, uint32_t minus) {
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_t
 quarn_neon_clz16_64_(quarn_uint16x4_t a, uint32_t minus) {
 #if defined(QUARN_NATIVE_SSE2)
-  __m128i w = _mm_unpacklo_epi16(_mm_movpi64_epi64(a), _mm_setzero_si128());
+  __m128i w = _mm_unpacklo_epi16(_mm_set1_epi16(-32768), _mm_movpi64_epi64(a));
 
   return _mm_movepi64_pi64(quarn_neon_clz16_sse2_(w, w, minus));
 #else
@@ -370,8 +367,8 @@ quarn_neon_clz16_64_(quarn_uint16x4_t a, uint32_t minus) {
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_t
 quarn_neon_clz16_(quarn_uint16x8_t a, uint32_t minus) {
 #if defined(QUARN_NATIVE_SSE2)
-  return quarn_neon_clz16_sse2_(_mm_unpacklo_epi16(a, _mm_setzero_si128()),
-                                _mm_unpackhi_epi16(a, _mm_setzero_si128()), minus);
+  return quarn_neon_clz16_sse2_(_mm_unpacklo_epi16(_mm_set1_epi16(-32768), a),
+                                _mm_unpackhi_epi16(_mm_set1_epi16(-32768), a), minus);
 #else
 #  if defined(QUARN_VECTOR_CLZ32)
   quarn_uint16x8_private a_ = quarn_uint16x8_to_private(a), r_;

@@ -117,7 +117,9 @@ quarn_neon_clz8_(quarn_uint8x16_private a_, uint8_t minus) {
   n = _mm_add_epi8(_mm_srli_epi16(_mm_min_epu8(x, _mm_set1_epi8(8)), 2),
                    _mm_srli_epi16(_mm_min_epu8(x, _mm_set1_epi8(32)), 4));
   n = _mm_add_epi8(_mm_and_si128(n, _mm_set1_epi8(15)), _mm_min_epu8(x, two));
-  n = _mm_add_epi8(n, _mm_min_epu8(_mm_and_si128(_mm_srli_epi16(x, 6), _mm_set1_epi8(3)), two));
+  /* the sign counts' operand is below 128: its top pair needs no minimum */
+  x = _mm_and_si128(_mm_srli_epi16(x, 6), _mm_set1_epi8(3));
+  n = _mm_add_epi8(n, minus == 0 ? _mm_min_epu8(x, two) : x);
   return quarn_uint8x16_to_private(_mm_sub_epi8(_mm_set1_epi8(QUARN_STATIC_CAST(char, 8 - minus)), n));
 #  endif
 #else

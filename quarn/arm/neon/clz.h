@@ -1,9 +1,9 @@
 /* Count of leading zero bits in every lane, 0 to the lane width (a zero
  * lane counts the whole width).  Signed lanes count the bits of their two's
  * complement pattern, so a negative lane counts 0.  The 8- and 16-bit
- * helpers binary-search the highest set bit; the 32-bit one uses the
- * compiler's count, which is undefined for 0, so 0 is tested first.  The
- * 16-bit vector forms read the bit length off a float's exponent. */
+ * scalar helpers binary-search the highest set bit; the 32-bit one uses
+ * the compiler's count, which is undefined for 0, so 0 is tested first.
+ * The vector forms count whole vectors, each width by its own route. */
 #if !defined(QUARN_ARM_NEON_CLZ_H)
 #define QUARN_ARM_NEON_CLZ_H
 
@@ -362,10 +362,10 @@ quarn_neon_clz16_64_(quarn_uint16x4_t a, uint32_t minus) {
 #endif
 }
 
-/* With the vector clz the q forms interleave the lanes with 0x8000 below
- * them (a zip, where widening and shifting takes two steps per half).
- * Without it each 32-bit lane holds two 16-bit lanes; both halves are
- * counted in place. */
+/* On x86 and with the vector clz the q forms interleave the lanes with
+ * 0x8000 below them (a zip, where widening and shifting takes two steps
+ * per half).  Otherwise each 32-bit lane holds two 16-bit lanes; both
+ * halves are counted in place. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_t
 quarn_neon_clz16_(quarn_uint16x8_t a, uint32_t minus) {
 #if defined(QUARN_NATIVE_SSE2)

@@ -309,16 +309,24 @@ quarn_vclzq_s32(quarn_int32x4_t a) {
  * lane (an interleave), which holds (2v + 1) << 15 and converts exactly:
  * its exponent field e is 142 plus the bit length of v, or above 255 for
  * v >= 2^15 (the lane reads negative and the sign lands in bit 8); packed
- * back to 16 bits, 158 - e saturating at 0 is the count.  Without those
+ * back to 16 bits, 158 - e saturating at 0 is the count.  The x86 sign
+ * counts (minus 1) take the lanes as they are, so they give the same for
+ * the operand of the other hosts, v ^ (v >> 15), and for v.  Without those
  * saturating steps 2v + 1 converts to a float whose exponent field is 127
  * plus the bit length of v, so the count is 143 minus that field (v = 0
  * gives 1.0f); this takes the 16-bit values held in 32-bit lanes. */
 #if defined(QUARN_NATIVE_SSE2)
 QUARN_FUNCTION_ATTRIBUTES __m128i
 quarn_neon_clz16_sse2_(__m128i low, __m128i high, uint32_t minus) {
+  __m128i c = _mm_set1_epi16(QUARN_STATIC_CAST(short, 158 - minus)), e;
+
   low = _mm_srli_epi32(_mm_castps_si128(_mm_cvtepi32_ps(low)), 23);
   high = _mm_srli_epi32(_mm_castps_si128(_mm_cvtepi32_ps(high)), 23);
-  return _mm_subs_epu16(_mm_set1_epi16(QUARN_STATIC_CAST(short, 158 - minus)), _mm_packs_epi32(low, high));
+  e = _mm_packs_epi32(low, high);
+  /* sign counts of the lanes as they are: a negative v holds
+   * -((2~v + 1) << 15), the exponent field of ~v in the low byte and its
+   * sign in the high one, which the byte-wise step clears */
+  return minus ? _mm_subs_epu8(c, e) : _mm_subs_epu16(c, e);
 }
 #else
 QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_private

@@ -2,7 +2,7 @@
  * ends of every power-of-two run of 32-bit values.  The counts are worked
  * out by hand per run: a value in [2^k, 2^(k+1)) has w - 1 - k leading
  * zeros and 0 has w; for 0 <= v < 2^(w-1) the sign count of v and of ~v is
- * one less (0 and -1 count w - 1).  The x86 forms count through float
+ * one less than that zero count (0 and -1 count w - 1).  The x86 forms count through float
  * exponents, nibble tables and saturating steps, whose faults sit at the
  * ends of a run (a conversion that rounds 2^(k+1) - 1 up) or at single
  * values (a table entry): the 8- and 16-bit runs are taken whole, the

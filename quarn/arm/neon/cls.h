@@ -20,10 +20,14 @@ quarn_vcls_s8(quarn_int8x8_t a) {
   return quarn_int8x8_from_unsigned_lanewise_(quarn_neon_clz8_64_(x_, 1));
 }
 
-/* A 16-bit lane widened with its sign counts 16 more. */
+/* 16-bit lanes: x86 counts the lanes as they are (see clz.h); a lane
+ * widened with its sign counts 16 more. */
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t
 quarn_vcls_s16(quarn_int16x4_t a) {
-#if defined(QUARN_VECTOR_CLZ32)
+#if defined(QUARN_NATIVE_SSE2)
+  return quarn_vreinterpret_s16_u16(quarn_neon_clz16_64_(quarn_vreinterpret_u16_s16(a), 1));
+#else
+#  if defined(QUARN_VECTOR_CLZ32)
   quarn_int16x4_private a_ = quarn_int16x4_to_private(a), r_;
 
   QUARN_VECTORIZE
@@ -31,12 +35,13 @@ quarn_vcls_s16(quarn_int16x4_t a) {
     r_.values[i] = QUARN_STATIC_CAST(int16_t, __builtin_clrsb(a_.values[i]) - 16);
   }
   return quarn_int16x4_from_private(r_);
-#else
+#  else
   quarn_int16x4_lanewise a_ = quarn_int16x4_to_lanewise_(a);
   quarn_uint16x4_lanewise x_;
 
   x_.values = QUARN_REINTERPRET_CAST(__typeof__(x_.values), a_.values ^ (a_.values >> 15));
   return quarn_vreinterpret_s16_u16(quarn_neon_clz16_64_(quarn_uint16x4_from_lanewise_(x_), 1));
+#  endif
 #endif
 }
 
@@ -79,8 +84,11 @@ quarn_vclsq_s8(quarn_int8x16_t a) {
  * and equals v's own. */
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x8_t
 quarn_vclsq_s16(quarn_int16x8_t a) {
+#if defined(QUARN_NATIVE_SSE2)
+  return quarn_vreinterpretq_s16_u16(quarn_neon_clz16_(quarn_vreinterpretq_u16_s16(a), 1));
+#else
   quarn_int16x8_private a_ = quarn_int16x8_to_private(a);
-#if defined(QUARN_VECTOR_CLZ32)
+#  if defined(QUARN_VECTOR_CLZ32)
   quarn_int16x8_private n_, r_;
   quarn_int32x4_private low_, high_;
 
@@ -98,11 +106,12 @@ quarn_vclsq_s16(quarn_int16x8_t a) {
   r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), high_.values);
   r_.values = __builtin_shufflevector(n_.values, r_.values, 0, 2, 4, 6, 8, 10, 12, 14);
   return quarn_int16x8_from_private(r_);
-#else
+#  else
   quarn_uint16x8_private x_;
 
   x_.values = QUARN_REINTERPRET_CAST(__typeof__(x_.values), a_.values ^ (a_.values >> 15));
   return quarn_vreinterpretq_s16_u16(quarn_neon_clz16_(quarn_uint16x8_from_private(x_), 1));
+#  endif
 #endif
 }
 

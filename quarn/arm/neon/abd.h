@@ -92,61 +92,27 @@ quarn_vabdq_s8(quarn_int8x16_t a, quarn_int8x16_t b) {
 
 /* The 64-bit forms natively are the 128-bit ones on XMM registers (the
  * upper lanes ignored): SSE2 vectorises the 16-byte max and min, not the
- * 8-byte ones. */
-QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
-quarn_vabd_s8(quarn_int8x8_t a, quarn_int8x8_t b) {
+ * 8-byte ones.  (vabd_s32 is no published form; abdl needs it.) */
 #if defined(QUARN_NATIVE_SSE2)
-  return _mm_movepi64_pi64(quarn_vabdq_s8(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b)));
+#  define QUARN_DEFINE_VABD_64_(name, T, q, lanes)                               \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                       \
+  name(quarn_##T##_t a, quarn_##T##_t b) {                                      \
+    return _mm_movepi64_pi64(q(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b)));   \
+  }
 #else
-  return quarn_vabd_s8_lanes_(a, b);
+#  define QUARN_DEFINE_VABD_64_(name, T, q, lanes)                               \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                       \
+  name(quarn_##T##_t a, quarn_##T##_t b) {                                      \
+    return lanes(a, b);                                                         \
+  }
 #endif
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t
-quarn_vabd_s16(quarn_int16x4_t a, quarn_int16x4_t b) {
-#if defined(QUARN_NATIVE_SSE2)
-  return _mm_movepi64_pi64(quarn_vabdq_s16(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b)));
-#else
-  return quarn_vabd_s16_lanes_(a, b);
-#endif
-}
-
-/* (vabd_s32 is no published form; abdl needs it.) */
-QUARN_FUNCTION_ATTRIBUTES quarn_int32x2_t
-quarn_vabd_s32_(quarn_int32x2_t a, quarn_int32x2_t b) {
-#if defined(QUARN_NATIVE_SSE2)
-  return _mm_movepi64_pi64(quarn_vabdq_s32(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b)));
-#else
-  return quarn_vabd_s32_lanes_(a, b);
-#endif
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
-quarn_vabd_u8(quarn_uint8x8_t a, quarn_uint8x8_t b) {
-#if defined(QUARN_NATIVE_SSE2)
-  return _mm_movepi64_pi64(quarn_vabdq_u8(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b)));
-#else
-  return quarn_vabd_u8_lanes_(a, b);
-#endif
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_t
-quarn_vabd_u16(quarn_uint16x4_t a, quarn_uint16x4_t b) {
-#if defined(QUARN_NATIVE_SSE2)
-  return _mm_movepi64_pi64(quarn_vabdq_u16(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b)));
-#else
-  return quarn_vabd_u16_lanes_(a, b);
-#endif
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_t
-quarn_vabd_u32(quarn_uint32x2_t a, quarn_uint32x2_t b) {
-#if defined(QUARN_NATIVE_SSE2)
-  return _mm_movepi64_pi64(quarn_vabdq_u32(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b)));
-#else
-  return quarn_vabd_u32_lanes_(a, b);
-#endif
-}
+QUARN_DEFINE_VABD_64_(quarn_vabd_s8, int8x8, quarn_vabdq_s8, quarn_vabd_s8_lanes_)
+QUARN_DEFINE_VABD_64_(quarn_vabd_s16, int16x4, quarn_vabdq_s16, quarn_vabd_s16_lanes_)
+QUARN_DEFINE_VABD_64_(quarn_vabd_s32_, int32x2, quarn_vabdq_s32, quarn_vabd_s32_lanes_)
+QUARN_DEFINE_VABD_64_(quarn_vabd_u8, uint8x8, quarn_vabdq_u8, quarn_vabd_u8_lanes_)
+QUARN_DEFINE_VABD_64_(quarn_vabd_u16, uint16x4, quarn_vabdq_u16, quarn_vabd_u16_lanes_)
+QUARN_DEFINE_VABD_64_(quarn_vabd_u32, uint32x2, quarn_vabdq_u32, quarn_vabd_u32_lanes_)
+#undef QUARN_DEFINE_VABD_64_
 
 #undef QUARN_VABD_LANES_
 

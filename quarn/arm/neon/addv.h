@@ -26,32 +26,25 @@
  * starts at lane 0, which keeps the lanes in vector registers; x86 hosts
  * keep the plain scalar chain, as short there. */
 #if defined(QUARN_NATIVE_SSE2)
+#  define QUARN_VADDV_FROM_LANE_0_ 0
+#else
+#  define QUARN_VADDV_FROM_LANE_0_ 1
+#endif
 #define QUARN_DEFINE_VADDV_FLOAT_(name, T, E, N)            \
   QUARN_FUNCTION_ATTRIBUTES E                               \
   name(quarn_##T##_t a) {                                   \
     quarn_##T##_private a_ = quarn_##T##_to_private(a);     \
     E r = 0;                                                \
-    for (int i = 0; i < N; i++) {                           \
+    if (QUARN_VADDV_FROM_LANE_0_) {                         \
+      a_.values = a_.values + QUARN_STATIC_CAST(E, 0);      \
+      r = a_.values[0];                                     \
+    }                                                       \
+    for (int i = QUARN_VADDV_FROM_LANE_0_; i < N; i++) {    \
       r += a_.values[i];                                    \
       QUARN_ROUND_TO_TYPE(r);                               \
     }                                                       \
     return r;                                               \
   }
-#else
-#define QUARN_DEFINE_VADDV_FLOAT_(name, T, E, N)            \
-  QUARN_FUNCTION_ATTRIBUTES E                               \
-  name(quarn_##T##_t a) {                                   \
-    quarn_##T##_private a_ = quarn_##T##_to_private(a);     \
-    E r;                                                    \
-    a_.values = a_.values + QUARN_STATIC_CAST(E, 0);        \
-    r = a_.values[0];                                       \
-    for (int i = 1; i < N; i++) {                           \
-      r += a_.values[i];                                    \
-      QUARN_ROUND_TO_TYPE(r);                               \
-    }                                                       \
-    return r;                                               \
-  }
-#endif
 
 QUARN_DEFINE_VADDV_INT_(quarn_vaddv_s8, int8x8, int8_t, uint8_t, 8)
 QUARN_DEFINE_VADDV_INT_(quarn_vaddv_s16, int16x4, int16_t, uint16_t, 4)
@@ -73,5 +66,6 @@ QUARN_DEFINE_VADDV_FLOAT_(quarn_vaddvq_f64, float64x2, quarn_float64_t, 2)
 
 #undef QUARN_DEFINE_VADDV_INT_
 #undef QUARN_DEFINE_VADDV_FLOAT_
+#undef QUARN_VADDV_FROM_LANE_0_
 
 #endif /* !defined(QUARN_ARM_NEON_ADDV_H) */

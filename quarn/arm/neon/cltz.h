@@ -9,6 +9,18 @@
 #include "reinterpret.h"
 #include "shr_n.h"
 
+/* The mask from a lane-wise condition on the private view a_. */
+#define QUARN_VCLTZ_LANES_(T, U, mask)                              \
+  quarn_##T##_private a_ = quarn_##T##_to_private(a);               \
+  quarn_##U##_private r_;                                           \
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), mask);  \
+  return quarn_##U##_from_private(r_)
+#define QUARN_DEFINE_VCLTZ_FLOAT_(name, T, U)         \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##U##_t             \
+  name(quarn_##T##_t a) {                             \
+    QUARN_VCLTZ_LANES_(T, U, a_.values < 0);          \
+  }
+
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
 quarn_vcltz_s8(quarn_int8x8_t a) {
 #if defined(QUARN_NATIVE_SSE2)
@@ -20,11 +32,7 @@ quarn_vcltz_s8(quarn_int8x8_t a) {
   const __m128i mask = _mm_set1_epi16(0x00FF);
   return _mm_movepi64_pi64(_mm_or_si128(_mm_andnot_si128(mask, hi), _mm_and_si128(lo, mask)));
 #else
-  quarn_int8x8_private a_ = quarn_int8x8_to_private(a);
-  quarn_uint8x8_private r_;
-
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), a_.values >> 7);
-  return quarn_uint8x8_from_private(r_);
+  QUARN_VCLTZ_LANES_(int8x8, uint8x8, a_.values >> 7);
 #endif
 }
 
@@ -33,11 +41,7 @@ quarn_vcltz_s16(quarn_int16x4_t a) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_movepi64_pi64(_mm_srai_epi16(_mm_movpi64_epi64(a), 15));
 #else
-  quarn_int16x4_private a_ = quarn_int16x4_to_private(a);
-  quarn_uint16x4_private r_;
-
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), a_.values >> 15);
-  return quarn_uint16x4_from_private(r_);
+  QUARN_VCLTZ_LANES_(int16x4, uint16x4, a_.values >> 15);
 #endif
 }
 
@@ -46,11 +50,7 @@ quarn_vcltz_s32(quarn_int32x2_t a) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_movepi64_pi64(_mm_srai_epi32(_mm_movpi64_epi64(a), 31));
 #else
-  quarn_int32x2_private a_ = quarn_int32x2_to_private(a);
-  quarn_uint32x2_private r_;
-
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), a_.values >> 31);
-  return quarn_uint32x2_from_private(r_);
+  QUARN_VCLTZ_LANES_(int32x2, uint32x2, a_.values >> 31);
 #endif
 }
 
@@ -59,23 +59,8 @@ quarn_vcltz_s64(quarn_int64x1_t a) {
   return quarn_vreinterpret_u64_s64(quarn_vshr_n_s64(a, 63));
 }
 
-QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_t
-quarn_vcltz_f32(quarn_float32x2_t a) {
-  quarn_float32x2_private a_ = quarn_float32x2_to_private(a);
-  quarn_uint32x2_private r_;
-
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), a_.values < 0);
-  return quarn_uint32x2_from_private(r_);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_t
-quarn_vcltz_f64(quarn_float64x1_t a) {
-  quarn_float64x1_private a_ = quarn_float64x1_to_private(a);
-  quarn_uint64x1_private r_;
-
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), a_.values < 0);
-  return quarn_uint64x1_from_private(r_);
-}
+QUARN_DEFINE_VCLTZ_FLOAT_(quarn_vcltz_f32, float32x2, uint32x2)
+QUARN_DEFINE_VCLTZ_FLOAT_(quarn_vcltz_f64, float64x1, uint64x1)
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t
 quarn_vcltzq_s8(quarn_int8x16_t a) {
@@ -97,22 +82,10 @@ quarn_vcltzq_s64(quarn_int64x2_t a) {
   return quarn_vreinterpretq_u64_s64(quarn_vshrq_n_s64(a, 63));
 }
 
-QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_t
-quarn_vcltzq_f32(quarn_float32x4_t a) {
-  quarn_float32x4_private a_ = quarn_float32x4_to_private(a);
-  quarn_uint32x4_private r_;
+QUARN_DEFINE_VCLTZ_FLOAT_(quarn_vcltzq_f32, float32x4, uint32x4)
+QUARN_DEFINE_VCLTZ_FLOAT_(quarn_vcltzq_f64, float64x2, uint64x2)
 
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), a_.values < 0);
-  return quarn_uint32x4_from_private(r_);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_t
-quarn_vcltzq_f64(quarn_float64x2_t a) {
-  quarn_float64x2_private a_ = quarn_float64x2_to_private(a);
-  quarn_uint64x2_private r_;
-
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), a_.values < 0);
-  return quarn_uint64x2_from_private(r_);
-}
+#undef QUARN_DEFINE_VCLTZ_FLOAT_
+#undef QUARN_VCLTZ_LANES_
 
 #endif /* !defined(QUARN_ARM_NEON_CLTZ_H) */

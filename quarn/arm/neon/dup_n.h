@@ -7,13 +7,16 @@
 
 /* value - 0 is value in every lane (-0.0 too), and compilers make the
  * vector-scalar difference one broadcast. */
+#define QUARN_VDUP_N_LANES_(T)             \
+  quarn_##T##_private r_;                  \
+  memset(&r_, 0, sizeof(r_));              \
+  r_.values = value - r_.values;           \
+  return quarn_##T##_from_private(r_)
+
 #define QUARN_DEFINE_VDUP_N_(name, E, T)     \
   QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t    \
   name(E value) {                            \
-    quarn_##T##_private r_;                  \
-    memset(&r_, 0, sizeof(r_));              \
-    r_.values = value - r_.values;           \
-    return quarn_##T##_from_private(r_);     \
+    QUARN_VDUP_N_LANES_(T);                  \
   }
 QUARN_DEFINE_VDUP_N_(quarn_vdup_n_s16, int16_t, int16x4)
 QUARN_DEFINE_VDUP_N_(quarn_vdup_n_s32, int32_t, int32x2)
@@ -29,11 +32,7 @@ quarn_vdupq_n_s32(int32_t value) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_set1_epi32(value);
 #else
-  quarn_int32x4_private r_;
-
-  memset(&r_, 0, sizeof(r_));
-  r_.values = value - r_.values;
-  return quarn_int32x4_from_private(r_);
+  QUARN_VDUP_N_LANES_(int32x4);
 #endif
 }
 
@@ -42,11 +41,7 @@ quarn_vdupq_n_s64(int64_t value) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_set1_epi64x(value);
 #else
-  quarn_int64x2_private r_;
-
-  memset(&r_, 0, sizeof(r_));
-  r_.values = value - r_.values;
-  return quarn_int64x2_from_private(r_);
+  QUARN_VDUP_N_LANES_(int64x2);
 #endif
 }
 
@@ -59,11 +54,7 @@ quarn_vdupq_n_u64(uint64_t value) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_set1_epi64x(QUARN_STATIC_CAST(long long, value));
 #else
-  quarn_uint64x2_private r_;
-
-  memset(&r_, 0, sizeof(r_));
-  r_.values = value - r_.values;
-  return quarn_uint64x2_from_private(r_);
+  QUARN_VDUP_N_LANES_(uint64x2);
 #endif
 }
 
@@ -77,11 +68,7 @@ quarn_vdup_n_u8(uint8_t value) {
 #if defined(QUARN_NATIVE_SSE2)
   return quarn_vget_low_u8(quarn_vdupq_n_u8(value));
 #else
-  quarn_uint8x8_private r_;
-
-  memset(&r_, 0, sizeof(r_));
-  r_.values = value - r_.values;
-  return quarn_uint8x8_from_private(r_);
+  QUARN_VDUP_N_LANES_(uint8x8);
 #endif
 }
 
@@ -108,5 +95,7 @@ QUARN_DEFINE_VDUP_N_BITS_(quarn_vdupq_n_f32, quarn_float32_t, quarn_float32x4_t,
 QUARN_DEFINE_VDUP_N_BITS_(quarn_vdupq_n_f64, quarn_float64_t, quarn_float64x2_t, uint64_t,
                           quarn_vdupq_n_u64, quarn_vreinterpretq_f64_u64)
 #undef QUARN_DEFINE_VDUP_N_BITS_
+
+#undef QUARN_VDUP_N_LANES_
 
 #endif /* !defined(QUARN_ARM_NEON_DUP_N_H) */

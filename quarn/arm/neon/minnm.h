@@ -6,29 +6,18 @@
 #if !defined(QUARN_ARM_NEON_MINNM_H)
 #define QUARN_ARM_NEON_MINNM_H
 
-#include "types.h"
+#include "maxnm.h"
 
-/* The rule as one select: b where a > b or a is a NaN, else a.  Lane-wise, so
- * 32-bit x86 runs it in one XMM register. */
 QUARN_FUNCTION_ATTRIBUTES quarn_float32x2_t
 quarn_vminnm_f32(quarn_float32x2_t a, quarn_float32x2_t b) {
-  quarn_float32x2_lanewise a_ = quarn_float32x2_to_lanewise_(a), b_ = quarn_float32x2_to_lanewise_(b), r_;
-  __typeof__(a_.values == a_.values) m_;
-
-  m_ = (a_.values > b_.values) | (a_.values != a_.values);
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
-                                     (QUARN_REINTERPRET_CAST(__typeof__(m_), b_.values) & m_) |
-                                     (QUARN_REINTERPRET_CAST(__typeof__(m_), a_.values) & ~m_));
-  return quarn_float32x2_from_lanewise_(r_);
+  return quarn_float32x2_from_lanewise_(
+      quarn_neon_maxminnm_f32x2_(quarn_float32x2_to_lanewise_(a), quarn_float32x2_to_lanewise_(b), 1));
 }
 
-/* One lane: the same rule on the scalar, which compiles shorter. */
 QUARN_FUNCTION_ATTRIBUTES quarn_float64x1_t
 quarn_vminnm_f64(quarn_float64x1_t a, quarn_float64x1_t b) {
-  quarn_float64x1_private a_ = quarn_float64x1_to_private(a), b_ = quarn_float64x1_to_private(b), r_;
-
-  r_.values[0] = (a_.values[0] > b_.values[0] || a_.values[0] != a_.values[0]) ? b_.values[0] : a_.values[0];
-  return quarn_float64x1_from_private(r_);
+  return quarn_float64x1_from_private(
+      quarn_neon_maxminnm_f64x1_(quarn_float64x1_to_private(a), quarn_float64x1_to_private(b), 1));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_float32x4_t
@@ -39,14 +28,8 @@ quarn_vminnmq_f32(quarn_float32x4_t a, quarn_float32x4_t b) {
   __m128 t = _mm_min_ps(a, b);
   return _mm_or_ps(_mm_and_ps(a, m), _mm_andnot_ps(m, t));
 #else
-  quarn_float32x4_private a_ = quarn_float32x4_to_private(a), b_ = quarn_float32x4_to_private(b), r_;
-  __typeof__(a_.values == a_.values) m_;
-
-  m_ = (a_.values > b_.values) | (a_.values != a_.values);
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
-                                     (QUARN_REINTERPRET_CAST(__typeof__(m_), b_.values) & m_) |
-                                     (QUARN_REINTERPRET_CAST(__typeof__(m_), a_.values) & ~m_));
-  return quarn_float32x4_from_private(r_);
+  return quarn_float32x4_from_private(
+      quarn_neon_maxminnm_f32x4_(quarn_float32x4_to_private(a), quarn_float32x4_to_private(b), 1));
 #endif
 }
 
@@ -57,14 +40,8 @@ quarn_vminnmq_f64(quarn_float64x2_t a, quarn_float64x2_t b) {
   __m128d t = _mm_min_pd(a, b);
   return _mm_or_pd(_mm_and_pd(a, m), _mm_andnot_pd(m, t));
 #else
-  quarn_float64x2_private a_ = quarn_float64x2_to_private(a), b_ = quarn_float64x2_to_private(b), r_;
-  __typeof__(a_.values == a_.values) m_;
-
-  m_ = (a_.values > b_.values) | (a_.values != a_.values);
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),
-                                     (QUARN_REINTERPRET_CAST(__typeof__(m_), b_.values) & m_) |
-                                     (QUARN_REINTERPRET_CAST(__typeof__(m_), a_.values) & ~m_));
-  return quarn_float64x2_from_private(r_);
+  return quarn_float64x2_from_private(
+      quarn_neon_maxminnm_f64x2_(quarn_float64x2_to_private(a), quarn_float64x2_to_private(b), 1));
 #endif
 }
 

@@ -7,6 +7,17 @@
 
 #include "types.h"
 
+/* Each lane converted to the wide lane type: the C conversion extends as
+ * the lane's signedness asks. */
+#define QUARN_VMOVL_LANES_(T, W, N)                        \
+  quarn_##T##_private a_ = quarn_##T##_to_private(a);      \
+  quarn_##W##_private r_;                                  \
+  QUARN_VECTORIZE                                          \
+  for (int i = 0; i < N; i++) {                            \
+    r_.values[i] = a_.values[i];                           \
+  }                                                        \
+  return quarn_##W##_from_private(r_)
+
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x8_t
 quarn_vmovl_s8(quarn_int8x8_t a) {
 #if defined(QUARN_NATIVE_SSE2)
@@ -14,14 +25,7 @@ quarn_vmovl_s8(quarn_int8x8_t a) {
   /* each lane beside a copy of itself, then shifted down arithmetically */
   return _mm_srai_epi16(_mm_unpacklo_epi8(a128, a128), 8);
 #else
-  quarn_int8x8_private a_ = quarn_int8x8_to_private(a);
-  quarn_int16x8_private r_;
-
-  QUARN_VECTORIZE
-  for (int i = 0; i < 8; i++) {
-    r_.values[i] = a_.values[i];
-  }
-  return quarn_int16x8_from_private(r_);
+  QUARN_VMOVL_LANES_(int8x8, int16x8, 8);
 #endif
 }
 
@@ -33,14 +37,7 @@ quarn_vmovl_s16(quarn_int16x4_t a) {
   __m128i a128 = _mm_movpi64_epi64(a);
   return _mm_srai_epi32(_mm_unpacklo_epi16(a128, a128), 16);
 #else
-  quarn_int16x4_private a_ = quarn_int16x4_to_private(a);
-  quarn_int32x4_private r_;
-
-  QUARN_VECTORIZE
-  for (int i = 0; i < 4; i++) {
-    r_.values[i] = a_.values[i];
-  }
-  return quarn_int32x4_from_private(r_);
+  QUARN_VMOVL_LANES_(int16x4, int32x4, 4);
 #endif
 }
 
@@ -51,14 +48,7 @@ quarn_vmovl_s32(quarn_int32x2_t a) {
   /* the sign mask (0 > a) supplies the upper halves */
   return _mm_unpacklo_epi32(a128, _mm_cmpgt_epi32(_mm_setzero_si128(), a128));
 #else
-  quarn_int32x2_private a_ = quarn_int32x2_to_private(a);
-  quarn_int64x2_private r_;
-
-  QUARN_VECTORIZE
-  for (int i = 0; i < 2; i++) {
-    r_.values[i] = a_.values[i];
-  }
-  return quarn_int64x2_from_private(r_);
+  QUARN_VMOVL_LANES_(int32x2, int64x2, 2);
 #endif
 }
 
@@ -69,14 +59,7 @@ quarn_vmovl_u8(quarn_uint8x8_t a) {
   /* zeros supply the upper halves */
   return _mm_unpacklo_epi8(a128, _mm_setzero_si128());
 #else
-  quarn_uint8x8_private a_ = quarn_uint8x8_to_private(a);
-  quarn_uint16x8_private r_;
-
-  QUARN_VECTORIZE
-  for (int i = 0; i < 8; i++) {
-    r_.values[i] = a_.values[i];
-  }
-  return quarn_uint16x8_from_private(r_);
+  QUARN_VMOVL_LANES_(uint8x8, uint16x8, 8);
 #endif
 }
 
@@ -86,14 +69,7 @@ quarn_vmovl_u16(quarn_uint16x4_t a) {
   __m128i a128 = _mm_movpi64_epi64(a);
   return _mm_unpacklo_epi16(a128, _mm_setzero_si128());
 #else
-  quarn_uint16x4_private a_ = quarn_uint16x4_to_private(a);
-  quarn_uint32x4_private r_;
-
-  QUARN_VECTORIZE
-  for (int i = 0; i < 4; i++) {
-    r_.values[i] = a_.values[i];
-  }
-  return quarn_uint32x4_from_private(r_);
+  QUARN_VMOVL_LANES_(uint16x4, uint32x4, 4);
 #endif
 }
 
@@ -103,15 +79,10 @@ quarn_vmovl_u32(quarn_uint32x2_t a) {
   __m128i a128 = _mm_movpi64_epi64(a);
   return _mm_unpacklo_epi32(a128, _mm_setzero_si128());
 #else
-  quarn_uint32x2_private a_ = quarn_uint32x2_to_private(a);
-  quarn_uint64x2_private r_;
-
-  QUARN_VECTORIZE
-  for (int i = 0; i < 2; i++) {
-    r_.values[i] = a_.values[i];
-  }
-  return quarn_uint64x2_from_private(r_);
+  QUARN_VMOVL_LANES_(uint32x2, uint64x2, 2);
 #endif
 }
+
+#undef QUARN_VMOVL_LANES_
 
 #endif /* !defined(QUARN_ARM_NEON_MOVL_H) */

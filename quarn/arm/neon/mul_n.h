@@ -6,6 +6,17 @@
 
 #include "types.h"
 
+/* Integer lanes; signed ones wrap on the unsigned view of T, the scalar
+ * converted to its lane type E. */
+#define QUARN_VMUL_N_S_LANES_(T, U, E)                                  \
+  quarn_##U##_private a_ = quarn_##T##_to_unsigned_private(a), r_;      \
+  r_.values = a_.values * QUARN_STATIC_CAST(E, b);                      \
+  return quarn_##T##_from_unsigned_private(r_)
+#define QUARN_VMUL_N_U_LANES_(T)                                        \
+  quarn_##T##_private a_ = quarn_##T##_to_private(a), r_;               \
+  r_.values = a_.values * b;                                            \
+  return quarn_##T##_from_private(r_)
+
 QUARN_FUNCTION_ATTRIBUTES quarn_float32x2_t
 quarn_vmul_n_f32(quarn_float32x2_t a, quarn_float32 b) {
   quarn_float32x2_private a_ = quarn_float32x2_to_private(a), r_;
@@ -28,18 +39,12 @@ quarn_vmul_n_f64(quarn_float64x1_t a, quarn_float64 b) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x4_t
 quarn_vmul_n_s16(quarn_int16x4_t a, int16_t b) {
-  quarn_uint16x4_private a_ = quarn_int16x4_to_unsigned_private(a), r_;
-
-  r_.values = a_.values * QUARN_STATIC_CAST(uint16_t, b);
-  return quarn_int16x4_from_unsigned_private(r_);
+  QUARN_VMUL_N_S_LANES_(int16x4, uint16x4, uint16_t);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_t
 quarn_vmul_n_u16(quarn_uint16x4_t a, uint16_t b) {
-  quarn_uint16x4_private a_ = quarn_uint16x4_to_private(a), r_;
-
-  r_.values = a_.values * b;
-  return quarn_uint16x4_from_private(r_);
+  QUARN_VMUL_N_U_LANES_(uint16x4);
 }
 
 /* Native: the lanes and the scalar in the even lanes of XMM registers, one
@@ -53,10 +58,7 @@ quarn_vmul_n_u32(quarn_uint32x2_t a, uint32_t b) {
   __m128i p = _mm_mul_epu32(_mm_unpacklo_epi32(v, v), _mm_set1_epi32(QUARN_STATIC_CAST(int32_t, b)));
   return _mm_movepi64_pi64(_mm_shuffle_epi32(p, 0x08));
 #else
-  quarn_uint32x2_private a_ = quarn_uint32x2_to_private(a), r_;
-
-  r_.values = a_.values * b;
-  return quarn_uint32x2_from_private(r_);
+  QUARN_VMUL_N_U_LANES_(uint32x2);
 #endif
 }
 
@@ -65,10 +67,7 @@ quarn_vmul_n_s32(quarn_int32x2_t a, int32_t b) {
 #if defined(QUARN_NATIVE_SSE2)
   return quarn_vmul_n_u32(a, QUARN_STATIC_CAST(uint32_t, b));
 #else
-  quarn_uint32x2_private a_ = quarn_int32x2_to_unsigned_private(a), r_;
-
-  r_.values = a_.values * QUARN_STATIC_CAST(uint32_t, b);
-  return quarn_int32x2_from_unsigned_private(r_);
+  QUARN_VMUL_N_S_LANES_(int32x2, uint32x2, uint32_t);
 #endif
 }
 
@@ -92,34 +91,25 @@ quarn_vmulq_n_f64(quarn_float64x2_t a, quarn_float64 b) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x8_t
 quarn_vmulq_n_s16(quarn_int16x8_t a, int16_t b) {
-  quarn_uint16x8_private a_ = quarn_int16x8_to_unsigned_private(a), r_;
-
-  r_.values = a_.values * QUARN_STATIC_CAST(uint16_t, b);
-  return quarn_int16x8_from_unsigned_private(r_);
+  QUARN_VMUL_N_S_LANES_(int16x8, uint16x8, uint16_t);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int32x4_t
 quarn_vmulq_n_s32(quarn_int32x4_t a, int32_t b) {
-  quarn_uint32x4_private a_ = quarn_int32x4_to_unsigned_private(a), r_;
-
-  r_.values = a_.values * QUARN_STATIC_CAST(uint32_t, b);
-  return quarn_int32x4_from_unsigned_private(r_);
+  QUARN_VMUL_N_S_LANES_(int32x4, uint32x4, uint32_t);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_t
 quarn_vmulq_n_u16(quarn_uint16x8_t a, uint16_t b) {
-  quarn_uint16x8_private a_ = quarn_uint16x8_to_private(a), r_;
-
-  r_.values = a_.values * b;
-  return quarn_uint16x8_from_private(r_);
+  QUARN_VMUL_N_U_LANES_(uint16x8);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_t
 quarn_vmulq_n_u32(quarn_uint32x4_t a, uint32_t b) {
-  quarn_uint32x4_private a_ = quarn_uint32x4_to_private(a), r_;
-
-  r_.values = a_.values * b;
-  return quarn_uint32x4_from_private(r_);
+  QUARN_VMUL_N_U_LANES_(uint32x4);
 }
+
+#undef QUARN_VMUL_N_S_LANES_
+#undef QUARN_VMUL_N_U_LANES_
 
 #endif /* !defined(QUARN_ARM_NEON_MUL_N_H) */

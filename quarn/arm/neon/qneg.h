@@ -8,33 +8,17 @@
 
 /* The minimum is first raised to -MAX, after which the negation always
  * fits: a max and a negation, which GCC vectorises as smax and neg. */
-QUARN_FUNCTION_ATTRIBUTES int8_t
-quarn_vqnegb_s8(int8_t a) {
-  int8_t x = (a > -INT8_MAX) ? a : -INT8_MAX;
-
-  return QUARN_STATIC_CAST(int8_t, -x);
-}
-
-QUARN_FUNCTION_ATTRIBUTES int16_t
-quarn_vqnegh_s16(int16_t a) {
-  int16_t x = (a > -INT16_MAX) ? a : -INT16_MAX;
-
-  return QUARN_STATIC_CAST(int16_t, -x);
-}
-
-QUARN_FUNCTION_ATTRIBUTES int32_t
-quarn_vqnegs_s32(int32_t a) {
-  int32_t x = (a > -INT32_MAX) ? a : -INT32_MAX;
-
-  return QUARN_STATIC_CAST(int32_t, -x);
-}
-
-QUARN_FUNCTION_ATTRIBUTES int64_t
-quarn_vqnegd_s64(int64_t a) {
-  int64_t x = (a > -INT64_MAX) ? a : -INT64_MAX;
-
-  return QUARN_STATIC_CAST(int64_t, -x);
-}
+#define QUARN_DEFINE_VQNEG_SCALAR_(name, S, MAX)                \
+  QUARN_FUNCTION_ATTRIBUTES S                            \
+  name(S a) {                                            \
+    S x = (a > -MAX) ? a : -MAX;                         \
+    return QUARN_STATIC_CAST(S, -x);                     \
+  }
+QUARN_DEFINE_VQNEG_SCALAR_(quarn_vqnegb_s8, int8_t, INT8_MAX)
+QUARN_DEFINE_VQNEG_SCALAR_(quarn_vqnegh_s16, int16_t, INT16_MAX)
+QUARN_DEFINE_VQNEG_SCALAR_(quarn_vqnegs_s32, int32_t, INT32_MAX)
+QUARN_DEFINE_VQNEG_SCALAR_(quarn_vqnegd_s64, int64_t, INT64_MAX)
+#undef QUARN_DEFINE_VQNEG_SCALAR_
 
 /* The portable code: -a wraps (in the unsigned view) and only the minimum
  * stays negative; ~a is -a - 1 with the minimum giving the maximum, so the

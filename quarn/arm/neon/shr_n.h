@@ -19,22 +19,25 @@ quarn_vshr_n_count_(int n, int max) {
   return n < 1 ? 1 : (n > max ? max : n);
 }
 
+/* The portable lanes; unsigned ones shift by one less, then once more, so
+ * that a full-width count clears them. */
+#define QUARN_VSHR_N_S_LANES_(T, max)                     \
+  quarn_##T##_private a_ = quarn_##T##_to_private(a), r_; \
+  r_.values = a_.values >> quarn_vshr_n_count_(n, max);   \
+  return quarn_##T##_from_private(r_)
+#define QUARN_VSHR_N_U_LANES_(T, width)                                 \
+  quarn_##T##_private a_ = quarn_##T##_to_private(a), r_;               \
+  r_.values = (a_.values >> (quarn_vshr_n_count_(n, width) - 1)) >> 1;  \
+  return quarn_##T##_from_private(r_)
+
 QUARN_FUNCTION_ATTRIBUTES quarn_int64x1_t
 quarn_vshr_n_s64(const quarn_int64x1_t a, const int n) {
-  quarn_int64x1_private a_ = quarn_int64x1_to_private(a), r_;
-  const int n_ = quarn_vshr_n_count_(n, 63);
-
-  r_.values = a_.values >> n_;
-  return quarn_int64x1_from_private(r_);
+  QUARN_VSHR_N_S_LANES_(int64x1, 63);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x16_t
 quarn_vshrq_n_s8(const quarn_int8x16_t a, const int n) {
-  quarn_int8x16_private a_ = quarn_int8x16_to_private(a), r_;
-  const int n_ = quarn_vshr_n_count_(n, 7);
-
-  r_.values = a_.values >> n_;
-  return quarn_int8x16_from_private(r_);
+  QUARN_VSHR_N_S_LANES_(int8x16, 7);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x8_t
@@ -42,11 +45,7 @@ quarn_vshrq_n_s16(const quarn_int16x8_t a, const int n) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_srai_epi16(a, quarn_vshr_n_count_(n, 16));
 #else
-  quarn_int16x8_private a_ = quarn_int16x8_to_private(a), r_;
-  const int n_ = quarn_vshr_n_count_(n, 15);
-
-  r_.values = a_.values >> n_;
-  return quarn_int16x8_from_private(r_);
+  QUARN_VSHR_N_S_LANES_(int16x8, 15);
 #endif
 }
 
@@ -55,21 +54,13 @@ quarn_vshrq_n_s32(const quarn_int32x4_t a, const int n) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_srai_epi32(a, quarn_vshr_n_count_(n, 32));
 #else
-  quarn_int32x4_private a_ = quarn_int32x4_to_private(a), r_;
-  const int n_ = quarn_vshr_n_count_(n, 31);
-
-  r_.values = a_.values >> n_;
-  return quarn_int32x4_from_private(r_);
+  QUARN_VSHR_N_S_LANES_(int32x4, 31);
 #endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int64x2_t
 quarn_vshrq_n_s64(const quarn_int64x2_t a, const int n) {
-  quarn_int64x2_private a_ = quarn_int64x2_to_private(a), r_;
-  const int n_ = quarn_vshr_n_count_(n, 63);
-
-  r_.values = a_.values >> n_;
-  return quarn_int64x2_from_private(r_);
+  QUARN_VSHR_N_S_LANES_(int64x2, 63);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_t
@@ -77,12 +68,7 @@ quarn_vshrq_n_u16(const quarn_uint16x8_t a, const int n) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_srli_epi16(a, quarn_vshr_n_count_(n, 16));
 #else
-  quarn_uint16x8_private a_ = quarn_uint16x8_to_private(a), r_;
-  const int n_ = quarn_vshr_n_count_(n, 16);
-
-  /* a full-width count clears the lanes: shift by one less, then once more */
-  r_.values = (a_.values >> (n_ - 1)) >> 1;
-  return quarn_uint16x8_from_private(r_);
+  QUARN_VSHR_N_U_LANES_(uint16x8, 16);
 #endif
 }
 
@@ -91,11 +77,7 @@ quarn_vshrq_n_u32(const quarn_uint32x4_t a, const int n) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_srli_epi32(a, quarn_vshr_n_count_(n, 32));
 #else
-  quarn_uint32x4_private a_ = quarn_uint32x4_to_private(a), r_;
-  const int n_ = quarn_vshr_n_count_(n, 32);
-
-  r_.values = (a_.values >> (n_ - 1)) >> 1;
-  return quarn_uint32x4_from_private(r_);
+  QUARN_VSHR_N_U_LANES_(uint32x4, 32);
 #endif
 }
 
@@ -104,12 +86,11 @@ quarn_vshrq_n_u64(const quarn_uint64x2_t a, const int n) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_srli_epi64(a, quarn_vshr_n_count_(n, 64));
 #else
-  quarn_uint64x2_private a_ = quarn_uint64x2_to_private(a), r_;
-  const int n_ = quarn_vshr_n_count_(n, 64);
-
-  r_.values = (a_.values >> (n_ - 1)) >> 1;
-  return quarn_uint64x2_from_private(r_);
+  QUARN_VSHR_N_U_LANES_(uint64x2, 64);
 #endif
 }
+
+#undef QUARN_VSHR_N_S_LANES_
+#undef QUARN_VSHR_N_U_LANES_
 
 #endif /* !defined(QUARN_ARM_NEON_SHR_N_H) */

@@ -20,13 +20,15 @@
   }
 
 /* Signed lanes wrap on their unsigned view. */
+#define QUARN_VSUB_SIGNED_LANES_(T, U)                                 \
+  quarn_##U##_lanewise a_ = quarn_##T##_to_unsigned_lanewise_(a),      \
+                       b_ = quarn_##T##_to_unsigned_lanewise_(b), r_;  \
+  r_.values = a_.values - b_.values;                                   \
+  return quarn_##T##_from_unsigned_lanewise_(r_)
 #define QUARN_DEFINE_VSUB_SIGNED_(name, T, U)                            \
   QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                \
   name(quarn_##T##_t a, quarn_##T##_t b) {                               \
-    quarn_##U##_lanewise a_ = quarn_##T##_to_unsigned_lanewise_(a),      \
-                         b_ = quarn_##T##_to_unsigned_lanewise_(b), r_;  \
-    r_.values = a_.values - b_.values;                                   \
-    return quarn_##T##_from_unsigned_lanewise_(r_);                      \
+    QUARN_VSUB_SIGNED_LANES_(T, U);                                      \
   }
 QUARN_DEFINE_VSUB_SIGNED_(quarn_vsub_s8, int8x8, uint8x8)
 QUARN_DEFINE_VSUB_SIGNED_(quarn_vsub_s16, int16x4, uint16x4)
@@ -38,10 +40,7 @@ quarn_vsub_s64(quarn_int64x1_t a, quarn_int64x1_t b) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_movepi64_pi64(_mm_sub_epi64(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b)));
 #else
-  quarn_uint64x1_private a_ = quarn_int64x1_to_unsigned_private(a), b_ = quarn_int64x1_to_unsigned_private(b), r_;
-
-  r_.values = a_.values - b_.values;
-  return quarn_int64x1_from_unsigned_private(r_);
+  QUARN_VSUB_SIGNED_LANES_(int64x1, uint64x1);
 #endif
 }
 
@@ -55,10 +54,7 @@ quarn_vsubq_s8(quarn_int8x16_t a, quarn_int8x16_t b) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_sub_epi8(a, b);
 #else
-  quarn_uint8x16_private a_ = quarn_int8x16_to_unsigned_private(a), b_ = quarn_int8x16_to_unsigned_private(b), r_;
-
-  r_.values = a_.values - b_.values;
-  return quarn_int8x16_from_unsigned_private(r_);
+  QUARN_VSUB_SIGNED_LANES_(int8x16, uint8x16);
 #endif
 }
 
@@ -67,10 +63,7 @@ quarn_vsubq_s16(quarn_int16x8_t a, quarn_int16x8_t b) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_sub_epi16(a, b);
 #else
-  quarn_uint16x8_private a_ = quarn_int16x8_to_unsigned_private(a), b_ = quarn_int16x8_to_unsigned_private(b), r_;
-
-  r_.values = a_.values - b_.values;
-  return quarn_int16x8_from_unsigned_private(r_);
+  QUARN_VSUB_SIGNED_LANES_(int16x8, uint16x8);
 #endif
 }
 
@@ -79,10 +72,7 @@ quarn_vsubq_s32(quarn_int32x4_t a, quarn_int32x4_t b) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_sub_epi32(a, b);
 #else
-  quarn_uint32x4_private a_ = quarn_int32x4_to_unsigned_private(a), b_ = quarn_int32x4_to_unsigned_private(b), r_;
-
-  r_.values = a_.values - b_.values;
-  return quarn_int32x4_from_unsigned_private(r_);
+  QUARN_VSUB_SIGNED_LANES_(int32x4, uint32x4);
 #endif
 }
 
@@ -91,10 +81,7 @@ quarn_vsubq_s64(quarn_int64x2_t a, quarn_int64x2_t b) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_sub_epi64(a, b);
 #else
-  quarn_uint64x2_private a_ = quarn_int64x2_to_unsigned_private(a), b_ = quarn_int64x2_to_unsigned_private(b), r_;
-
-  r_.values = a_.values - b_.values;
-  return quarn_int64x2_from_unsigned_private(r_);
+  QUARN_VSUB_SIGNED_LANES_(int64x2, uint64x2);
 #endif
 }
 
@@ -104,5 +91,6 @@ QUARN_DEFINE_VSUB_UNSIGNED_(quarn_vsubq_u32, uint32x4)
 QUARN_DEFINE_VSUB_UNSIGNED_(quarn_vsubq_u64, uint64x2)
 
 #undef QUARN_DEFINE_VSUB_UNSIGNED_
+#undef QUARN_VSUB_SIGNED_LANES_
 
 #endif /* !defined(QUARN_ARM_NEON_SUB_H) */

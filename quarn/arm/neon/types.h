@@ -438,6 +438,17 @@ quarn_neon_ceq64_(quarn_uint64x2_private a_, quarn_uint64x2_private b_) {
   return r_;
 }
 
+/* The compare where the compiler has 64-bit lanes: into r, in the signed
+ * view S of a_ and b_ or in their own unsigned one. */
+#define QUARN_NEON_CGT64_LANES_(r, S)                                          \
+  quarn_##S##_private as_, bs_;                                                \
+  as_.values = QUARN_REINTERPRET_CAST(__typeof__(as_.values), a_.values);      \
+  bs_.values = QUARN_REINTERPRET_CAST(__typeof__(bs_.values), b_.values);      \
+  if (is_signed)                                                               \
+    r.values = QUARN_REINTERPRET_CAST(__typeof__(r.values), or_equal ? as_.values >= bs_.values : as_.values > bs_.values); \
+  else                                                                         \
+    r.values = QUARN_REINTERPRET_CAST(__typeof__(r.values), or_equal ? a_.values >= b_.values : a_.values > b_.values)
+
 /* a > b, or a >= b when or_equal; is_signed and or_equal are constants */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_private
 quarn_neon_cgt64_(quarn_uint64x2_private a_, quarn_uint64x2_private b_, int is_signed, int or_equal) {
@@ -463,13 +474,7 @@ quarn_neon_cgt64_(quarn_uint64x2_private a_, quarn_uint64x2_private b_, int is_s
   }
   r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), __builtin_shufflevector(hi_.values, hi_.values, 1, 1, 3, 3));
 #else
-  quarn_int64x2_private as_, bs_;
-  as_.values = QUARN_REINTERPRET_CAST(__typeof__(as_.values), a_.values);
-  bs_.values = QUARN_REINTERPRET_CAST(__typeof__(bs_.values), b_.values);
-  if (is_signed)
-    r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), or_equal ? as_.values >= bs_.values : as_.values > bs_.values);
-  else
-    r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), or_equal ? a_.values >= b_.values : a_.values > b_.values);
+  QUARN_NEON_CGT64_LANES_(r_, int64x2);
 #endif
   return r_;
 }
@@ -491,15 +496,11 @@ quarn_neon_cgt64x1_(quarn_uint64x1_lanewise a_, quarn_uint64x1_lanewise b_, int 
 #if defined(QUARN_VECTOR64_AS_128)
   return quarn_neon_cgt64_(a_, b_, is_signed, or_equal);
 #else
-  quarn_int64x1_private as_, bs_;
-  as_.values = QUARN_REINTERPRET_CAST(__typeof__(as_.values), a_.values);
-  bs_.values = QUARN_REINTERPRET_CAST(__typeof__(bs_.values), b_.values);
-  if (is_signed)
-    a_.values = QUARN_REINTERPRET_CAST(__typeof__(a_.values), or_equal ? as_.values >= bs_.values : as_.values > bs_.values);
-  else
-    a_.values = QUARN_REINTERPRET_CAST(__typeof__(a_.values), or_equal ? a_.values >= b_.values : a_.values > b_.values);
+  QUARN_NEON_CGT64_LANES_(a_, int64x1);
   return a_;
 #endif
 }
+
+#undef QUARN_NEON_CGT64_LANES_
 
 #endif /* !defined(QUARN_ARM_NEON_TYPES_H) */

@@ -9,37 +9,18 @@
 
 /* The room MAX - a always fits the unsigned lane, and a + min(b, room)
  * is exact there: a min, a sub and an add, which GCC vectorises. */
-QUARN_FUNCTION_ATTRIBUTES int8_t
-quarn_vuqaddb_s8(int8_t a, uint8_t b) {
-  uint8_t room = QUARN_STATIC_CAST(uint8_t, QUARN_STATIC_CAST(uint8_t, INT8_MAX) - QUARN_STATIC_CAST(uint8_t, a));
-  uint8_t add = (b < room) ? b : room;
-
-  return QUARN_STATIC_CAST(int8_t, QUARN_STATIC_CAST(uint8_t, QUARN_STATIC_CAST(uint8_t, a) + add));
-}
-
-QUARN_FUNCTION_ATTRIBUTES int16_t
-quarn_vuqaddh_s16(int16_t a, uint16_t b) {
-  uint16_t room = QUARN_STATIC_CAST(uint16_t, QUARN_STATIC_CAST(uint16_t, INT16_MAX) - QUARN_STATIC_CAST(uint16_t, a));
-  uint16_t add = (b < room) ? b : room;
-
-  return QUARN_STATIC_CAST(int16_t, QUARN_STATIC_CAST(uint16_t, QUARN_STATIC_CAST(uint16_t, a) + add));
-}
-
-QUARN_FUNCTION_ATTRIBUTES int32_t
-quarn_vuqadds_s32(int32_t a, uint32_t b) {
-  uint32_t room = QUARN_STATIC_CAST(uint32_t, QUARN_STATIC_CAST(uint32_t, INT32_MAX) - QUARN_STATIC_CAST(uint32_t, a));
-  uint32_t add = (b < room) ? b : room;
-
-  return QUARN_STATIC_CAST(int32_t, QUARN_STATIC_CAST(uint32_t, QUARN_STATIC_CAST(uint32_t, a) + add));
-}
-
-QUARN_FUNCTION_ATTRIBUTES int64_t
-quarn_vuqaddd_s64(int64_t a, uint64_t b) {
-  uint64_t room = QUARN_STATIC_CAST(uint64_t, QUARN_STATIC_CAST(uint64_t, INT64_MAX) - QUARN_STATIC_CAST(uint64_t, a));
-  uint64_t add = (b < room) ? b : room;
-
-  return QUARN_STATIC_CAST(int64_t, QUARN_STATIC_CAST(uint64_t, QUARN_STATIC_CAST(uint64_t, a) + add));
-}
+#define QUARN_DEFINE_VUQADD_SCALAR_(name, S, U, MAX)                                    \
+  QUARN_FUNCTION_ATTRIBUTES S                                                           \
+  name(S a, U b) {                                                                      \
+    U room = QUARN_STATIC_CAST(U, QUARN_STATIC_CAST(U, MAX) - QUARN_STATIC_CAST(U, a)); \
+    U add = (b < room) ? b : room;                                                      \
+    return QUARN_STATIC_CAST(S, QUARN_STATIC_CAST(U, QUARN_STATIC_CAST(U, a) + add));   \
+  }
+QUARN_DEFINE_VUQADD_SCALAR_(quarn_vuqaddb_s8, int8_t, uint8_t, INT8_MAX)
+QUARN_DEFINE_VUQADD_SCALAR_(quarn_vuqaddh_s16, int16_t, uint16_t, INT16_MAX)
+QUARN_DEFINE_VUQADD_SCALAR_(quarn_vuqadds_s32, int32_t, uint32_t, INT32_MAX)
+QUARN_DEFINE_VUQADD_SCALAR_(quarn_vuqaddd_s64, int64_t, uint64_t, INT64_MAX)
+#undef QUARN_DEFINE_VUQADD_SCALAR_
 
 /* The lanes one by one in the lane-wise views (the 64-bit forms stay in
  * XMM registers on i686). */

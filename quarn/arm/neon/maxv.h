@@ -71,54 +71,47 @@ quarn_neon_maxv_step_pd_(__m128d x, __m128d y) {
     QUARN_VMAXV_LANES_(T, E, N, start);                      \
   }
 
-/* Plain SSE2 folds as for vminv. */
-#if defined(QUARN_NATIVE_SSE2_ONLY)
+/* Plain SSE2 folds as for vminv.  From SSE4.1 on, the smallest-word
+ * route of vminv (phminposuw) on lanes flipped to reverse order: 255 - x
+ * for bytes, 127 - x for signed bytes (the bits x ^ 0x7F), likewise for
+ * words; the smallest flipped lane flips back to the largest. */
+#if defined(QUARN_NATIVE_SSE2)
 QUARN_FUNCTION_ATTRIBUTES uint8_t
 quarn_neon_maxv_epu8_(__m128i m, int full) {
+#if defined(QUARN_NATIVE_SSE2_ONLY)
   return QUARN_STATIC_CAST(uint8_t, quarn_neon_minmaxv_fold_(m, full, 1, 0));
+#else
+  return QUARN_STATIC_CAST(uint8_t, UINT8_MAX - quarn_neon_minv_epu8_(_mm_xor_si128(m, _mm_set1_epi8(-1)), full));
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES int8_t
 quarn_neon_maxv_epi8_(__m128i m, int full) {
+#if defined(QUARN_NATIVE_SSE2_ONLY)
   uint8_t r = quarn_neon_maxv_epu8_(_mm_xor_si128(m, _mm_set1_epi8(INT8_MIN)), full);
   return QUARN_STATIC_CAST(int8_t, QUARN_STATIC_CAST(int, r) - 128);
+#else
+  return QUARN_STATIC_CAST(int8_t, INT8_MAX - quarn_neon_minv_epu8_(_mm_xor_si128(m, _mm_set1_epi8(INT8_MAX)), full));
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES int16_t
 quarn_neon_maxv_epi16_(__m128i m, int full) {
+#if defined(QUARN_NATIVE_SSE2_ONLY)
   return QUARN_STATIC_CAST(int16_t, quarn_neon_minmaxv_fold_(m, full, 1, 1));
+#else
+  return QUARN_STATIC_CAST(int16_t, INT16_MAX - quarn_neon_minv_xor_epu16_(m, INT16_MAX, full));
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES uint16_t
 quarn_neon_maxv_epu16_(__m128i m, int full) {
+#if defined(QUARN_NATIVE_SSE2_ONLY)
   int16_t r = quarn_neon_maxv_epi16_(_mm_xor_si128(m, _mm_set1_epi16(INT16_MIN)), full);
   return QUARN_STATIC_CAST(uint16_t, QUARN_STATIC_CAST(int, r) + 32768);
-}
-#endif
-
-/* From SSE4.1 on, the smallest-word route of vminv (phminposuw) on lanes
- * flipped to reverse order: 255 - x for bytes, 127 - x for signed bytes
- * (the bits x ^ 0x7F), likewise for words; the smallest flipped lane flips
- * back to the largest. */
-#if defined(QUARN_NATIVE_SSE2) && !defined(QUARN_NATIVE_SSE2_ONLY)
-QUARN_FUNCTION_ATTRIBUTES uint8_t
-quarn_neon_maxv_epu8_(__m128i m, int full) {
-  return QUARN_STATIC_CAST(uint8_t, UINT8_MAX - quarn_neon_minv_epu8_(_mm_xor_si128(m, _mm_set1_epi8(-1)), full));
-}
-
-QUARN_FUNCTION_ATTRIBUTES int8_t
-quarn_neon_maxv_epi8_(__m128i m, int full) {
-  return QUARN_STATIC_CAST(int8_t, INT8_MAX - quarn_neon_minv_epu8_(_mm_xor_si128(m, _mm_set1_epi8(INT8_MAX)), full));
-}
-
-QUARN_FUNCTION_ATTRIBUTES int16_t
-quarn_neon_maxv_epi16_(__m128i m, int full) {
-  return QUARN_STATIC_CAST(int16_t, INT16_MAX - quarn_neon_minv_xor_epu16_(m, INT16_MAX, full));
-}
-
-QUARN_FUNCTION_ATTRIBUTES uint16_t
-quarn_neon_maxv_epu16_(__m128i m, int full) {
+#else
   return QUARN_STATIC_CAST(uint16_t, UINT16_MAX - quarn_neon_minv_xor_epu16_(m, UINT16_MAX, full));
+#endif
 }
 #endif
 

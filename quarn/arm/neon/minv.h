@@ -96,22 +96,6 @@ quarn_neon_minmaxv_fold_(__m128i m, int full, int max, int words) {
   }
   return _mm_cvtsi128_si32(m);
 }
-
-QUARN_FUNCTION_ATTRIBUTES uint8_t
-quarn_neon_minv_epu8_(__m128i m, int full) {
-  return QUARN_STATIC_CAST(uint8_t, quarn_neon_minmaxv_fold_(m, full, 0, 0));
-}
-
-QUARN_FUNCTION_ATTRIBUTES int16_t
-quarn_neon_minv_epi16_(__m128i m, int full) {
-  return QUARN_STATIC_CAST(int16_t, quarn_neon_minmaxv_fold_(m, full, 0, 1));
-}
-
-QUARN_FUNCTION_ATTRIBUTES uint16_t
-quarn_neon_minv_epu16_(__m128i m, int full) {
-  int16_t r = quarn_neon_minv_epi16_(_mm_xor_si128(m, _mm_set1_epi16(INT16_MIN)), full);
-  return QUARN_STATIC_CAST(uint16_t, QUARN_STATIC_CAST(int, r) + 32768);
-}
 #endif
 
 /* From SSE4.1 on, the smallest of eight words is one instruction
@@ -138,21 +122,36 @@ quarn_neon_minv_xor_epu16_(__m128i m, int k, int full) {
   }
   return r;
 }
+#endif
 
+#if defined(QUARN_NATIVE_SSE2)
 QUARN_FUNCTION_ATTRIBUTES uint8_t
 quarn_neon_minv_epu8_(__m128i m, int full) {
+#if defined(QUARN_NATIVE_SSE2_ONLY)
+  return QUARN_STATIC_CAST(uint8_t, quarn_neon_minmaxv_fold_(m, full, 0, 0));
+#else
   __m128i w = full ? _mm_min_epu8(m, _mm_srli_epi16(m, 8)) : _mm_unpacklo_epi8(m, m);
   return QUARN_STATIC_CAST(uint8_t, quarn_neon_minv_xor_epu16_(w, 0, 1));
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES int16_t
 quarn_neon_minv_epi16_(__m128i m, int full) {
+#if defined(QUARN_NATIVE_SSE2_ONLY)
+  return QUARN_STATIC_CAST(int16_t, quarn_neon_minmaxv_fold_(m, full, 0, 1));
+#else
   return QUARN_STATIC_CAST(int16_t, quarn_neon_minv_xor_epu16_(m, INT16_MIN, full) - 32768);
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES uint16_t
 quarn_neon_minv_epu16_(__m128i m, int full) {
+#if defined(QUARN_NATIVE_SSE2_ONLY)
+  int16_t r = quarn_neon_minv_epi16_(_mm_xor_si128(m, _mm_set1_epi16(INT16_MIN)), full);
+  return QUARN_STATIC_CAST(uint16_t, QUARN_STATIC_CAST(int, r) + 32768);
+#else
   return quarn_neon_minv_xor_epu16_(m, 0, full);
+#endif
 }
 #endif
 

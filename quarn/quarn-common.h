@@ -144,6 +144,13 @@ typedef double quarn_float64;
 #  define QUARN_LANES_BY_HALVES 1
 #endif
 
+/* Fused multiply-add in the vector unit (x86 FMA, AArch64): a lane loop
+ * of fmaf/fma calls is one instruction there, and a call per lane
+ * elsewhere, where unrolling the calls serves better than a loop. */
+#if defined(__FMA__) || defined(__aarch64__)
+#  define QUARN_VECTOR_FMA 1
+#endif
+
 /* A lane loop left to GCC's vectoriser that GCC would unroll completely
  * before the vectoriser runs and then build as scalar code: a two-lane
  * loop at -O2, and at -O3 a loop of any constant length once inlined into

@@ -24,7 +24,9 @@ quarn_x86_fma_ps_(void *r, const void *a, const void *b, const void *c, int n,
   memcpy(a_, a, size);
   memcpy(b_, b, size);
   memcpy(c_, c, size);
+#if defined(QUARN_VECTOR_FMA)
   QUARN_KEEP_LANE_LOOP
+#endif
   for (int i = 0; i < n; i++) {
     r_[i] = fmaf(negate_ab ? -a_[i] : a_[i], b_[i], negate_c ? -c_[i] : c_[i]);
   }
@@ -39,7 +41,9 @@ quarn_x86_fma_pd_(void *r, const void *a, const void *b, const void *c, int n,
   memcpy(a_, a, size);
   memcpy(b_, b, size);
   memcpy(c_, c, size);
+#if defined(QUARN_VECTOR_FMA)
   QUARN_KEEP_LANE_LOOP
+#endif
   for (int i = 0; i < n; i++) {
     r_[i] = fma(negate_ab ? -a_[i] : a_[i], b_[i], negate_c ? -c_[i] : c_[i]);
   }

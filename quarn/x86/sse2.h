@@ -532,18 +532,25 @@ quarn_mm_sad_epu8(quarn__m128i a, quarn__m128i b) {
 
 /* Logical right shifts by the low 64 bits of count, read unsigned: a count
  * past the lane width gives 0 (the count is masked below the width, the
- * lanes by whether it fits, so no shift is undefined). */
+ * lanes by whether it fits, so no shift is undefined).  QUARN_X86_SRL_LANES
+ * shifts the L-bit lanes of a and clears them in r through an all-ones or
+ * zero M-bit mask (32 bits for 16-bit lanes: compilers build it without a
+ * widening); the 256- and 512-bit whole-vector forms share it. */
+#define QUARN_X86_SRL_LANES(r, a, count, L, M)                          \
+  do {                                                                  \
+    uint64_t n_ = quarn__m128i_to_private(count).u64[0];                \
+    uint##M##_t keep_ = n_ < L ? UINT##M##_MAX : 0;                     \
+    (a).u##L >>= QUARN_STATIC_CAST(int, n_ & (L - 1));                  \
+    (r).u##M = (a).u##M & keep_;                                        \
+  } while (0)
+
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_srl_epi16(quarn__m128i a, quarn__m128i count) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_srl_epi16(a, count);
 #else
-  quarn__m128i_private a_ = quarn__m128i_to_private(a), t_, r_;
-  uint64_t n = quarn__m128i_to_private(count).u64[0];
-  /* all-ones or zero, so a 32-bit mask: compilers build it without a widening */
-  uint32_t keep = n < 16 ? UINT32_MAX : 0;
-  t_.u16 = a_.u16 >> QUARN_STATIC_CAST(int, n & 15);
-  r_.u32 = t_.u32 & keep;
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), r_;
+  QUARN_X86_SRL_LANES(r_, a_, count, 16, 32);
   return quarn__m128i_from_private(r_);
 #endif
 }
@@ -554,9 +561,7 @@ quarn_mm_srl_epi32(quarn__m128i a, quarn__m128i count) {
   return _mm_srl_epi32(a, count);
 #else
   quarn__m128i_private a_ = quarn__m128i_to_private(a), r_;
-  uint64_t n = quarn__m128i_to_private(count).u64[0];
-  uint32_t keep = n < 32 ? UINT32_MAX : 0;
-  r_.u32 = (a_.u32 >> QUARN_STATIC_CAST(int, n & 31)) & keep;
+  QUARN_X86_SRL_LANES(r_, a_, count, 32, 32);
   return quarn__m128i_from_private(r_);
 #endif
 }
@@ -567,9 +572,7 @@ quarn_mm_srl_epi64(quarn__m128i a, quarn__m128i count) {
   return _mm_srl_epi64(a, count);
 #else
   quarn__m128i_private a_ = quarn__m128i_to_private(a), r_;
-  uint64_t n = quarn__m128i_to_private(count).u64[0];
-  uint64_t keep = n < 64 ? UINT64_MAX : 0;
-  r_.u64 = (a_.u64 >> QUARN_STATIC_CAST(int, n & 63)) & keep;
+  QUARN_X86_SRL_LANES(r_, a_, count, 64, 64);
   return quarn__m128i_from_private(r_);
 #endif
 }

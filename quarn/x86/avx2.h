@@ -75,15 +75,8 @@ quarn_mm256_cmpeq_epi64(quarn__m256i a, quarn__m256i b) {
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_madd_epi16(quarn__m256i a, quarn__m256i b) {
 #if defined(QUARN_WHOLE_256)
-  quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b),
-                       a_lo_, b_lo_, a_hi_, b_hi_, r_;
-  a_lo_.u32 = a_.u32 << 16;
-  b_lo_.u32 = b_.u32 << 16;
-  a_lo_.i32 = a_lo_.i32 >> 16;
-  b_lo_.i32 = b_lo_.i32 >> 16;
-  a_hi_.i32 = a_.i32 >> 16;
-  b_hi_.i32 = b_.i32 >> 16;
-  r_.u32 = a_lo_.u32 * b_lo_.u32 + a_hi_.u32 * b_hi_.u32;
+  quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), r_;
+  QUARN_X86_MADD_LANES(r_, a_, b_);
   return quarn__m256i_from_private(r_);
 #else
   return quarn_x86_halves_epi_(quarn_mm_madd_epi16, a, b);
@@ -95,17 +88,8 @@ quarn_mm256_madd_epi16(quarn__m256i a, quarn__m256i b) {
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_maddubs_epi16(quarn__m256i a, quarn__m256i b) {
 #if defined(QUARN_WHOLE_256)
-  quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), even_, odd_, sum_, ovf_, sat_, r_;
-  even_.u16 = b_.u16 << 8;
-  even_.i16 = even_.i16 >> 8;
-  odd_.i16 = b_.i16 >> 8;
-  even_.u16 = (a_.u16 & 0xff) * even_.u16;
-  odd_.u16 = (a_.u16 >> 8) * odd_.u16;
-  sum_.u16 = even_.u16 + odd_.u16;
-  ovf_.i16 = ((even_.i16 ^ sum_.i16) & (odd_.i16 ^ sum_.i16)) >> 15;
-  sat_.i16 = ~(sum_.i16 >> 15);
-  sat_.u16 ^= ovf_.u16 >> 1;
-  r_.u16 = (sum_.u16 & ~ovf_.u16) | (sat_.u16 & ovf_.u16);
+  quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), r_;
+  QUARN_X86_MADDUBS_LANES(r_, a_, b_);
   return quarn__m256i_from_private(r_);
 #else
   return quarn_x86_halves_epi_(quarn_mm_maddubs_epi16, a, b);

@@ -16,52 +16,19 @@ typedef int_fast32_t quarn__m256i QUARN_VECTOR(32);
 typedef quarn_float64 quarn__m256d QUARN_VECTOR(32);
 
 typedef union {
-  int8_t i8 QUARN_VECTOR(32);
-  int16_t i16 QUARN_VECTOR(32);
-  int32_t i32 QUARN_VECTOR(32);
-  int64_t i64 QUARN_VECTOR(32);
-  uint8_t u8 QUARN_VECTOR(32);
-  uint16_t u16 QUARN_VECTOR(32);
-  uint32_t u32 QUARN_VECTOR(32);
-  uint64_t u64 QUARN_VECTOR(32);
-  quarn_float32 f32 QUARN_VECTOR(32);
-  quarn_float64 f64 QUARN_VECTOR(32);
-  int_fast32_t i32f QUARN_VECTOR(32);
-  uint_fast32_t u32f QUARN_VECTOR(32);
+  QUARN_X86_LANE_VIEWS(32)
   quarn__m128_private m128_private[2];
   quarn__m128 m128[2];
 } QUARN_ALIGN_TO_32 quarn__m256_private;
 
 typedef union {
-  int8_t i8 QUARN_VECTOR(32);
-  int16_t i16 QUARN_VECTOR(32);
-  int32_t i32 QUARN_VECTOR(32);
-  int64_t i64 QUARN_VECTOR(32);
-  uint8_t u8 QUARN_VECTOR(32);
-  uint16_t u16 QUARN_VECTOR(32);
-  uint32_t u32 QUARN_VECTOR(32);
-  uint64_t u64 QUARN_VECTOR(32);
-  quarn_float32 f32 QUARN_VECTOR(32);
-  quarn_float64 f64 QUARN_VECTOR(32);
-  int_fast32_t i32f QUARN_VECTOR(32);
-  uint_fast32_t u32f QUARN_VECTOR(32);
+  QUARN_X86_LANE_VIEWS(32)
   quarn__m128i_private m128i_private[2];
   quarn__m128i m128i[2];
 } QUARN_ALIGN_TO_32 quarn__m256i_private;
 
 typedef union {
-  int8_t i8 QUARN_VECTOR(32);
-  int16_t i16 QUARN_VECTOR(32);
-  int32_t i32 QUARN_VECTOR(32);
-  int64_t i64 QUARN_VECTOR(32);
-  uint8_t u8 QUARN_VECTOR(32);
-  uint16_t u16 QUARN_VECTOR(32);
-  uint32_t u32 QUARN_VECTOR(32);
-  uint64_t u64 QUARN_VECTOR(32);
-  quarn_float32 f32 QUARN_VECTOR(32);
-  quarn_float64 f64 QUARN_VECTOR(32);
-  int_fast32_t i32f QUARN_VECTOR(32);
-  uint_fast32_t u32f QUARN_VECTOR(32);
+  QUARN_X86_LANE_VIEWS(32)
   quarn__m128d_private m128d_private[2];
   quarn__m128d m128d[2];
 } QUARN_ALIGN_TO_32 quarn__m256d_private;

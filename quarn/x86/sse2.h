@@ -23,19 +23,24 @@ typedef int64_t quarn__m128i QUARN_VECTOR(16);
 typedef quarn_float64 quarn__m128d QUARN_VECTOR(16);
 #endif
 
+/* The lane views of a vector of n bytes, the same in every union from
+ * 128 bits up (each adds its halves or quarters and native type). */
+#define QUARN_X86_LANE_VIEWS(n)            \
+  int8_t i8 QUARN_VECTOR(n);               \
+  int16_t i16 QUARN_VECTOR(n);             \
+  int32_t i32 QUARN_VECTOR(n);             \
+  int64_t i64 QUARN_VECTOR(n);             \
+  uint8_t u8 QUARN_VECTOR(n);              \
+  uint16_t u16 QUARN_VECTOR(n);            \
+  uint32_t u32 QUARN_VECTOR(n);            \
+  uint64_t u64 QUARN_VECTOR(n);            \
+  quarn_float32 f32 QUARN_VECTOR(n);       \
+  quarn_float64 f64 QUARN_VECTOR(n);       \
+  int_fast32_t i32f QUARN_VECTOR(n);       \
+  uint_fast32_t u32f QUARN_VECTOR(n);
+
 typedef union {
-  int8_t i8 QUARN_VECTOR(16);
-  int16_t i16 QUARN_VECTOR(16);
-  int32_t i32 QUARN_VECTOR(16);
-  int64_t i64 QUARN_VECTOR(16);
-  uint8_t u8 QUARN_VECTOR(16);
-  uint16_t u16 QUARN_VECTOR(16);
-  uint32_t u32 QUARN_VECTOR(16);
-  uint64_t u64 QUARN_VECTOR(16);
-  quarn_float32 f32 QUARN_VECTOR(16);
-  quarn_float64 f64 QUARN_VECTOR(16);
-  int_fast32_t i32f QUARN_VECTOR(16);
-  uint_fast32_t u32f QUARN_VECTOR(16);
+  QUARN_X86_LANE_VIEWS(16)
   quarn__m64_private m64_private[2];
   quarn__m64 m64[2];
 #if defined(QUARN_NATIVE_SSE2)
@@ -44,18 +49,7 @@ typedef union {
 } QUARN_ALIGN_TO_16 quarn__m128i_private;
 
 typedef union {
-  int8_t i8 QUARN_VECTOR(16);
-  int16_t i16 QUARN_VECTOR(16);
-  int32_t i32 QUARN_VECTOR(16);
-  int64_t i64 QUARN_VECTOR(16);
-  uint8_t u8 QUARN_VECTOR(16);
-  uint16_t u16 QUARN_VECTOR(16);
-  uint32_t u32 QUARN_VECTOR(16);
-  uint64_t u64 QUARN_VECTOR(16);
-  quarn_float32 f32 QUARN_VECTOR(16);
-  quarn_float64 f64 QUARN_VECTOR(16);
-  int_fast32_t i32f QUARN_VECTOR(16);
-  uint_fast32_t u32f QUARN_VECTOR(16);
+  QUARN_X86_LANE_VIEWS(16)
   quarn__m64_private m64_private[2];
   quarn__m64 m64[2];
 #if defined(QUARN_NATIVE_SSE2)

@@ -86,4 +86,16 @@ quarn__m512d_from_private(quarn__m512d_private v) {
   return r;
 }
 
+/* A shift of the L-bit lanes of a by the immediate imm8 (op << or >>)
+ * into r: zero lanes once imm8 passes L - 1, the whole count compared,
+ * so no lane is shifted by its width or more (slli.h, srli.h). */
+#define QUARN_X86_SHIFT_IMM_LANES(r, a, op, L, imm8)                  \
+  do {                                                                \
+    if ((imm8) > (L) - 1) {                                           \
+      memset(&(r), 0, sizeof(r));                                     \
+    } else {                                                          \
+      (r).u##L = (a).u##L op QUARN_STATIC_CAST(int, imm8);            \
+    }                                                                 \
+  } while (0)
+
 #endif /* !defined(QUARN_X86_AVX512_TYPES_H) */

@@ -136,22 +136,30 @@ quarn_mm256_srl_epi64(quarn__m256i a, quarn__m128i count) {
 }
 
 /* Per-lane counts, read unsigned; the count is masked before the shift and
- * the lane zeroed where it reaches the width, so no shift is undefined. */
+ * the lane zeroed where it reaches the width, so no shift is undefined.
+ * QUARN_X86_SHIFTV_LANES shifts the L-bit lanes of a by those of count
+ * (op << or >>) into r, at any width (the 16-bit and 512-bit forms in
+ * avx512/ take it too). */
+#define QUARN_X86_SHIFTV_LANES(r, a, count, op, L)                    \
+  do {                                                                \
+    __typeof__(r) t_;                                                 \
+    t_.u##L = (a).u##L op ((count).u##L & ((L) - 1));                 \
+    (r).i##L = t_.i##L & ((count).u##L < (L));                        \
+  } while (0)
+
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_srlv_epi32(quarn__m128i a, quarn__m128i count) {
   quarn__m128i_private a_ = quarn__m128i_to_private(a),
-                       count_ = quarn__m128i_to_private(count), t_, r_;
-  t_.u32 = a_.u32 >> (count_.u32 & 31);
-  r_.i32 = t_.i32 & (count_.u32 < 32);
+                       count_ = quarn__m128i_to_private(count), r_;
+  QUARN_X86_SHIFTV_LANES(r_, a_, count_, >>, 32);
   return quarn__m128i_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_srlv_epi64(quarn__m128i a, quarn__m128i count) {
   quarn__m128i_private a_ = quarn__m128i_to_private(a),
-                       count_ = quarn__m128i_to_private(count), t_, r_;
-  t_.u64 = a_.u64 >> (count_.u64 & 63);
-  r_.i64 = t_.i64 & (count_.u64 < 64);
+                       count_ = quarn__m128i_to_private(count), r_;
+  QUARN_X86_SHIFTV_LANES(r_, a_, count_, >>, 64);
   return quarn__m128i_from_private(r_);
 }
 

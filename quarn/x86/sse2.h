@@ -378,31 +378,28 @@ quarn_mm_madd_epi16(quarn__m128i a, quarn__m128i b) {
 /* Lane clamps for the saturating packs: every lane into [lo, hi].  Lane
  * loops: the compilers make vector min and max of them, where a
  * whole-vector select stays a compare and a blend. */
+#define QUARN_X86_CLAMP_BODY_(type, n)   \
+  type v[n];                             \
+  memcpy(v, &v_, sizeof(v));             \
+  QUARN_VECTORIZE                        \
+  for (int i = 0; i < n; i++) {          \
+    type x = v[i] < lo ? lo : v[i];      \
+    v[i] = x > hi ? hi : x;              \
+  }                                      \
+  memcpy(&v_, v, sizeof(v));             \
+  return v_
+
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i_private
 quarn_x86_clamp_epi16_(quarn__m128i_private v_, int16_t lo, int16_t hi) {
-  int16_t v16[8];
-  memcpy(v16, &v_, sizeof(v16));
-  QUARN_VECTORIZE
-  for (int i = 0; i < 8; i++) {
-    int16_t x = v16[i] < lo ? lo : v16[i];
-    v16[i] = x > hi ? hi : x;
-  }
-  memcpy(&v_, v16, sizeof(v16));
-  return v_;
+  QUARN_X86_CLAMP_BODY_(int16_t, 8);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i_private
 quarn_x86_clamp_epi32_(quarn__m128i_private v_, int32_t lo, int32_t hi) {
-  int32_t v32[4];
-  memcpy(v32, &v_, sizeof(v32));
-  QUARN_VECTORIZE
-  for (int i = 0; i < 4; i++) {
-    int32_t x = v32[i] < lo ? lo : v32[i];
-    v32[i] = x > hi ? hi : x;
-  }
-  memcpy(&v_, v32, sizeof(v32));
-  return v_;
+  QUARN_X86_CLAMP_BODY_(int32_t, 4);
 }
+
+#undef QUARN_X86_CLAMP_BODY_
 
 /* A lane loop over the 16-bit lanes of two vectors of up to 512 bits: it
  * runs on plain arrays, which the compilers vectorise whole.  n is a

@@ -16,52 +16,19 @@ typedef int_fast32_t quarn__m256i QUARN_VECTOR(32);
 typedef quarn_float64 quarn__m256d QUARN_VECTOR(32);
 
 typedef union {
-  int8_t i8 QUARN_VECTOR(32);
-  int16_t i16 QUARN_VECTOR(32);
-  int32_t i32 QUARN_VECTOR(32);
-  int64_t i64 QUARN_VECTOR(32);
-  uint8_t u8 QUARN_VECTOR(32);
-  uint16_t u16 QUARN_VECTOR(32);
-  uint32_t u32 QUARN_VECTOR(32);
-  uint64_t u64 QUARN_VECTOR(32);
-  quarn_float32 f32 QUARN_VECTOR(32);
-  quarn_float64 f64 QUARN_VECTOR(32);
-  int_fast32_t i32f QUARN_VECTOR(32);
-  uint_fast32_t u32f QUARN_VECTOR(32);
+  QUARN_X86_LANE_VIEWS(32)
   quarn__m128_private m128_private[2];
   quarn__m128 m128[2];
 } QUARN_ALIGN_TO_32 quarn__m256_private;
 
 typedef union {
-  int8_t i8 QUARN_VECTOR(32);
-  int16_t i16 QUARN_VECTOR(32);
-  int32_t i32 QUARN_VECTOR(32);
-  int64_t i64 QUARN_VECTOR(32);
-  uint8_t u8 QUARN_VECTOR(32);
-  uint16_t u16 QUARN_VECTOR(32);
-  uint32_t u32 QUARN_VECTOR(32);
-  uint64_t u64 QUARN_VECTOR(32);
-  quarn_float32 f32 QUARN_VECTOR(32);
-  quarn_float64 f64 QUARN_VECTOR(32);
-  int_fast32_t i32f QUARN_VECTOR(32);
-  uint_fast32_t u32f QUARN_VECTOR(32);
+  QUARN_X86_LANE_VIEWS(32)
   quarn__m128i_private m128i_private[2];
   quarn__m128i m128i[2];
 } QUARN_ALIGN_TO_32 quarn__m256i_private;
 
 typedef union {
-  int8_t i8 QUARN_VECTOR(32);
-  int16_t i16 QUARN_VECTOR(32);
-  int32_t i32 QUARN_VECTOR(32);
-  int64_t i64 QUARN_VECTOR(32);
-  uint8_t u8 QUARN_VECTOR(32);
-  uint16_t u16 QUARN_VECTOR(32);
-  uint32_t u32 QUARN_VECTOR(32);
-  uint64_t u64 QUARN_VECTOR(32);
-  quarn_float32 f32 QUARN_VECTOR(32);
-  quarn_float64 f64 QUARN_VECTOR(32);
-  int_fast32_t i32f QUARN_VECTOR(32);
-  uint_fast32_t u32f QUARN_VECTOR(32);
+  QUARN_X86_LANE_VIEWS(32)
   quarn__m128d_private m128d_private[2];
   quarn__m128d m128d[2];
 } QUARN_ALIGN_TO_32 quarn__m256d_private;
@@ -159,52 +126,40 @@ quarn_mm256_storeu_si256(void *mem_addr, quarn__m256i a) {
  * NaN; the negated forms (NLT, NLE, NGE, NGT) complement the ordered
  * compare, so they hold there.  -0.0 equals +0.0.  The wider compares run
  * these on each 128-bit part: the compilers split a wider float compare
- * into scalar ones on SSE2. */
+ * into scalar ones on SSE2.  The table serves every width: the float
+ * lanes a.F and b.F give the integer lanes r.I (the 512-bit compare in
+ * avx512/cmp.h takes it whole). */
+#define QUARN_X86_CMP_LANES(r, a, b, I, F, imm8)                                     \
+  switch ((imm8) & 15) {                                                            \
+    case 0: (r).I = ((a).F == (b).F); break;                                        \
+    case 1: (r).I = ((a).F < (b).F); break;                                         \
+    case 2: (r).I = ((a).F <= (b).F); break;                                        \
+    case 3: (r).I = ((a).F != (a).F) | ((b).F != (b).F); break;                     \
+    case 4: (r).I = ((a).F != (b).F); break;                                        \
+    case 5: (r).I = ~((a).F < (b).F); break;                                        \
+    case 6: (r).I = ~((a).F <= (b).F); break;                                       \
+    case 7: (r).I = ((a).F == (a).F) & ((b).F == (b).F); break;                     \
+    case 8: (r).I = ((a).F == (b).F) | ((a).F != (a).F) | ((b).F != (b).F); break;  \
+    case 9: (r).I = ~((a).F >= (b).F); break;                                       \
+    case 10: (r).I = ~((a).F > (b).F); break;                                       \
+    case 11: memset(&(r), 0, sizeof(r)); break;                                     \
+    case 12: (r).I = ((a).F != (b).F) & ((a).F == (a).F) & ((b).F == (b).F); break; \
+    case 13: (r).I = ((a).F >= (b).F); break;                                       \
+    case 14: (r).I = ((a).F > (b).F); break;                                        \
+    default: memset(&(r), 0xFF, sizeof(r)); break;                                  \
+  }
+
 QUARN_FUNCTION_ATTRIBUTES quarn__m128
 quarn_mm_cmp_ps(quarn__m128 a, quarn__m128 b, const int imm8) {
   quarn__m128_private a_ = quarn__m128_to_private(a), b_ = quarn__m128_to_private(b), r_;
-  switch (imm8 & 15) {
-    case 0: r_.i32 = (a_.f32 == b_.f32); break;
-    case 1: r_.i32 = (a_.f32 < b_.f32); break;
-    case 2: r_.i32 = (a_.f32 <= b_.f32); break;
-    case 3: r_.i32 = (a_.f32 != a_.f32) | (b_.f32 != b_.f32); break;
-    case 4: r_.i32 = (a_.f32 != b_.f32); break;
-    case 5: r_.i32 = ~(a_.f32 < b_.f32); break;
-    case 6: r_.i32 = ~(a_.f32 <= b_.f32); break;
-    case 7: r_.i32 = (a_.f32 == a_.f32) & (b_.f32 == b_.f32); break;
-    case 8: r_.i32 = (a_.f32 == b_.f32) | (a_.f32 != a_.f32) | (b_.f32 != b_.f32); break;
-    case 9: r_.i32 = ~(a_.f32 >= b_.f32); break;
-    case 10: r_.i32 = ~(a_.f32 > b_.f32); break;
-    case 11: memset(&r_, 0, sizeof(r_)); break;
-    case 12: r_.i32 = (a_.f32 != b_.f32) & (a_.f32 == a_.f32) & (b_.f32 == b_.f32); break;
-    case 13: r_.i32 = (a_.f32 >= b_.f32); break;
-    case 14: r_.i32 = (a_.f32 > b_.f32); break;
-    default: memset(&r_, 0xFF, sizeof(r_)); break;
-  }
+  QUARN_X86_CMP_LANES(r_, a_, b_, i32, f32, imm8)
   return quarn__m128_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128d
 quarn_mm_cmp_pd(quarn__m128d a, quarn__m128d b, const int imm8) {
   quarn__m128d_private a_ = quarn__m128d_to_private(a), b_ = quarn__m128d_to_private(b), r_;
-  switch (imm8 & 15) {
-    case 0: r_.i64 = (a_.f64 == b_.f64); break;
-    case 1: r_.i64 = (a_.f64 < b_.f64); break;
-    case 2: r_.i64 = (a_.f64 <= b_.f64); break;
-    case 3: r_.i64 = (a_.f64 != a_.f64) | (b_.f64 != b_.f64); break;
-    case 4: r_.i64 = (a_.f64 != b_.f64); break;
-    case 5: r_.i64 = ~(a_.f64 < b_.f64); break;
-    case 6: r_.i64 = ~(a_.f64 <= b_.f64); break;
-    case 7: r_.i64 = (a_.f64 == a_.f64) & (b_.f64 == b_.f64); break;
-    case 8: r_.i64 = (a_.f64 == b_.f64) | (a_.f64 != a_.f64) | (b_.f64 != b_.f64); break;
-    case 9: r_.i64 = ~(a_.f64 >= b_.f64); break;
-    case 10: r_.i64 = ~(a_.f64 > b_.f64); break;
-    case 11: memset(&r_, 0, sizeof(r_)); break;
-    case 12: r_.i64 = (a_.f64 != b_.f64) & (a_.f64 == a_.f64) & (b_.f64 == b_.f64); break;
-    case 13: r_.i64 = (a_.f64 >= b_.f64); break;
-    case 14: r_.i64 = (a_.f64 > b_.f64); break;
-    default: memset(&r_, 0xFF, sizeof(r_)); break;
-  }
+  QUARN_X86_CMP_LANES(r_, a_, b_, i64, f64, imm8)
   return quarn__m128d_from_private(r_);
 }
 

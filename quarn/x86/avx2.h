@@ -75,15 +75,8 @@ quarn_mm256_cmpeq_epi64(quarn__m256i a, quarn__m256i b) {
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_madd_epi16(quarn__m256i a, quarn__m256i b) {
 #if defined(QUARN_WHOLE_256)
-  quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b),
-                       a_lo_, b_lo_, a_hi_, b_hi_, r_;
-  a_lo_.u32 = a_.u32 << 16;
-  b_lo_.u32 = b_.u32 << 16;
-  a_lo_.i32 = a_lo_.i32 >> 16;
-  b_lo_.i32 = b_lo_.i32 >> 16;
-  a_hi_.i32 = a_.i32 >> 16;
-  b_hi_.i32 = b_.i32 >> 16;
-  r_.u32 = a_lo_.u32 * b_lo_.u32 + a_hi_.u32 * b_hi_.u32;
+  quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), r_;
+  QUARN_X86_MADD_LANES(r_, a_, b_);
   return quarn__m256i_from_private(r_);
 #else
   return quarn_x86_halves_epi_(quarn_mm_madd_epi16, a, b);
@@ -95,17 +88,8 @@ quarn_mm256_madd_epi16(quarn__m256i a, quarn__m256i b) {
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_maddubs_epi16(quarn__m256i a, quarn__m256i b) {
 #if defined(QUARN_WHOLE_256)
-  quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), even_, odd_, sum_, ovf_, sat_, r_;
-  even_.u16 = b_.u16 << 8;
-  even_.i16 = even_.i16 >> 8;
-  odd_.i16 = b_.i16 >> 8;
-  even_.u16 = (a_.u16 & 0xff) * even_.u16;
-  odd_.u16 = (a_.u16 >> 8) * odd_.u16;
-  sum_.u16 = even_.u16 + odd_.u16;
-  ovf_.i16 = ((even_.i16 ^ sum_.i16) & (odd_.i16 ^ sum_.i16)) >> 15;
-  sat_.i16 = ~(sum_.i16 >> 15);
-  sat_.u16 ^= ovf_.u16 >> 1;
-  r_.u16 = (sum_.u16 & ~ovf_.u16) | (sat_.u16 & ovf_.u16);
+  quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), r_;
+  QUARN_X86_MADDUBS_LANES(r_, a_, b_);
   return quarn__m256i_from_private(r_);
 #else
   return quarn_x86_halves_epi_(quarn_mm_maddubs_epi16, a, b);
@@ -117,30 +101,22 @@ quarn_mm256_maddubs_epi16(quarn__m256i a, quarn__m256i b) {
  * does not fit, as in the 128-bit block. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_x86_srl_epi16_whole256_(quarn__m256i a, quarn__m128i count) {
-  quarn__m256i_private a_ = quarn__m256i_to_private(a), t_, r_;
-  uint64_t n = quarn__m128i_to_private(count).u64[0];
-  /* all-ones or zero, so a 32-bit mask: compilers build it without a widening */
-  uint32_t keep = n < 16 ? UINT32_MAX : 0;
-  t_.u16 = a_.u16 >> QUARN_STATIC_CAST(int, n & 15);
-  r_.u32 = t_.u32 & keep;
+  quarn__m256i_private a_ = quarn__m256i_to_private(a), r_;
+  QUARN_X86_SRL_LANES(r_, a_, count, 16, 32);
   return quarn__m256i_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_x86_srl_epi32_whole256_(quarn__m256i a, quarn__m128i count) {
   quarn__m256i_private a_ = quarn__m256i_to_private(a), r_;
-  uint64_t n = quarn__m128i_to_private(count).u64[0];
-  uint32_t keep = n < 32 ? UINT32_MAX : 0;
-  r_.u32 = (a_.u32 >> QUARN_STATIC_CAST(int, n & 31)) & keep;
+  QUARN_X86_SRL_LANES(r_, a_, count, 32, 32);
   return quarn__m256i_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_x86_srl_epi64_whole256_(quarn__m256i a, quarn__m128i count) {
   quarn__m256i_private a_ = quarn__m256i_to_private(a), r_;
-  uint64_t n = quarn__m128i_to_private(count).u64[0];
-  uint64_t keep = n < 64 ? UINT64_MAX : 0;
-  r_.u64 = (a_.u64 >> QUARN_STATIC_CAST(int, n & 63)) & keep;
+  QUARN_X86_SRL_LANES(r_, a_, count, 64, 64);
   return quarn__m256i_from_private(r_);
 }
 
@@ -160,22 +136,30 @@ quarn_mm256_srl_epi64(quarn__m256i a, quarn__m128i count) {
 }
 
 /* Per-lane counts, read unsigned; the count is masked before the shift and
- * the lane zeroed where it reaches the width, so no shift is undefined. */
+ * the lane zeroed where it reaches the width, so no shift is undefined.
+ * QUARN_X86_SHIFTV_LANES shifts the L-bit lanes of a by those of count
+ * (op << or >>) into r, at any width (the 16-bit and 512-bit forms in
+ * avx512/ take it too). */
+#define QUARN_X86_SHIFTV_LANES(r, a, count, op, L)                    \
+  do {                                                                \
+    __typeof__(r) t_;                                                 \
+    t_.u##L = (a).u##L op ((count).u##L & ((L) - 1));                 \
+    (r).i##L = t_.i##L & ((count).u##L < (L));                        \
+  } while (0)
+
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_srlv_epi32(quarn__m128i a, quarn__m128i count) {
   quarn__m128i_private a_ = quarn__m128i_to_private(a),
-                       count_ = quarn__m128i_to_private(count), t_, r_;
-  t_.u32 = a_.u32 >> (count_.u32 & 31);
-  r_.i32 = t_.i32 & (count_.u32 < 32);
+                       count_ = quarn__m128i_to_private(count), r_;
+  QUARN_X86_SHIFTV_LANES(r_, a_, count_, >>, 32);
   return quarn__m128i_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_srlv_epi64(quarn__m128i a, quarn__m128i count) {
   quarn__m128i_private a_ = quarn__m128i_to_private(a),
-                       count_ = quarn__m128i_to_private(count), t_, r_;
-  t_.u64 = a_.u64 >> (count_.u64 & 63);
-  r_.i64 = t_.i64 & (count_.u64 < 64);
+                       count_ = quarn__m128i_to_private(count), r_;
+  QUARN_X86_SHIFTV_LANES(r_, a_, count_, >>, 64);
   return quarn__m128i_from_private(r_);
 }
 

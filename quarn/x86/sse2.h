@@ -23,19 +23,24 @@ typedef int64_t quarn__m128i QUARN_VECTOR(16);
 typedef quarn_float64 quarn__m128d QUARN_VECTOR(16);
 #endif
 
+/* The lane views of a vector of n bytes, the same in every union from
+ * 128 bits up (each adds its halves or quarters and native type). */
+#define QUARN_X86_LANE_VIEWS(n)            \
+  int8_t i8 QUARN_VECTOR(n);               \
+  int16_t i16 QUARN_VECTOR(n);             \
+  int32_t i32 QUARN_VECTOR(n);             \
+  int64_t i64 QUARN_VECTOR(n);             \
+  uint8_t u8 QUARN_VECTOR(n);              \
+  uint16_t u16 QUARN_VECTOR(n);            \
+  uint32_t u32 QUARN_VECTOR(n);            \
+  uint64_t u64 QUARN_VECTOR(n);            \
+  quarn_float32 f32 QUARN_VECTOR(n);       \
+  quarn_float64 f64 QUARN_VECTOR(n);       \
+  int_fast32_t i32f QUARN_VECTOR(n);       \
+  uint_fast32_t u32f QUARN_VECTOR(n);
+
 typedef union {
-  int8_t i8 QUARN_VECTOR(16);
-  int16_t i16 QUARN_VECTOR(16);
-  int32_t i32 QUARN_VECTOR(16);
-  int64_t i64 QUARN_VECTOR(16);
-  uint8_t u8 QUARN_VECTOR(16);
-  uint16_t u16 QUARN_VECTOR(16);
-  uint32_t u32 QUARN_VECTOR(16);
-  uint64_t u64 QUARN_VECTOR(16);
-  quarn_float32 f32 QUARN_VECTOR(16);
-  quarn_float64 f64 QUARN_VECTOR(16);
-  int_fast32_t i32f QUARN_VECTOR(16);
-  uint_fast32_t u32f QUARN_VECTOR(16);
+  QUARN_X86_LANE_VIEWS(16)
   quarn__m64_private m64_private[2];
   quarn__m64 m64[2];
 #if defined(QUARN_NATIVE_SSE2)
@@ -44,18 +49,7 @@ typedef union {
 } QUARN_ALIGN_TO_16 quarn__m128i_private;
 
 typedef union {
-  int8_t i8 QUARN_VECTOR(16);
-  int16_t i16 QUARN_VECTOR(16);
-  int32_t i32 QUARN_VECTOR(16);
-  int64_t i64 QUARN_VECTOR(16);
-  uint8_t u8 QUARN_VECTOR(16);
-  uint16_t u16 QUARN_VECTOR(16);
-  uint32_t u32 QUARN_VECTOR(16);
-  uint64_t u64 QUARN_VECTOR(16);
-  quarn_float32 f32 QUARN_VECTOR(16);
-  quarn_float64 f64 QUARN_VECTOR(16);
-  int_fast32_t i32f QUARN_VECTOR(16);
-  uint_fast32_t u32f QUARN_VECTOR(16);
+  QUARN_X86_LANE_VIEWS(16)
   quarn__m64_private m64_private[2];
   quarn__m64 m64[2];
 #if defined(QUARN_NATIVE_SSE2)
@@ -356,21 +350,27 @@ quarn_mm_cmpeq_epi32(quarn__m128i a, quarn__m128i b) {
 /* Pairs of exact 32-bit products; only -32768 * -32768 twice overflows, and
  * the sum wraps (unsigned) to INT32_MIN as the instruction gives.  Each
  * 32-bit lane holds a pair, sign-extended out by shifts; the pair is summed,
- * so which half is the even lane does not matter. */
+ * so which half is the even lane does not matter. QUARN_X86_MADD_LANES is that over the lanes
+ * of any width; the 256- and 512-bit whole-vector forms take it too. */
+#define QUARN_X86_MADD_LANES(r, a, b)                                          \
+  do {                                                                         \
+    __typeof__(a) a_lo_, b_lo_, a_hi_, b_hi_;                                  \
+    a_lo_.u32 = (a).u32 << 16;                                                 \
+    b_lo_.u32 = (b).u32 << 16;                                                 \
+    a_lo_.i32 = a_lo_.i32 >> 16;                                               \
+    b_lo_.i32 = b_lo_.i32 >> 16;                                               \
+    a_hi_.i32 = (a).i32 >> 16;                                                 \
+    b_hi_.i32 = (b).i32 >> 16;                                                 \
+    (r).u32 = a_lo_.u32 * b_lo_.u32 + a_hi_.u32 * b_hi_.u32;                   \
+  } while (0)
+
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_madd_epi16(quarn__m128i a, quarn__m128i b) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_madd_epi16(a, b);
 #else
-  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b),
-                       a_lo_, b_lo_, a_hi_, b_hi_, r_;
-  a_lo_.u32 = a_.u32 << 16;
-  b_lo_.u32 = b_.u32 << 16;
-  a_lo_.i32 = a_lo_.i32 >> 16;
-  b_lo_.i32 = b_lo_.i32 >> 16;
-  a_hi_.i32 = a_.i32 >> 16;
-  b_hi_.i32 = b_.i32 >> 16;
-  r_.u32 = a_lo_.u32 * b_lo_.u32 + a_hi_.u32 * b_hi_.u32;
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
+  QUARN_X86_MADD_LANES(r_, a_, b_);
   return quarn__m128i_from_private(r_);
 #endif
 }
@@ -378,31 +378,28 @@ quarn_mm_madd_epi16(quarn__m128i a, quarn__m128i b) {
 /* Lane clamps for the saturating packs: every lane into [lo, hi].  Lane
  * loops: the compilers make vector min and max of them, where a
  * whole-vector select stays a compare and a blend. */
+#define QUARN_X86_CLAMP_BODY_(type, n)   \
+  type v[n];                             \
+  memcpy(v, &v_, sizeof(v));             \
+  QUARN_KEEP_LANE_LOOP                   \
+  for (int i = 0; i < n; i++) {          \
+    type x = v[i] < lo ? lo : v[i];      \
+    v[i] = x > hi ? hi : x;              \
+  }                                      \
+  memcpy(&v_, v, sizeof(v));             \
+  return v_
+
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i_private
 quarn_x86_clamp_epi16_(quarn__m128i_private v_, int16_t lo, int16_t hi) {
-  int16_t v16[8];
-  memcpy(v16, &v_, sizeof(v16));
-  QUARN_KEEP_LANE_LOOP
-  for (int i = 0; i < 8; i++) {
-    int16_t x = v16[i] < lo ? lo : v16[i];
-    v16[i] = x > hi ? hi : x;
-  }
-  memcpy(&v_, v16, sizeof(v16));
-  return v_;
+  QUARN_X86_CLAMP_BODY_(int16_t, 8);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i_private
 quarn_x86_clamp_epi32_(quarn__m128i_private v_, int32_t lo, int32_t hi) {
-  int32_t v32[4];
-  memcpy(v32, &v_, sizeof(v32));
-  QUARN_KEEP_LANE_LOOP
-  for (int i = 0; i < 4; i++) {
-    int32_t x = v32[i] < lo ? lo : v32[i];
-    v32[i] = x > hi ? hi : x;
-  }
-  memcpy(&v_, v32, sizeof(v32));
-  return v_;
+  QUARN_X86_CLAMP_BODY_(int32_t, 4);
 }
+
+#undef QUARN_X86_CLAMP_BODY_
 
 /* A lane loop over the 16-bit lanes of two vectors of up to 512 bits: it
  * runs on plain arrays, which the compilers vectorise whole.  n is a
@@ -532,18 +529,25 @@ quarn_mm_sad_epu8(quarn__m128i a, quarn__m128i b) {
 
 /* Logical right shifts by the low 64 bits of count, read unsigned: a count
  * past the lane width gives 0 (the count is masked below the width, the
- * lanes by whether it fits, so no shift is undefined). */
+ * lanes by whether it fits, so no shift is undefined).  QUARN_X86_SRL_LANES
+ * shifts the L-bit lanes of a and clears them in r through an all-ones or
+ * zero M-bit mask (32 bits for 16-bit lanes: compilers build it without a
+ * widening); the 256- and 512-bit whole-vector forms share it. */
+#define QUARN_X86_SRL_LANES(r, a, count, L, M)                          \
+  do {                                                                  \
+    uint64_t n_ = quarn__m128i_to_private(count).u64[0];                \
+    uint##M##_t keep_ = n_ < L ? UINT##M##_MAX : 0;                     \
+    (a).u##L >>= QUARN_STATIC_CAST(int, n_ & (L - 1));                  \
+    (r).u##M = (a).u##M & keep_;                                        \
+  } while (0)
+
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_srl_epi16(quarn__m128i a, quarn__m128i count) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_srl_epi16(a, count);
 #else
-  quarn__m128i_private a_ = quarn__m128i_to_private(a), t_, r_;
-  uint64_t n = quarn__m128i_to_private(count).u64[0];
-  /* all-ones or zero, so a 32-bit mask: compilers build it without a widening */
-  uint32_t keep = n < 16 ? UINT32_MAX : 0;
-  t_.u16 = a_.u16 >> QUARN_STATIC_CAST(int, n & 15);
-  r_.u32 = t_.u32 & keep;
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), r_;
+  QUARN_X86_SRL_LANES(r_, a_, count, 16, 32);
   return quarn__m128i_from_private(r_);
 #endif
 }
@@ -554,9 +558,7 @@ quarn_mm_srl_epi32(quarn__m128i a, quarn__m128i count) {
   return _mm_srl_epi32(a, count);
 #else
   quarn__m128i_private a_ = quarn__m128i_to_private(a), r_;
-  uint64_t n = quarn__m128i_to_private(count).u64[0];
-  uint32_t keep = n < 32 ? UINT32_MAX : 0;
-  r_.u32 = (a_.u32 >> QUARN_STATIC_CAST(int, n & 31)) & keep;
+  QUARN_X86_SRL_LANES(r_, a_, count, 32, 32);
   return quarn__m128i_from_private(r_);
 #endif
 }
@@ -567,9 +569,7 @@ quarn_mm_srl_epi64(quarn__m128i a, quarn__m128i count) {
   return _mm_srl_epi64(a, count);
 #else
   quarn__m128i_private a_ = quarn__m128i_to_private(a), r_;
-  uint64_t n = quarn__m128i_to_private(count).u64[0];
-  uint64_t keep = n < 64 ? UINT64_MAX : 0;
-  r_.u64 = (a_.u64 >> QUARN_STATIC_CAST(int, n & 63)) & keep;
+  QUARN_X86_SRL_LANES(r_, a_, count, 64, 64);
   return quarn__m128i_from_private(r_);
 #endif
 }

@@ -16,7 +16,23 @@
  * one saturating add.  Portable: a pair sum overflows only when both
  * products have the sign the wrapped sum lacks; it then saturates on their
  * side: INT16_MAX (the overflow mask shifted down) flipped where the
- * wrapped sum is not negative. */
+ * wrapped sum is not negative.  QUARN_X86_MADDUBS_LANES is that over the
+ * lanes of any width; the 256- and 512-bit whole-vector forms take it too. */
+#define QUARN_X86_MADDUBS_LANES(r, a, b)                                       \
+  do {                                                                         \
+    __typeof__(a) even_, odd_, sum_, ovf_, sat_;                               \
+    even_.u16 = (b).u16 << 8;                                                  \
+    even_.i16 = even_.i16 >> 8;                                                \
+    odd_.i16 = (b).i16 >> 8;                                                   \
+    even_.u16 = ((a).u16 & 0xff) * even_.u16;                                  \
+    odd_.u16 = ((a).u16 >> 8) * odd_.u16;                                      \
+    sum_.u16 = even_.u16 + odd_.u16;                                           \
+    ovf_.i16 = ((even_.i16 ^ sum_.i16) & (odd_.i16 ^ sum_.i16)) >> 15;         \
+    sat_.i16 = ~(sum_.i16 >> 15);                                              \
+    sat_.u16 ^= ovf_.u16 >> 1;                                                 \
+    (r).u16 = (sum_.u16 & ~ovf_.u16) | (sat_.u16 & ovf_.u16);                  \
+  } while (0)
+
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_maddubs_epi16(quarn__m128i a, quarn__m128i b) {
 #if defined(QUARN_NATIVE_SSE2)
@@ -26,17 +42,8 @@ quarn_mm_maddubs_epi16(quarn__m128i a, quarn__m128i b) {
   __m128i b_odd = _mm_srai_epi16(b, 8);
   return _mm_adds_epi16(_mm_mullo_epi16(a_even, b_even), _mm_mullo_epi16(a_odd, b_odd));
 #else
-  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), even_, odd_, sum_, ovf_, sat_, r_;
-  even_.u16 = b_.u16 << 8;
-  even_.i16 = even_.i16 >> 8;
-  odd_.i16 = b_.i16 >> 8;
-  even_.u16 = (a_.u16 & 0xff) * even_.u16;
-  odd_.u16 = (a_.u16 >> 8) * odd_.u16;
-  sum_.u16 = even_.u16 + odd_.u16;
-  ovf_.i16 = ((even_.i16 ^ sum_.i16) & (odd_.i16 ^ sum_.i16)) >> 15;
-  sat_.i16 = ~(sum_.i16 >> 15);
-  sat_.u16 ^= ovf_.u16 >> 1;
-  r_.u16 = (sum_.u16 & ~ovf_.u16) | (sat_.u16 & ovf_.u16);
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
+  QUARN_X86_MADDUBS_LANES(r_, a_, b_);
   return quarn__m128i_from_private(r_);
 #endif
 }

@@ -78,67 +78,56 @@ quarn_mm_2intersect_epi64(quarn__m128i a, quarn__m128i b, quarn__mmask8 *k1, qua
  * Lane i of the compare with b rotated by r keeps bit i (k1) and bit
  * 8 + (i + r) % 8 (k2): the k2 weights turn with b.  One OR over the lanes
  * then gathers both masks. */
+#define QUARN_2INTERSECT_STEP8_(vec, sview, view)                                             \
+  quarn__##vec##_private e_;                                                                   \
+  e_.sview = (a_.view == b_->view);                                                            \
+  m_->view |= e_.view & (k2bit_->view | __extension__ (__typeof__(m_->view)) { 1, 2, 4, 8, 16, 32, 64, 128 }); \
+  b_->view = __builtin_shufflevector(b_->view, b_->view, 1, 2, 3, 4, 5, 6, 7, 0);              \
+  k2bit_->view = __builtin_shufflevector(k2bit_->view, k2bit_->view, 1, 2, 3, 4, 5, 6, 7, 0)
+
+#define QUARN_2INTERSECT_WHOLE8_(vec, view, step)                                              \
+  quarn__##vec##_private a_ = quarn__##vec##_to_private(a), b_ = quarn__##vec##_to_private(b), k2bit_, m_; \
+  k2bit_.view = __extension__ (__typeof__(k2bit_.view)) { 1, 2, 4, 8, 16, 32, 64, 128 };        \
+  k2bit_.view <<= 8;                                                                           \
+  m_.view = __extension__ (__typeof__(m_.view)) { 0 };                                         \
+  step(a_, &b_, &k2bit_, &m_);                                                                 \
+  step(a_, &b_, &k2bit_, &m_);                                                                 \
+  step(a_, &b_, &k2bit_, &m_);                                                                 \
+  step(a_, &b_, &k2bit_, &m_);                                                                 \
+  step(a_, &b_, &k2bit_, &m_);                                                                 \
+  step(a_, &b_, &k2bit_, &m_);                                                                 \
+  step(a_, &b_, &k2bit_, &m_);                                                                 \
+  step(a_, &b_, &k2bit_, &m_);                                                                 \
+  m_.view |= __builtin_shufflevector(m_.view, m_.view, 4, 5, 6, 7, 0, 1, 2, 3);                \
+  m_.view |= __builtin_shufflevector(m_.view, m_.view, 2, 3, 0, 1, 6, 7, 4, 5);                \
+  m_.view |= __builtin_shufflevector(m_.view, m_.view, 1, 0, 3, 2, 5, 4, 7, 6);                \
+  *k1 = QUARN_STATIC_CAST(quarn__mmask8, m_.view[0]);                                          \
+  *k2 = QUARN_STATIC_CAST(quarn__mmask8, m_.view[0] >> 8)
+
 QUARN_FUNCTION_ATTRIBUTES void
 quarn_x86_2intersect_step8_epi32_(quarn__m256i_private a_, quarn__m256i_private *b_, quarn__m256i_private *k2bit_,
                                   quarn__m256i_private *m_) {
-  quarn__m256i_private e_;
-  e_.i32 = (a_.u32 == b_->u32);
-  m_->u32 |= e_.u32 & (k2bit_->u32 | __extension__ (__typeof__(m_->u32)) { 1, 2, 4, 8, 16, 32, 64, 128 });
-  b_->u32 = __builtin_shufflevector(b_->u32, b_->u32, 1, 2, 3, 4, 5, 6, 7, 0);
-  k2bit_->u32 = __builtin_shufflevector(k2bit_->u32, k2bit_->u32, 1, 2, 3, 4, 5, 6, 7, 0);
+  QUARN_2INTERSECT_STEP8_(m256i, i32, u32);
 }
 
 QUARN_FUNCTION_ATTRIBUTES void
 quarn_x86_2intersect_whole8_epi32_(quarn__m256i a, quarn__m256i b, quarn__mmask8 *k1, quarn__mmask8 *k2) {
-  quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), k2bit_, m_;
-  k2bit_.u32 = __extension__ (__typeof__(k2bit_.u32)) { 1, 2, 4, 8, 16, 32, 64, 128 };
-  k2bit_.u32 <<= 8;
-  m_.u32 = __extension__ (__typeof__(m_.u32)) { 0 };
-  quarn_x86_2intersect_step8_epi32_(a_, &b_, &k2bit_, &m_);
-  quarn_x86_2intersect_step8_epi32_(a_, &b_, &k2bit_, &m_);
-  quarn_x86_2intersect_step8_epi32_(a_, &b_, &k2bit_, &m_);
-  quarn_x86_2intersect_step8_epi32_(a_, &b_, &k2bit_, &m_);
-  quarn_x86_2intersect_step8_epi32_(a_, &b_, &k2bit_, &m_);
-  quarn_x86_2intersect_step8_epi32_(a_, &b_, &k2bit_, &m_);
-  quarn_x86_2intersect_step8_epi32_(a_, &b_, &k2bit_, &m_);
-  quarn_x86_2intersect_step8_epi32_(a_, &b_, &k2bit_, &m_);
-  m_.u32 |= __builtin_shufflevector(m_.u32, m_.u32, 4, 5, 6, 7, 0, 1, 2, 3);
-  m_.u32 |= __builtin_shufflevector(m_.u32, m_.u32, 2, 3, 0, 1, 6, 7, 4, 5);
-  m_.u32 |= __builtin_shufflevector(m_.u32, m_.u32, 1, 0, 3, 2, 5, 4, 7, 6);
-  *k1 = QUARN_STATIC_CAST(quarn__mmask8, m_.u32[0]);
-  *k2 = QUARN_STATIC_CAST(quarn__mmask8, m_.u32[0] >> 8);
+  QUARN_2INTERSECT_WHOLE8_(m256i, u32, quarn_x86_2intersect_step8_epi32_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES void
 quarn_x86_2intersect_step8_epi64_(quarn__m512i_private a_, quarn__m512i_private *b_, quarn__m512i_private *k2bit_,
                                   quarn__m512i_private *m_) {
-  quarn__m512i_private e_;
-  e_.i64 = (a_.u64 == b_->u64);
-  m_->u64 |= e_.u64 & (k2bit_->u64 | __extension__ (__typeof__(m_->u64)) { 1, 2, 4, 8, 16, 32, 64, 128 });
-  b_->u64 = __builtin_shufflevector(b_->u64, b_->u64, 1, 2, 3, 4, 5, 6, 7, 0);
-  k2bit_->u64 = __builtin_shufflevector(k2bit_->u64, k2bit_->u64, 1, 2, 3, 4, 5, 6, 7, 0);
+  QUARN_2INTERSECT_STEP8_(m512i, i64, u64);
 }
 
 QUARN_FUNCTION_ATTRIBUTES void
 quarn_x86_2intersect_whole8_epi64_(quarn__m512i a, quarn__m512i b, quarn__mmask8 *k1, quarn__mmask8 *k2) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), k2bit_, m_;
-  k2bit_.u64 = __extension__ (__typeof__(k2bit_.u64)) { 1, 2, 4, 8, 16, 32, 64, 128 };
-  k2bit_.u64 <<= 8;
-  m_.u64 = __extension__ (__typeof__(m_.u64)) { 0 };
-  quarn_x86_2intersect_step8_epi64_(a_, &b_, &k2bit_, &m_);
-  quarn_x86_2intersect_step8_epi64_(a_, &b_, &k2bit_, &m_);
-  quarn_x86_2intersect_step8_epi64_(a_, &b_, &k2bit_, &m_);
-  quarn_x86_2intersect_step8_epi64_(a_, &b_, &k2bit_, &m_);
-  quarn_x86_2intersect_step8_epi64_(a_, &b_, &k2bit_, &m_);
-  quarn_x86_2intersect_step8_epi64_(a_, &b_, &k2bit_, &m_);
-  quarn_x86_2intersect_step8_epi64_(a_, &b_, &k2bit_, &m_);
-  quarn_x86_2intersect_step8_epi64_(a_, &b_, &k2bit_, &m_);
-  m_.u64 |= __builtin_shufflevector(m_.u64, m_.u64, 4, 5, 6, 7, 0, 1, 2, 3);
-  m_.u64 |= __builtin_shufflevector(m_.u64, m_.u64, 2, 3, 0, 1, 6, 7, 4, 5);
-  m_.u64 |= __builtin_shufflevector(m_.u64, m_.u64, 1, 0, 3, 2, 5, 4, 7, 6);
-  *k1 = QUARN_STATIC_CAST(quarn__mmask8, m_.u64[0]);
-  *k2 = QUARN_STATIC_CAST(quarn__mmask8, m_.u64[0] >> 8);
+  QUARN_2INTERSECT_WHOLE8_(m512i, u64, quarn_x86_2intersect_step8_epi64_);
 }
+
+#undef QUARN_2INTERSECT_STEP8_
+#undef QUARN_2INTERSECT_WHOLE8_
 
 /* Elsewhere each lane of b against all of a. */
 QUARN_FUNCTION_ATTRIBUTES void

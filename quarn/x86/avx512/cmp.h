@@ -19,24 +19,7 @@ QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_x86_cmp_ps_whole_(quarn__m512 a, quarn__m512 b, int imm8) {
   quarn__m512_private a_ = quarn__m512_to_private(a), b_ = quarn__m512_to_private(b);
   quarn__m512i_private r_;
-  switch (imm8 & 15) {
-    case 0: r_.i32 = (a_.f32 == b_.f32); break;
-    case 1: r_.i32 = (a_.f32 < b_.f32); break;
-    case 2: r_.i32 = (a_.f32 <= b_.f32); break;
-    case 3: r_.i32 = (a_.f32 != a_.f32) | (b_.f32 != b_.f32); break;
-    case 4: r_.i32 = (a_.f32 != b_.f32); break;
-    case 5: r_.i32 = ~(a_.f32 < b_.f32); break;
-    case 6: r_.i32 = ~(a_.f32 <= b_.f32); break;
-    case 7: r_.i32 = (a_.f32 == a_.f32) & (b_.f32 == b_.f32); break;
-    case 8: r_.i32 = (a_.f32 == b_.f32) | (a_.f32 != a_.f32) | (b_.f32 != b_.f32); break;
-    case 9: r_.i32 = ~(a_.f32 >= b_.f32); break;
-    case 10: r_.i32 = ~(a_.f32 > b_.f32); break;
-    case 11: memset(&r_, 0, sizeof(r_)); break;
-    case 12: r_.i32 = (a_.f32 != b_.f32) & (a_.f32 == a_.f32) & (b_.f32 == b_.f32); break;
-    case 13: r_.i32 = (a_.f32 >= b_.f32); break;
-    case 14: r_.i32 = (a_.f32 > b_.f32); break;
-    default: memset(&r_, 0xFF, sizeof(r_)); break;
-  }
+  QUARN_X86_CMP_LANES(r_, a_, b_, i32, f32, imm8)
   return quarn__m512i_from_private(r_);
 }
 
@@ -44,24 +27,7 @@ QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_x86_cmp_pd_whole_(quarn__m512d a, quarn__m512d b, int imm8) {
   quarn__m512d_private a_ = quarn__m512d_to_private(a), b_ = quarn__m512d_to_private(b);
   quarn__m512i_private r_;
-  switch (imm8 & 15) {
-    case 0: r_.i64 = (a_.f64 == b_.f64); break;
-    case 1: r_.i64 = (a_.f64 < b_.f64); break;
-    case 2: r_.i64 = (a_.f64 <= b_.f64); break;
-    case 3: r_.i64 = (a_.f64 != a_.f64) | (b_.f64 != b_.f64); break;
-    case 4: r_.i64 = (a_.f64 != b_.f64); break;
-    case 5: r_.i64 = ~(a_.f64 < b_.f64); break;
-    case 6: r_.i64 = ~(a_.f64 <= b_.f64); break;
-    case 7: r_.i64 = (a_.f64 == a_.f64) & (b_.f64 == b_.f64); break;
-    case 8: r_.i64 = (a_.f64 == b_.f64) | (a_.f64 != a_.f64) | (b_.f64 != b_.f64); break;
-    case 9: r_.i64 = ~(a_.f64 >= b_.f64); break;
-    case 10: r_.i64 = ~(a_.f64 > b_.f64); break;
-    case 11: memset(&r_, 0, sizeof(r_)); break;
-    case 12: r_.i64 = (a_.f64 != b_.f64) & (a_.f64 == a_.f64) & (b_.f64 == b_.f64); break;
-    case 13: r_.i64 = (a_.f64 >= b_.f64); break;
-    case 14: r_.i64 = (a_.f64 > b_.f64); break;
-    default: memset(&r_, 0xFF, sizeof(r_)); break;
-  }
+  QUARN_X86_CMP_LANES(r_, a_, b_, i64, f64, imm8)
   return quarn__m512i_from_private(r_);
 }
 

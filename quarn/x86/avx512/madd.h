@@ -13,15 +13,8 @@
  * and multiplied in 32 bits, the sum wrapping. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_x86_madd_epi16_whole_(quarn__m512i a, quarn__m512i b) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b),
-                       a_lo_, b_lo_, a_hi_, b_hi_, r_;
-  a_lo_.u32 = a_.u32 << 16;
-  b_lo_.u32 = b_.u32 << 16;
-  a_lo_.i32 = a_lo_.i32 >> 16;
-  b_lo_.i32 = b_lo_.i32 >> 16;
-  a_hi_.i32 = a_.i32 >> 16;
-  b_hi_.i32 = b_.i32 >> 16;
-  r_.u32 = a_lo_.u32 * b_lo_.u32 + a_hi_.u32 * b_hi_.u32;
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
+  QUARN_X86_MADD_LANES(r_, a_, b_);
   return quarn__m512i_from_private(r_);
 }
 

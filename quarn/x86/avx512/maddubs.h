@@ -11,17 +11,8 @@
 /* The whole vector, as the portable 128-bit form. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_x86_maddubs_epi16_whole_(quarn__m512i a, quarn__m512i b) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), even_, odd_, sum_, ovf_, sat_, r_;
-  even_.u16 = b_.u16 << 8;
-  even_.i16 = even_.i16 >> 8;
-  odd_.i16 = b_.i16 >> 8;
-  even_.u16 = (a_.u16 & 0xff) * even_.u16;
-  odd_.u16 = (a_.u16 >> 8) * odd_.u16;
-  sum_.u16 = even_.u16 + odd_.u16;
-  ovf_.i16 = ((even_.i16 ^ sum_.i16) & (odd_.i16 ^ sum_.i16)) >> 15;
-  sat_.i16 = ~(sum_.i16 >> 15);
-  sat_.u16 ^= ovf_.u16 >> 1;
-  r_.u16 = (sum_.u16 & ~ovf_.u16) | (sat_.u16 & ovf_.u16);
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
+  QUARN_X86_MADDUBS_LANES(r_, a_, b_);
   return quarn__m512i_from_private(r_);
 }
 

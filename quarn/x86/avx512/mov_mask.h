@@ -55,13 +55,9 @@ quarn_x86_movepi16_mask128_whole_(quarn__m128i a) {
 
 QUARN_FUNCTION_ATTRIBUTES uint64_t
 quarn_x86_movepi32_mask128_whole_(quarn__m128i a) {
-  typedef uint8_t quarn_u8x4_ QUARN_VECTOR(4);
   quarn__m128i_private a_ = quarn__m128i_to_private(a);
   const uint32_t keep QUARN_VECTOR(16) = { 1, 2, 4, 8 };
-  quarn_u8x4_ r = __builtin_convertvector((a_.i32 >> 31) & keep, quarn_u8x4_);
-  uint32_t bytes;
-  memcpy(&bytes, &r, sizeof(bytes));
-  return quarn_x86_add_bytes4_(bytes);
+  return quarn_x86_add_bytes4_(__builtin_convertvector((a_.i32 >> 31) & keep, quarn_x86_u8x4_));
 }
 
 QUARN_FUNCTION_ATTRIBUTES uint64_t
@@ -91,13 +87,9 @@ quarn_x86_movepi32_mask256_whole_(quarn__m256i a) {
 
 QUARN_FUNCTION_ATTRIBUTES uint64_t
 quarn_x86_movepi64_mask256_whole_(quarn__m256i a) {
-  typedef uint8_t quarn_u8x4_ QUARN_VECTOR(4);
   quarn__m256i_private a_ = quarn__m256i_to_private(a);
   const uint64_t keep QUARN_VECTOR(32) = { 1, 2, 4, 8 };
-  quarn_u8x4_ r = __builtin_convertvector((a_.i64 >> 63) & keep, quarn_u8x4_);
-  uint32_t bytes;
-  memcpy(&bytes, &r, sizeof(bytes));
-  return quarn_x86_add_bytes4_(bytes);
+  return quarn_x86_add_bytes4_(__builtin_convertvector((a_.i64 >> 63) & keep, quarn_x86_u8x4_));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask16

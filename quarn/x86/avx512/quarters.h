@@ -397,17 +397,19 @@ quarn_x86_bits_from_bytes512_(quarn__m512i lanes) {
   return r;
 }
 
+/* Four bytes as one vector, for the four-lane gathers. */
+typedef uint8_t quarn_x86_u8x4_ QUARN_VECTOR(4);
+
 /* 32 byte lanes. */
 QUARN_FUNCTION_ATTRIBUTES uint32_t
 quarn_x86_bits_from_bytes256_(quarn__m256i lanes) {
-  typedef uint8_t quarn_u8x4_ QUARN_VECTOR(4);
   quarn__m256i_private r_ = quarn__m256i_to_private(lanes);
   const uint8_t keep QUARN_VECTOR(32) = { QUARN_X86_KEEP_BYTES_, QUARN_X86_KEEP_BYTES_ };
   const uint64_t sum QUARN_VECTOR(32) = { QUARN_X86_SUM_BYTES_, QUARN_X86_SUM_BYTES_ };
-  quarn_u8x4_ top;
+  quarn_x86_u8x4_ top;
   uint32_t r;
   r_.u8 &= keep;
-  top = __builtin_convertvector((r_.u64 * sum) >> 56, quarn_u8x4_);
+  top = __builtin_convertvector((r_.u64 * sum) >> 56, quarn_x86_u8x4_);
   memcpy(&r, &top, sizeof(r));
   return r;
 }
@@ -442,8 +444,10 @@ quarn_x86_add_bytes8_(quarn__m64 bytes) {
 }
 
 QUARN_FUNCTION_ATTRIBUTES uint8_t
-quarn_x86_add_bytes4_(uint32_t bytes) {
-  return QUARN_STATIC_CAST(uint8_t, (bytes * UINT32_C(0x01010101)) >> 24);
+quarn_x86_add_bytes4_(quarn_x86_u8x4_ bytes) {
+  uint32_t b;
+  memcpy(&b, &bytes, sizeof(b));
+  return QUARN_STATIC_CAST(uint8_t, (b * UINT32_C(0x01010101)) >> 24);
 }
 
 /* Wider lanes narrowed to their low bytes first (one truncating move). */

@@ -11,33 +11,21 @@
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_slli_epi16(quarn__m512i a, const unsigned int imm8) {
   quarn__m512i_private a_ = quarn__m512i_to_private(a), r_;
-  if (imm8 > 15) {
-    memset(&r_, 0, sizeof(r_));
-  } else {
-    r_.u16 = a_.u16 << QUARN_STATIC_CAST(int, imm8);
-  }
+  QUARN_X86_SHIFT_IMM_LANES(r_, a_, <<, 16, imm8);
   return quarn__m512i_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_slli_epi32(quarn__m512i a, unsigned int imm8) {
   quarn__m512i_private a_ = quarn__m512i_to_private(a), r_;
-  if (imm8 > 31) {
-    memset(&r_, 0, sizeof(r_));
-  } else {
-    r_.u32 = a_.u32 << QUARN_STATIC_CAST(int, imm8);
-  }
+  QUARN_X86_SHIFT_IMM_LANES(r_, a_, <<, 32, imm8);
   return quarn__m512i_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_slli_epi64(quarn__m512i a, unsigned int imm8) {
   quarn__m512i_private a_ = quarn__m512i_to_private(a), r_;
-  if (imm8 > 63) {
-    memset(&r_, 0, sizeof(r_));
-  } else {
-    r_.u64 = a_.u64 << QUARN_STATIC_CAST(int, imm8);
-  }
+  QUARN_X86_SHIFT_IMM_LANES(r_, a_, <<, 64, imm8);
   return quarn__m512i_from_private(r_);
 }
 

@@ -12,9 +12,8 @@
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_x86_sllv_epi16_quarter_(quarn__m128i a, quarn__m128i b) {
-  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), t_, r_;
-  t_.u16 = a_.u16 << (b_.u16 & 15);
-  r_.i16 = t_.i16 & (b_.u16 < 16);
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
+  QUARN_X86_SHIFTV_LANES(r_, a_, b_, <<, 16);
   return quarn__m128i_from_private(r_);
 }
 
@@ -31,9 +30,8 @@ quarn_x86_sllv_epi16_pairs_(quarn__m256i a, quarn__m256i b) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_x86_sllv_epi16_whole_(quarn__m512i a, quarn__m512i b) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), t_, r_;
-  t_.u16 = a_.u16 << (b_.u16 & 15);
-  r_.i16 = t_.i16 & (b_.u16 < 16);
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
+  QUARN_X86_SHIFTV_LANES(r_, a_, b_, <<, 16);
   return quarn__m512i_from_private(r_);
 }
 

@@ -13,30 +13,22 @@
 /* The whole-vector forms, used where the compiler targets AVX-512BW. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_x86_srl_epi16_whole_(quarn__m512i a, quarn__m128i count) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), t_, r_;
-  uint64_t n = quarn__m128i_to_private(count).u64[0];
-  /* all-ones or zero, so a 32-bit mask: compilers build it without a widening */
-  uint32_t keep = n < 16 ? UINT32_MAX : 0;
-  t_.u16 = a_.u16 >> QUARN_STATIC_CAST(int, n & 15);
-  r_.u32 = t_.u32 & keep;
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), r_;
+  QUARN_X86_SRL_LANES(r_, a_, count, 16, 32);
   return quarn__m512i_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_x86_srl_epi32_whole_(quarn__m512i a, quarn__m128i count) {
   quarn__m512i_private a_ = quarn__m512i_to_private(a), r_;
-  uint64_t n = quarn__m128i_to_private(count).u64[0];
-  uint32_t keep = n < 32 ? UINT32_MAX : 0;
-  r_.u32 = (a_.u32 >> QUARN_STATIC_CAST(int, n & 31)) & keep;
+  QUARN_X86_SRL_LANES(r_, a_, count, 32, 32);
   return quarn__m512i_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_x86_srl_epi64_whole_(quarn__m512i a, quarn__m128i count) {
   quarn__m512i_private a_ = quarn__m512i_to_private(a), r_;
-  uint64_t n = quarn__m128i_to_private(count).u64[0];
-  uint64_t keep = n < 64 ? UINT64_MAX : 0;
-  r_.u64 = (a_.u64 >> QUARN_STATIC_CAST(int, n & 63)) & keep;
+  QUARN_X86_SRL_LANES(r_, a_, count, 64, 64);
   return quarn__m512i_from_private(r_);
 }
 

@@ -15,17 +15,15 @@
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_srlv_epi16(quarn__m128i a, quarn__m128i b) {
-  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), t_, r_;
-  t_.u16 = a_.u16 >> (b_.u16 & 15);
-  r_.i16 = t_.i16 & (b_.u16 < 16);
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
+  QUARN_X86_SHIFTV_LANES(r_, a_, b_, >>, 16);
   return quarn__m128i_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_srlv_epi16(quarn__m256i a, quarn__m256i b) {
-  quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), t_, r_;
-  t_.u16 = a_.u16 >> (b_.u16 & 15);
-  r_.i16 = t_.i16 & (b_.u16 < 16);
+  quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), r_;
+  QUARN_X86_SHIFTV_LANES(r_, a_, b_, >>, 16);
   return quarn__m256i_from_private(r_);
 }
 
@@ -43,25 +41,22 @@ quarn_x86_srlv_epi16_pairs_(quarn__m256i a, quarn__m256i b) {
 /* The whole-vector forms, used where the compiler targets AVX-512BW. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_x86_srlv_epi16_whole_(quarn__m512i a, quarn__m512i b) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), t_, r_;
-  t_.u16 = a_.u16 >> (b_.u16 & 15);
-  r_.i16 = t_.i16 & (b_.u16 < 16);
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
+  QUARN_X86_SHIFTV_LANES(r_, a_, b_, >>, 16);
   return quarn__m512i_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_x86_srlv_epi32_whole_(quarn__m512i a, quarn__m512i b) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), t_, r_;
-  t_.u32 = a_.u32 >> (b_.u32 & 31);
-  r_.i32 = t_.i32 & (b_.u32 < 32);
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
+  QUARN_X86_SHIFTV_LANES(r_, a_, b_, >>, 32);
   return quarn__m512i_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_x86_srlv_epi64_whole_(quarn__m512i a, quarn__m512i b) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), t_, r_;
-  t_.u64 = a_.u64 >> (b_.u64 & 63);
-  r_.i64 = t_.i64 & (b_.u64 < 64);
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
+  QUARN_X86_SHIFTV_LANES(r_, a_, b_, >>, 64);
   return quarn__m512i_from_private(r_);
 }
 

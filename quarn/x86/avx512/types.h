@@ -20,18 +20,7 @@ typedef uint32_t quarn__mmask32;
 typedef uint64_t quarn__mmask64;
 
 typedef union {
-  int8_t i8 QUARN_VECTOR(64);
-  int16_t i16 QUARN_VECTOR(64);
-  int32_t i32 QUARN_VECTOR(64);
-  int64_t i64 QUARN_VECTOR(64);
-  uint8_t u8 QUARN_VECTOR(64);
-  uint16_t u16 QUARN_VECTOR(64);
-  uint32_t u32 QUARN_VECTOR(64);
-  uint64_t u64 QUARN_VECTOR(64);
-  quarn_float32 f32 QUARN_VECTOR(64);
-  quarn_float64 f64 QUARN_VECTOR(64);
-  int_fast32_t i32f QUARN_VECTOR(64);
-  uint_fast32_t u32f QUARN_VECTOR(64);
+  QUARN_X86_LANE_VIEWS(64)
   quarn__m128_private m128_private[4];
   quarn__m128 m128[4];
   quarn__m256_private m256_private[2];
@@ -39,18 +28,7 @@ typedef union {
 } QUARN_ALIGN_TO_64 quarn__m512_private;
 
 typedef union {
-  int8_t i8 QUARN_VECTOR(64);
-  int16_t i16 QUARN_VECTOR(64);
-  int32_t i32 QUARN_VECTOR(64);
-  int64_t i64 QUARN_VECTOR(64);
-  uint8_t u8 QUARN_VECTOR(64);
-  uint16_t u16 QUARN_VECTOR(64);
-  uint32_t u32 QUARN_VECTOR(64);
-  uint64_t u64 QUARN_VECTOR(64);
-  quarn_float32 f32 QUARN_VECTOR(64);
-  quarn_float64 f64 QUARN_VECTOR(64);
-  int_fast32_t i32f QUARN_VECTOR(64);
-  uint_fast32_t u32f QUARN_VECTOR(64);
+  QUARN_X86_LANE_VIEWS(64)
   quarn__m128i_private m128i_private[4];
   quarn__m128i m128i[4];
   quarn__m256i_private m256i_private[2];
@@ -58,18 +36,7 @@ typedef union {
 } QUARN_ALIGN_TO_64 quarn__m512i_private;
 
 typedef union {
-  int8_t i8 QUARN_VECTOR(64);
-  int16_t i16 QUARN_VECTOR(64);
-  int32_t i32 QUARN_VECTOR(64);
-  int64_t i64 QUARN_VECTOR(64);
-  uint8_t u8 QUARN_VECTOR(64);
-  uint16_t u16 QUARN_VECTOR(64);
-  uint32_t u32 QUARN_VECTOR(64);
-  uint64_t u64 QUARN_VECTOR(64);
-  quarn_float32 f32 QUARN_VECTOR(64);
-  quarn_float64 f64 QUARN_VECTOR(64);
-  int_fast32_t i32f QUARN_VECTOR(64);
-  uint_fast32_t u32f QUARN_VECTOR(64);
+  QUARN_X86_LANE_VIEWS(64)
   quarn__m128d_private m128d_private[4];
   quarn__m128d m128d[4];
   quarn__m256d_private m256d_private[2];
@@ -118,5 +85,17 @@ quarn__m512d_from_private(quarn__m512d_private v) {
   memcpy(&r, &v, sizeof(r));
   return r;
 }
+
+/* A shift of the L-bit lanes of a by the immediate imm8 (op << or >>)
+ * into r: zero lanes once imm8 passes L - 1, the whole count compared,
+ * so no lane is shifted by its width or more (slli.h, srli.h). */
+#define QUARN_X86_SHIFT_IMM_LANES(r, a, op, L, imm8)                  \
+  do {                                                                \
+    if ((imm8) > (L) - 1) {                                           \
+      memset(&(r), 0, sizeof(r));                                     \
+    } else {                                                          \
+      (r).u##L = (a).u##L op QUARN_STATIC_CAST(int, imm8);            \
+    }                                                                 \
+  } while (0)
 
 #endif /* !defined(QUARN_X86_AVX512_TYPES_H) */

@@ -13,13 +13,13 @@
 #include "sse4.1.h"
 #include "ssse3.h"
 
-/* Native: the SSE2 sign mask of each half.  Portable: each negative lane
- * keeps its bit of the byte, one multiply adds the 8 bytes of each 64-bit
- * lane into its top byte, and the four sums are shifted into place and
- * ORed. */
+/* The sign mask of each half, native or not; where the compiler targets
+ * AVX2 with native paths off, the whole vector: each negative lane keeps
+ * its bit of the byte, one multiply adds the 8 bytes of each 64-bit lane
+ * into its top byte, and the four sums are shifted into place and ORed. */
 QUARN_FUNCTION_ATTRIBUTES int32_t
 quarn_mm256_movemask_epi8(quarn__m256i a) {
-#if defined(QUARN_NATIVE_SSE2)
+#if defined(QUARN_NATIVE_SSE2) || !defined(QUARN_WHOLE_256)
   quarn__m256i_private a_ = quarn__m256i_to_private(a);
   /* unsigned: the high half's bit 15 moves into bit 31 */
   uint32_t r = QUARN_STATIC_CAST(uint32_t, quarn_mm_movemask_epi8(a_.m128i[0]));

@@ -30,7 +30,7 @@ quarn_vcls_s16(quarn_int16x4_t a) {
 #  if defined(QUARN_VECTOR_CLZ32)
   quarn_int16x4_private a_ = quarn_int16x4_to_private(a), r_;
 
-  QUARN_VECTORIZE
+  QUARN_KEEP_LANE_LOOP
   for (size_t i = 0; i < 4; i++) {
     r_.values[i] = QUARN_STATIC_CAST(int16_t, __builtin_clrsb(a_.values[i]) - 16);
   }
@@ -52,7 +52,7 @@ quarn_vcls_s16(quarn_int16x4_t a) {
   QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
   name(quarn_##T##_t a) {                                                      \
     quarn_##T##_private a_ = quarn_##T##_to_private(a);                        \
-    QUARN_VECTORIZE                                                            \
+    QUARN_KEEP_LANE_LOOP                                                       \
     for (size_t i = 0; i < sizeof(a_.values) / sizeof(a_.values[0]); i++) {  \
       a_.values[i] = __builtin_clrsb(a_.values[i]);                            \
     }                                                                          \
@@ -97,7 +97,7 @@ quarn_vclsq_s16(quarn_int16x8_t a) {
       __builtin_shufflevector(n_.values, a_.values, 0, 8, 1, 9, 2, 10, 3, 11));
   high_.values = QUARN_REINTERPRET_CAST(__typeof__(high_.values),
       __builtin_shufflevector(n_.values, a_.values, 4, 12, 5, 13, 6, 14, 7, 15));
-  QUARN_VECTORIZE
+  QUARN_KEEP_LANE_LOOP
   for (size_t i = 0; i < 4; i++) {
     low_.values[i] = __builtin_clrsb(low_.values[i]);
     high_.values[i] = __builtin_clrsb(high_.values[i]);

@@ -95,7 +95,7 @@ quarn_x_vclzs_s32(int32_t a) {
   a_.values |= a_.values >> 2;                                                 \
   a_.values |= a_.values >> 4;                                                 \
   a_.values = ~a_.values << minus;                                             \
-  QUARN_VECTORIZE                                                              \
+  QUARN_KEEP_LANE_LOOP                                                         \
   for (size_t i = 0; i < sizeof(r_.values) / sizeof(r_.values[0]); i++) {    \
     r_.values[i] = QUARN_STATIC_CAST(uint8_t, __builtin_popcount(a_.values[i])); \
   }
@@ -201,7 +201,7 @@ quarn_neon_clz8_64_(quarn_uint8x8_lanewise a_, uint8_t minus) {
  * and a small lane converts 2v + 1 so that 0 counts like 1/2. */
 #if defined(QUARN_VECTOR_CLZ32)
 #  define QUARN_CLZ32_PORTABLE_(S, F)                                          \
-  QUARN_VECTORIZE                                                              \
+  QUARN_KEEP_LANE_LOOP                                                         \
   for (size_t i = 0; i < sizeof(r_.values) / sizeof(r_.values[0]); i++) {    \
     r_.values[i] = QUARN_STATIC_CAST(uint32_t,                                 \
         __builtin_clrsb(QUARN_STATIC_CAST(int32_t, a_.values[i] >> 1)));     \
@@ -342,7 +342,7 @@ quarn_neon_clz16_in32_(quarn_int32x4_private v_, uint32_t minus) {
 #endif
 
 #define QUARN_CLZ16_BY_CLZ32_(minus)                                                   \
-  QUARN_VECTORIZE                                                                      \
+  QUARN_KEEP_LANE_LOOP                                                                 \
   for (size_t i = 0; i < sizeof(r_.values) / sizeof(r_.values[0]); i++) {              \
     r_.values[i] = QUARN_STATIC_CAST(uint16_t, __builtin_clz(                          \
         (QUARN_STATIC_CAST(uint32_t, a_.values[i]) << (16 + (minus))) | (UINT32_C(1) << (15 + (minus))))); \
@@ -389,7 +389,7 @@ quarn_neon_clz16_(quarn_uint16x8_t a, uint32_t minus) {
       __builtin_shufflevector(below, a_.values, 0, 8, 1, 9, 2, 10, 3, 11));
   high_.values = QUARN_REINTERPRET_CAST(__typeof__(high_.values),
       __builtin_shufflevector(below, a_.values, 4, 12, 5, 13, 6, 14, 7, 15));
-  QUARN_VECTORIZE
+  QUARN_KEEP_LANE_LOOP
   for (size_t i = 0; i < 4; i++) {
     low_.values[i] = QUARN_STATIC_CAST(uint32_t, __builtin_clz(low_.values[i])) - minus;
     high_.values[i] = QUARN_STATIC_CAST(uint32_t, __builtin_clz(high_.values[i])) - minus;

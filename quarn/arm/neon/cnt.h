@@ -21,7 +21,7 @@ QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_private
 quarn_vcntq_u8_(quarn_uint8x16_private a_) {
   quarn_uint8x16_private r_;
 #if defined(QUARN_VECTOR_CLZ32)
-  QUARN_VECTORIZE
+  QUARN_KEEP_LANE_LOOP
   for (int i = 0; i < 16; i++) {
     r_.values[i] = QUARN_STATIC_CAST(uint8_t, __builtin_popcount(a_.values[i]));
   }
@@ -62,7 +62,7 @@ quarn_vcnt_u8(quarn_uint8x8_t a) {
 #else
   quarn_uint8x8_private a_ = quarn_uint8x8_to_private(a), r_;
 #  if defined(QUARN_VECTOR_CLZ32)
-  QUARN_VECTORIZE
+  QUARN_KEEP_LANE_LOOP
   for (int i = 0; i < 8; i++) {
     r_.values[i] = QUARN_STATIC_CAST(uint8_t, __builtin_popcount(a_.values[i]));
   }

@@ -32,7 +32,7 @@ quarn_neon_mul_epi32_(__m128i a2, __m128i b2) {
   name(quarn_##T##_private a_, quarn_##T##_private b_, int high) {            \
     WT all[2 * N];                                                            \
     quarn_##W##_private r_;                                                   \
-    QUARN_VECTORIZE                                                           \
+    QUARN_KEEP_LANE_LOOP                                                      \
     for (int i = 0; i < 2 * N; i++) {                                         \
       all[i] = QUARN_STATIC_CAST(WT, QUARN_STATIC_CAST(WT, a_.values[i]) * QUARN_STATIC_CAST(WT, b_.values[i])); \
     }                                                                         \

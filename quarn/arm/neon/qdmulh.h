@@ -50,12 +50,12 @@ quarn_neon_qdmulh_half_s16_(quarn_int16x8_private a_, quarn_int16x8_private b_, 
     const WT one = 1;                                                        \
     WT p[N];                                                                 \
     quarn_##R##_private r_;                                                  \
-    QUARN_VECTORIZE                                                          \
+    QUARN_KEEP_LANE_LOOP                                                     \
     for (int i = 0; i < N; i++) {                                            \
       p[i] = QUARN_STATIC_CAST(WT, a_.values[i]) * b_.values[i] +            \
              (rounding ? one << (width - 2) : 0);                            \
     }                                                                        \
-    QUARN_VECTORIZE                                                          \
+    QUARN_KEEP_LANE_LOOP                                                     \
     for (int i = 0; i < N; i++) {                                            \
       r_.values[i] = QUARN_STATIC_CAST(UT, QUARN_STATIC_CAST(UWT, p[i]) >> (width - 1)); \
     }                                                                        \

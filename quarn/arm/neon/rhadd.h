@@ -16,7 +16,7 @@
   name(quarn_##T##_t a, quarn_##T##_t b) {                                     \
     quarn_##T##_lanewise a_ = quarn_##T##_to_lanewise_(a),                     \
                          b_ = quarn_##T##_to_lanewise_(b), r_;                 \
-    QUARN_VECTORIZE                                                            \
+    QUARN_KEEP_LANE_LOOP                                                       \
     for (size_t i = 0; i < sizeof(r_.values) / sizeof(r_.values[0]); i++) {  \
       r_.values[i] = QUARN_STATIC_CAST(__typeof__(r_.values[i]),               \
           (QUARN_STATIC_CAST(W, a_.values[i]) + b_.values[i] + 1) >> 1);       \

@@ -32,10 +32,6 @@ function(quarn_configure_test_target target lang)
       -O2 -ffp-contract=off -fopenmp-simd ${QUARN_WARNING_FLAGS} ${QUARN_PREFIX_MAPS})
   target_compile_definitions(${target} PRIVATE QUARN_ENABLE_OPENMP)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
-  find_library(QUARN_LIBM m)
-  if(QUARN_LIBM)
-    target_link_libraries(${target} PRIVATE ${QUARN_LIBM})
-  endif()
 endfunction()
 
 # The source a language compiles: the file itself for C, its .cpp copy in

@@ -3,9 +3,16 @@
 // burst of load on the machine hits all of them alike), reported only as
 // ratios: quarn's time over the reference's time, both from this run.
 // Implementations that disagree with the reference are never timed.
+//
+//   bench-timing [--tsv] [Google Benchmark flags ...]
+//
+// --tsv prints tab-separated rows instead of the tables: "ratio", isa,
+// kernel, column, ratio; and "skipped", what was not timed.  bench/run
+// puts several compilers' runs side by side from them.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -45,10 +52,17 @@ std::string Key(const bench_case *c, const char *impl) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  std::vector<char *> args(argv, argv + argc);
+  std::vector<char *> args;
+  bool tsv = false;
+  for (int i = 0; i < argc; i++) {
+    if (i > 0 && std::strcmp(argv[i], "--tsv") == 0)
+      tsv = true;
+    else
+      args.push_back(argv[i]);
+  }
   std::string reps = "--benchmark_repetitions=9", inter = "--benchmark_enable_random_interleaving=true";
   std::string min_time = "--benchmark_min_time=0.05";
-  if (argc == 1) {
+  if (args.size() == 1) {
     args.push_back(&reps[0]);
     args.push_back(&inter[0]);
     args.push_back(&min_time[0]);
@@ -94,8 +108,6 @@ int main(int argc, char **argv) {
   Collect collect;
   benchmark::RunSpecifiedBenchmarks(&collect);
   std::fputc('\n', stderr);
-  for (const std::string &s : skipped) std::printf("SKIPPED %s\n", s.c_str());
-
   auto ratio = [&](const bench_case *c, const char *num, const char *den) -> std::string {
     auto a = collect.best.find(Key(c, num)), b = collect.best.find(Key(c, den));
     if (a == collect.best.end() || b == collect.best.end()) return "-";
@@ -103,29 +115,51 @@ int main(int argc, char **argv) {
     std::snprintf(buf, sizeof(buf), "%.2f", a->second / b->second);
     return buf;
   };
-  std::printf("\nx86 kernels: quarn time / time of the real AVX-512 intrinsics "
-              "(below 1: quarn faster)\n");
-  std::printf("  %-10s %14s %16s %16s\n", "kernel", "-march=native", "QUARN_NO_NATIVE",
-              "x86-64 baseline");
-  for (size_t i = 0; i < bench_case_count; i++) {
-    const bench_case *c = &bench_cases[i];
-    if (std::string(c->isa) != "x86") continue;
-    std::printf("  %-10s %14s %16s %16s\n", c->name, ratio(c, "quarn", "real").c_str(),
-                ratio(c, "quarn_emul", "real").c_str(), ratio(c, "quarn_base", "real").c_str());
+  // A column: its name, and the implementations whose times it divides.
+  struct Column {
+    const char *name, *num, *den;
+  };
+  struct Table {
+    const char *isa, *title;
+    std::vector<Column> columns;
+  };
+  const Table tables[] = {
+    { "x86", "x86 kernels: quarn time / time of the real AVX-512 intrinsics (below 1: quarn faster)",
+      { { "-march=native", "quarn", "real" },
+        { "QUARN_NO_NATIVE", "quarn_emul", "real" },
+        { "x86-64 baseline", "quarn_base", "real" } } },
+    { "neon", "NEON kernels on x86: quarn time / time of the same kernel written by hand for x86 "
+              "(SSE2..AVX2) or in plain C",
+      { { "quarn/hand", "quarn", "hand" },
+        { "quarn/plain C", "quarn", "scalar" },
+        { "no-native/hand", "quarn_emul", "hand" },
+        { "baseline/hand", "quarn_base", "hand" } } },
+  };
+
+  for (const std::string &s : skipped) std::printf(tsv ? "skipped\t%s\n" : "SKIPPED %s\n", s.c_str());
+  for (const Table &t : tables) {
+    if (!tsv) {
+      std::printf("\n%s\n  %-10s", t.title, "kernel");
+      for (const Column &col : t.columns) std::printf(" %16s", col.name);
+      std::printf("\n");
+    }
+    for (size_t i = 0; i < bench_case_count; i++) {
+      const bench_case *c = &bench_cases[i];
+      if (std::string(c->isa) != t.isa) continue;
+      if (!tsv) std::printf("  %-10s", c->name);
+      for (const Column &col : t.columns) {
+        if (tsv)
+          std::printf("ratio\t%s\t%s\t%s\t%s\n", c->isa, c->name, col.name,
+                      ratio(c, col.num, col.den).c_str());
+        else
+          std::printf(" %16s", ratio(c, col.num, col.den).c_str());
+      }
+      if (!tsv) std::printf("\n");
+    }
   }
-  std::printf("\nNEON kernels on x86: quarn time / time of the same kernel written by hand "
-              "for x86 (SSE2..AVX2) or in plain C\n");
-  std::printf("  %-10s %12s %15s %16s %16s\n", "kernel", "quarn/hand", "quarn/plain C",
-              "no-native/hand", "baseline/hand");
-  for (size_t i = 0; i < bench_case_count; i++) {
-    const bench_case *c = &bench_cases[i];
-    if (std::string(c->isa) != "neon") continue;
-    std::printf("  %-10s %12s %15s %16s %16s\n", c->name, ratio(c, "quarn", "hand").c_str(),
-                ratio(c, "quarn", "scalar").c_str(), ratio(c, "quarn_emul", "hand").c_str(),
-                ratio(c, "quarn_base", "hand").c_str());
-  }
-  std::printf("\nquarn, hand-written and plain C at -O3 -march=native (baseline: -O3 "
-              "-march=x86-64); fastest of the repetitions.\n");
+  if (!tsv)
+    std::printf("\nquarn, hand-written and plain C at -O3 -march=native (baseline: -O3 "
+                "-march=x86-64); fastest of the repetitions.\n");
   for (bench_io &io : ios) bench_io_free(&io);
   return 0;
 }

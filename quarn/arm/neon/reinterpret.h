@@ -1,7 +1,9 @@
 /* Reinterpretations: the same bits under another vector type; no lane is
- * converted, so float lanes keep NaN payloads and signs.  This is the one
- * way the library changes the lane type of a value; every body is a byte
- * copy that compiles to nothing. */
+ * converted, so float lanes keep NaN payloads and signs.  Between public
+ * NEON types these are the one way; inside a function, private values take
+ * the unsigned views of types.h or a QUARN_REINTERPRET_CAST between vector
+ * types, and loads, stores and scalar bits go through memcpy.  Every body
+ * is a byte copy that compiles to nothing. */
 #if !defined(QUARN_ARM_NEON_REINTERPRET_H)
 #define QUARN_ARM_NEON_REINTERPRET_H
 

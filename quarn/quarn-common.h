@@ -102,13 +102,37 @@ typedef double quarn_float64;
 #  define QUARN_BYTE_SHUFFLE_64 1
 #endif
 
-/* A lane loop of 16-bit high multiplies is one vector multiply where the
- * compiler has a vector unit; without one GCC 12 vectorises it into
- * general registers and takes the high half of the whole register, so
- * there a widened whole-vector product serves.  Plain C, so
- * QUARN_NO_NATIVE keeps it. */
-#if defined(__SSE2__) || defined(__ARM_NEON)
-#  define QUARN_VECTOR_MULHI 1
+/* The 16-bit high multiplies over the int16_t lanes r, a, b of one vector
+ * type of any width (W: the int32_t vector of as many lanes): the high
+ * half (a * b) >> 16, and the rounded one ((a * b >> 14) + 1) >> 1, whose
+ * -32768 squared wraps to -32768.  Clang finds the vector high multiply in
+ * the widened whole-vector product; GCC finds it (pmulhw, pmulhrsw) only
+ * in a lane loop and builds the widened product from two multiplies and a
+ * shuffle. */
+#if defined(__clang__)
+#  define QUARN_MULHI_I16(r, a, b, W) \
+  ((r) = __builtin_convertvector((__builtin_convertvector(a, W) * __builtin_convertvector(b, W)) >> 16, \
+                                 __typeof__(r)))
+#  define QUARN_MULHRS_I16(r, a, b, W) \
+  ((r) = __builtin_convertvector((((__builtin_convertvector(a, W) * __builtin_convertvector(b, W)) >> 14) + 1) >> 1, \
+                                 __typeof__(r)))
+#else
+#  define QUARN_HIGH_MUL_I16_(r, a, b, W, p, expr)                                   \
+  do {                                                                              \
+    (void) sizeof(W); /* only Clang's construct widens */                           \
+    int16_t qa_[sizeof(r) / 2], qb_[sizeof(r) / 2], qr_[sizeof(r) / 2];             \
+    memcpy(qa_, &(a), sizeof(qa_));                                                  \
+    memcpy(qb_, &(b), sizeof(qb_));                                                  \
+    QUARN_KEEP_LANE_LOOP                                                             \
+    for (size_t qi_ = 0; qi_ < sizeof(r) / 2; qi_++) {                               \
+      int32_t p = QUARN_STATIC_CAST(int32_t, qa_[qi_]) * qb_[qi_];                   \
+      qr_[qi_] = QUARN_STATIC_CAST(int16_t, QUARN_STATIC_CAST(uint16_t, expr));      \
+    }                                                                                \
+    memcpy(&(r), qr_, sizeof(qr_));                                                  \
+  } while (0)
+#  define QUARN_MULHI_I16(r, a, b, W) QUARN_HIGH_MUL_I16_(r, a, b, W, p_, p_ >> 16)
+/* |p| <= 2^30: the rounding step cannot overflow */
+#  define QUARN_MULHRS_I16(r, a, b, W) QUARN_HIGH_MUL_I16_(r, a, b, W, p_, ((p_ >> 14) + 1) >> 1)
 #endif
 
 /* Lane loops of 32-bit leading-zero and leading-sign counts and of byte

@@ -401,43 +401,13 @@ quarn_x86_clamp_epi32_(quarn__m128i_private v_, int32_t lo, int32_t hi) {
 
 #undef QUARN_X86_CLAMP_BODY_
 
-/* A lane loop over the 16-bit lanes of two vectors of up to 512 bits: it
- * runs on plain arrays, which the compilers vectorise whole.  n is a
- * constant once inlined. */
-typedef void (*quarn_x86_lanes_epi16_op2_)(int16_t *r, const int16_t *a, const int16_t *b, int n);
-
-QUARN_FUNCTION_ATTRIBUTES void
-quarn_x86_lanes_epi16_(quarn_x86_lanes_epi16_op2_ op, void *r, const void *a, const void *b, int n) {
-  int16_t a16[32], b16[32], r16[32];
-  memcpy(a16, a, QUARN_STATIC_CAST(size_t, n) * sizeof(a16[0]));
-  memcpy(b16, b, QUARN_STATIC_CAST(size_t, n) * sizeof(b16[0]));
-  op(r16, a16, b16, n);
-  memcpy(r, r16, QUARN_STATIC_CAST(size_t, n) * sizeof(r16[0]));
-}
-
-/* High halves of n signed 16 x 16 products (the full product fits 32 bits).
- * A lane loop: the compilers find the high multiply in it (one pmulhw a
- * vector), where the widened whole-vector product stays two multiplies and
- * a narrowing shuffle. */
-QUARN_FUNCTION_ATTRIBUTES void
-quarn_x86_mulhi_epi16_lanes_(int16_t *r, const int16_t *a, const int16_t *b, int n) {
-  QUARN_KEEP_LANE_LOOP
-  for (int i = 0; i < n; i++)
-    r[i] = QUARN_STATIC_CAST(int16_t, (QUARN_STATIC_CAST(int32_t, a[i]) * b[i]) >> 16);
-}
-
-/* The lane loop where it becomes a vector multiply, else the widened
- * product. */
+/* High halves of signed 16 x 16 products (the full product fits 32 bits),
+ * in the construct each compiler makes one vector multiply of. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_x86_mulhi128_epi16_(quarn__m128i a, quarn__m128i b) {
-  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
-#if defined(QUARN_VECTOR_MULHI)
-  quarn_x86_lanes_epi16_(quarn_x86_mulhi_epi16_lanes_, &r_, &a_, &b_, 8);
-#else
   typedef int32_t quarn_i32x8_ QUARN_VECTOR(32);
-  quarn_i32x8_ p = __builtin_convertvector(a_.i16, quarn_i32x8_) * __builtin_convertvector(b_.i16, quarn_i32x8_);
-  r_.i16 = __builtin_convertvector(p >> 16, __typeof__(r_.i16));
-#endif
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
+  QUARN_MULHI_I16(r_.i16, a_.i16, b_.i16, quarn_i32x8_);
   return quarn__m128i_from_private(r_);
 }
 

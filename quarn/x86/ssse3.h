@@ -48,19 +48,6 @@ quarn_mm_maddubs_epi16(quarn__m128i a, quarn__m128i b) {
 #endif
 }
 
-/* Lane i = bits 15..30 of a[i] * b[i] + 0x4000; -32768 * -32768 wraps to
- * -32768.  A lane loop: written as ((p >> 14) + 1) >> 1 the compilers find
- * the rounded high multiply in it (one pmulhrsw a vector from SSSE3 on). */
-QUARN_FUNCTION_ATTRIBUTES void
-quarn_x86_mulhrs_epi16_lanes_(int16_t *r, const int16_t *a, const int16_t *b, int n) {
-  QUARN_KEEP_LANE_LOOP
-  for (int i = 0; i < n; i++) {
-    /* |p| <= 2^30: the rounding step cannot overflow */
-    int32_t p = QUARN_STATIC_CAST(int32_t, a[i]) * b[i];
-    r[i] = QUARN_STATIC_CAST(int16_t, QUARN_STATIC_CAST(uint16_t, ((p >> 14) + 1) >> 1));
-  }
-}
-
 /* Below SSSE3 (no pmulhrsw to find): twice the high half plus the rounded
  * top two bits of the low half. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
@@ -70,8 +57,9 @@ quarn_mm_mulhrs_epi16(quarn__m128i a, quarn__m128i b) {
   __m128i round = _mm_srli_epi16(_mm_add_epi16(_mm_srli_epi16(lo, 14), _mm_set1_epi16(1)), 1);
   return _mm_add_epi16(_mm_add_epi16(hi, hi), round);
 #else
+  typedef int32_t quarn_i32x8_ QUARN_VECTOR(32);
   quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
-  quarn_x86_lanes_epi16_(quarn_x86_mulhrs_epi16_lanes_, &r_, &a_, &b_, 8);
+  QUARN_MULHRS_I16(r_.i16, a_.i16, b_.i16, quarn_i32x8_);
   return quarn__m128i_from_private(r_);
 #endif
 }

@@ -222,13 +222,15 @@ quarn_x86_quarters_or_whole_mask_(uint64_t (*quarters)(quarn__m512i, quarn__m512
 #endif
 }
 
-/* A 256-bit block on each half. */
+/* A 256-bit block on each half, joined in one shuffle (a join through the
+ * halves view goes through memory). */
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_x86_halves512_epi_(quarn__m256i (*block)(quarn__m256i, quarn__m256i),
                          quarn__m512i a, quarn__m512i b) {
   quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
-  r_.m256i[0] = block(a_.m256i[0], b_.m256i[0]);
-  r_.m256i[1] = block(a_.m256i[1], b_.m256i[1]);
+  quarn__m256i_private lo_ = quarn__m256i_to_private(block(a_.m256i[0], b_.m256i[0])),
+                       hi_ = quarn__m256i_to_private(block(a_.m256i[1], b_.m256i[1]));
+  r_.u64 = __builtin_shufflevector(lo_.u64, hi_.u64, 0, 1, 2, 3, 4, 5, 6, 7);
   return quarn__m512i_from_private(r_);
 }
 
@@ -247,29 +249,6 @@ quarn_x86_quarters_halves_or_whole_epi_(quarn__m128i (*block)(quarn__m128i, quar
 #else
   (void) half;
   return quarn_x86_quarters_or_whole_epi_(block, whole, a, b);
-#endif
-}
-
-/* For the lane loops that the compilers vectorise 256 bits at a time even
- * where AVX-512BW is there: the 256-bit block on each half on such targets
- * (the 512-bit loop goes through memory), elsewhere the 128-bit block on
- * each quarter (a 512-bit vector lives in memory there anyway). */
-QUARN_FUNCTION_ATTRIBUTES quarn__m512i
-quarn_x86_quarters_or_halves_epi_(quarn__m128i (*block)(quarn__m128i, quarn__m128i),
-                                  quarn__m256i (*half)(quarn__m256i, quarn__m256i),
-                                  quarn__m512i a, quarn__m512i b) {
-#if defined(QUARN_WHOLE_512)
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
-  quarn__m256i_private lo_, hi_;
-  (void) block;
-  lo_ = quarn__m256i_to_private(half(a_.m256i[0], b_.m256i[0]));
-  hi_ = quarn__m256i_to_private(half(a_.m256i[1], b_.m256i[1]));
-  /* joined in one shuffle: a join through the halves view goes through memory */
-  r_.u64 = __builtin_shufflevector(lo_.u64, hi_.u64, 0, 1, 2, 3, 4, 5, 6, 7);
-  return quarn__m512i_from_private(r_);
-#else
-  (void) half;
-  return quarn_x86_quarters_epi_(block, a, b);
 #endif
 }
 

@@ -135,6 +135,31 @@ typedef double quarn_float64;
 #  define QUARN_MULHRS_I16(r, a, b, W) QUARN_HIGH_MUL_I16_(r, a, b, W, p_, ((p_ >> 14) + 1) >> 1)
 #endif
 
+/* Every signed lane of the vector lvalue v clamped into [lo, hi].  Clang
+ * makes vector min and max of the whole-vector compare and select; GCC
+ * only of a lane loop, and keeps the select a compare and a blend. */
+#if defined(__clang__)
+#  define QUARN_CLAMP_LANES(v, lo, hi)      \
+  do {                                      \
+    __typeof__(v) qm_ = (v) < (lo);         \
+    (v) = ((v) & ~qm_) | ((lo) & qm_);      \
+    qm_ = (v) > (hi);                       \
+    (v) = ((v) & ~qm_) | ((hi) & qm_);      \
+  } while (0)
+#else
+#  define QUARN_CLAMP_LANES(v, lo, hi)                                  \
+  do {                                                                  \
+    __typeof__((v)[0]) qv_[sizeof(v) / sizeof((v)[0])];                 \
+    memcpy(qv_, &(v), sizeof(qv_));                                     \
+    QUARN_KEEP_LANE_LOOP                                                \
+    for (size_t qi_ = 0; qi_ < sizeof(qv_) / sizeof(qv_[0]); qi_++) {   \
+      __typeof__(qv_[0]) qx_ = qv_[qi_] < (lo) ? (lo) : qv_[qi_];       \
+      qv_[qi_] = qx_ > (hi) ? (hi) : qx_;                               \
+    }                                                                   \
+    memcpy(&(v), qv_, sizeof(qv_));                                     \
+  } while (0)
+#endif
+
 /* Lane loops of 32-bit leading-zero and leading-sign counts and of byte
  * population counts that the compilers turn into one vector clz, cls or cnt
  * (AArch64); elsewhere the counts take a whole-vector float route.  Plain

@@ -375,31 +375,18 @@ quarn_mm_madd_epi16(quarn__m128i a, quarn__m128i b) {
 #endif
 }
 
-/* Lane clamps for the saturating packs: every lane into [lo, hi].  Lane
- * loops: the compilers make vector min and max of them, where a
- * whole-vector select stays a compare and a blend. */
-#define QUARN_X86_CLAMP_BODY_(type, n)   \
-  type v[n];                             \
-  memcpy(v, &v_, sizeof(v));             \
-  QUARN_KEEP_LANE_LOOP                   \
-  for (int i = 0; i < n; i++) {          \
-    type x = v[i] < lo ? lo : v[i];      \
-    v[i] = x > hi ? hi : x;              \
-  }                                      \
-  memcpy(&v_, v, sizeof(v));             \
-  return v_
-
+/* Lane clamps for the saturating packs: every lane into [lo, hi]. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i_private
 quarn_x86_clamp_epi16_(quarn__m128i_private v_, int16_t lo, int16_t hi) {
-  QUARN_X86_CLAMP_BODY_(int16_t, 8);
+  QUARN_CLAMP_LANES(v_.i16, lo, hi);
+  return v_;
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i_private
 quarn_x86_clamp_epi32_(quarn__m128i_private v_, int32_t lo, int32_t hi) {
-  QUARN_X86_CLAMP_BODY_(int32_t, 4);
+  QUARN_CLAMP_LANES(v_.i32, lo, hi);
+  return v_;
 }
-
-#undef QUARN_X86_CLAMP_BODY_
 
 /* High halves of signed 16 x 16 products (the full product fits 32 bits),
  * in the construct each compiler makes one vector multiply of. */

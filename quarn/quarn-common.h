@@ -189,7 +189,7 @@ typedef double quarn_float64;
  * AVX2 and AVX-512 targets (whose default tuning prefers them) and joins
  * the two halves of a 512-bit loop through the stack, so for GCC such a
  * loop runs as its 256-bit form on each half; clang vectorises it whole. */
-#if defined(__AVX2__) && !defined(__clang__)
+#if !defined(__clang__) && (defined(__AVX2__) || defined(__aarch64__))
 #  define QUARN_LANES_BY_HALVES 1
 #endif
 

@@ -185,21 +185,6 @@ quarn_x86_halves_count_epi_(quarn_x86_epi_op2_ op, quarn__m256i a, quarn__m128i 
   return quarn__m256i_from_private(r_);
 }
 
-/* The same where the compiler targets AVX2 (see quarn-common.h): there
- * the whole-vector form, one shift and a clamp of the count. */
-QUARN_FUNCTION_ATTRIBUTES quarn__m256i
-quarn_x86_halves_or_whole_count_epi_(quarn_x86_epi_op2_ block,
-                                     quarn__m256i (*whole)(quarn__m256i, quarn__m128i),
-                                     quarn__m256i a, quarn__m128i count) {
-#if defined(QUARN_WHOLE_256)
-  (void) block;
-  return whole(a, count);
-#else
-  (void) whole;
-  return quarn_x86_halves_count_epi_(block, a, count);
-#endif
-}
-
 /* Square roots of a 256-bit vector, for the 512-bit forms on each half:
  * as the 128-bit blocks (quarn_mm_sqrt_ps), a select and one square root
  * instruction where the target has 256-bit vectors. */

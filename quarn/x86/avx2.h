@@ -122,17 +122,29 @@ quarn_x86_srl_epi64_whole256_(quarn__m256i a, quarn__m128i count) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_srl_epi16(quarn__m256i a, quarn__m128i count) {
-  return quarn_x86_halves_or_whole_count_epi_(quarn_mm_srl_epi16, quarn_x86_srl_epi16_whole256_, a, count);
+#if defined(QUARN_WHOLE_256)
+  return quarn_x86_srl_epi16_whole256_(a, count);
+#else
+  return quarn_x86_halves_count_epi_(quarn_mm_srl_epi16, a, count);
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_srl_epi32(quarn__m256i a, quarn__m128i count) {
-  return quarn_x86_halves_or_whole_count_epi_(quarn_mm_srl_epi32, quarn_x86_srl_epi32_whole256_, a, count);
+#if defined(QUARN_WHOLE_256)
+  return quarn_x86_srl_epi32_whole256_(a, count);
+#else
+  return quarn_x86_halves_count_epi_(quarn_mm_srl_epi32, a, count);
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_srl_epi64(quarn__m256i a, quarn__m128i count) {
-  return quarn_x86_halves_or_whole_count_epi_(quarn_mm_srl_epi64, quarn_x86_srl_epi64_whole256_, a, count);
+#if defined(QUARN_WHOLE_256)
+  return quarn_x86_srl_epi64_whole256_(a, count);
+#else
+  return quarn_x86_halves_count_epi_(quarn_mm_srl_epi64, a, count);
+#endif
 }
 
 /* Per-lane counts, read unsigned; the count is masked before the shift and

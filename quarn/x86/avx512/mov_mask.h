@@ -147,8 +147,11 @@ quarn_mm256_movepi8_mask(quarn__m256i a) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask16
 quarn_mm256_movepi16_mask(quarn__m256i a) {
-  return QUARN_STATIC_CAST(quarn__mmask16, quarn_x86_halves_or_whole_mask256_(
-      quarn_x86_movepi16_mask256_halves_, quarn_x86_movepi16_mask256_whole_, a));
+#if defined(QUARN_WHOLE_512)
+  return QUARN_STATIC_CAST(quarn__mmask16, quarn_x86_movepi16_mask256_whole_(a));
+#else
+  return QUARN_STATIC_CAST(quarn__mmask16, quarn_x86_movepi16_mask256_halves_(a));
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask8
@@ -193,15 +196,23 @@ quarn_x86_movepi64_mask_whole_(quarn__m512i a) {
   return quarn_x86_bits_from_qwords512_(quarn__m512i_from_private(r_));
 }
 
+/* The whole-vector gather where the compiler targets AVX-512BW, else the
+ * one built from halves or quarters. */
+#if defined(QUARN_WHOLE_512)
+#  define QUARN_MOVEPI_MASK512_FORM_(halves_fn, whole_fn) whole_fn
+#else
+#  define QUARN_MOVEPI_MASK512_FORM_(halves_fn, whole_fn) halves_fn
+#endif
 #define QUARN_DEFINE_MOVEPI_MASK512_(name, mask_type, halves_fn, whole_fn)                  \
   QUARN_FUNCTION_ATTRIBUTES mask_type                                                      \
   name(quarn__m512i a) {                                                                   \
-    return QUARN_STATIC_CAST(mask_type, quarn_x86_parts_or_whole_mask1_(halves_fn, whole_fn, a)); \
+    return QUARN_STATIC_CAST(mask_type, QUARN_MOVEPI_MASK512_FORM_(halves_fn, whole_fn)(a));  \
   }
 QUARN_DEFINE_MOVEPI_MASK512_(quarn_mm512_movepi8_mask, quarn__mmask64, quarn_x86_movepi8_mask_halves_, quarn_x86_movepi8_mask_whole_)
 QUARN_DEFINE_MOVEPI_MASK512_(quarn_mm512_movepi16_mask, quarn__mmask32, quarn_x86_movepi16_mask_halves_, quarn_x86_movepi16_mask_whole_)
 QUARN_DEFINE_MOVEPI_MASK512_(quarn_mm512_movepi32_mask, quarn__mmask16, quarn_x86_movepi32_mask_halves_, quarn_x86_movepi32_mask_whole_)
 QUARN_DEFINE_MOVEPI_MASK512_(quarn_mm512_movepi64_mask, quarn__mmask8, quarn_x86_movepi64_mask_halves_, quarn_x86_movepi64_mask_whole_)
 #undef QUARN_DEFINE_MOVEPI_MASK512_
+#undef QUARN_MOVEPI_MASK512_FORM_
 
 #endif /* !defined(QUARN_X86_AVX512_MOV_MASK_H) */

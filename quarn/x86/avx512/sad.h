@@ -23,7 +23,11 @@ quarn_x86_sad_epu8_whole_(quarn__m512i a, quarn__m512i b) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_sad_epu8(quarn__m512i a, quarn__m512i b) {
-  return quarn_x86_quarters_or_whole_epi_(quarn_mm_sad_epu8, quarn_x86_sad_epu8_whole_, a, b);
+#if defined(QUARN_WHOLE_512)
+  return quarn_x86_sad_epu8_whole_(a, b);
+#else
+  return quarn_x86_quarters_epi_(quarn_mm_sad_epu8, a, b);
+#endif
 }
 
 #endif /* !defined(QUARN_X86_AVX512_SAD_H) */

@@ -108,8 +108,10 @@ typedef double quarn_float64;
  * -32768 squared wraps to -32768.  Clang finds the vector high multiply in
  * the widened whole-vector product; GCC finds it (pmulhw, pmulhrsw) only
  * in a lane loop and builds the widened product from two multiplies and a
- * shuffle. */
-#if defined(__clang__)
+ * shuffle.  Without a vector unit GCC 12 vectorises that loop into general
+ * registers and takes the high half of the whole register, so there the
+ * widened product serves GCC too. */
+#if defined(__clang__) || !(defined(__SSE2__) || defined(__ARM_NEON))
 #  define QUARN_MULHI_I16(r, a, b, W) \
   ((r) = __builtin_convertvector((__builtin_convertvector(a, W) * __builtin_convertvector(b, W)) >> 16, \
                                  __typeof__(r)))

@@ -162,6 +162,28 @@ typedef double quarn_float64;
   } while (0)
 #endif
 
+/* The square root of every float (double) lane of the vector a into r,
+ * correctly rounded; a negative lane other than -0.0 gives NaN and errno
+ * is never set.  Where the compiler has a whole-vector square root (Clang
+ * 16 on) that; otherwise a lane loop with each negative lane replaced by
+ * NaN before the root (a quiet compare), which GCC vectorises. */
+#if defined(__has_builtin)
+#  if __has_builtin(__builtin_elementwise_sqrt)
+#    define QUARN_SQRT_F32(r, a) ((r) = __builtin_elementwise_sqrt(a))
+#    define QUARN_SQRT_F64(r, a) ((r) = __builtin_elementwise_sqrt(a))
+#  endif
+#endif
+#if !defined(QUARN_SQRT_F32)
+#  define QUARN_SQRT_LANES_(r, a, root, nan)                                   \
+  do {                                                                        \
+    QUARN_KEEP_LANE_LOOP                                                      \
+    for (size_t qi_ = 0; qi_ < sizeof(r) / sizeof((r)[0]); qi_++)             \
+      (r)[qi_] = root(__builtin_isless((a)[qi_], 0) ? nan : (a)[qi_]);         \
+  } while (0)
+#  define QUARN_SQRT_F32(r, a) QUARN_SQRT_LANES_(r, a, __builtin_sqrtf, __builtin_nanf(""))
+#  define QUARN_SQRT_F64(r, a) QUARN_SQRT_LANES_(r, a, __builtin_sqrt, __builtin_nan(""))
+#endif
+
 /* Lane loops of 32-bit leading-zero and leading-sign counts and of byte
  * population counts that the compilers turn into one vector clz, cls or cnt
  * (AArch64); elsewhere the counts take a whole-vector float route.  Plain

@@ -191,20 +191,14 @@ quarn_x86_halves_count_epi_(quarn_x86_epi_op2_ op, quarn__m256i a, quarn__m128i 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256
 quarn_x86_sqrt256_ps_(quarn__m256 a) {
   quarn__m256_private a_ = quarn__m256_to_private(a), r_;
-  QUARN_KEEP_LANE_LOOP
-  for (int i = 0; i < 8; i++) {
-    r_.f32[i] = __builtin_sqrtf(__builtin_isless(a_.f32[i], 0.0f) ? __builtin_nanf("") : a_.f32[i]);
-  }
+  QUARN_SQRT_F32(r_.f32, a_.f32);
   return quarn__m256_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256d
 quarn_x86_sqrt256_pd_(quarn__m256d a) {
   quarn__m256d_private a_ = quarn__m256d_to_private(a), r_;
-  QUARN_KEEP_LANE_LOOP
-  for (int i = 0; i < 4; i++) {
-    r_.f64[i] = __builtin_sqrt(__builtin_isless(a_.f64[i], 0.0) ? __builtin_nan("") : a_.f64[i]);
-  }
+  QUARN_SQRT_F64(r_.f64, a_.f64);
   return quarn__m256d_from_private(r_);
 }
 

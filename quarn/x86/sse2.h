@@ -582,10 +582,7 @@ quarn_mm_sqrt_pd(quarn__m128d a) {
   return _mm_sqrt_pd(a);
 #else
   quarn__m128d_private a_ = quarn__m128d_to_private(a), r_;
-  QUARN_KEEP_LANE_LOOP
-  for (int i = 0; i < 2; i++) {
-    r_.f64[i] = __builtin_sqrt(__builtin_isless(a_.f64[i], 0.0) ? __builtin_nan("") : a_.f64[i]);
-  }
+  QUARN_SQRT_F64(r_.f64, a_.f64);
   return quarn__m128d_from_private(r_);
 #endif
 }

@@ -52,42 +52,25 @@ quarn_x86_quarters_pd_(quarn_x86_pd_op1_ op, quarn__m512d a) {
   return quarn__m512d_from_private(r_);
 }
 
-/* The same with a 256-bit lane loop for GCC on targets with AVX-512BW:
- * that loop (one instruction there) on each half, joined with one
- * shuffle, where the 128-bit block on each quarter is joined on the
- * stack.  Clang does not vectorise the loop (see QUARN_LANES_BY_HALVES),
- * so it keeps the quarters. */
+/* A 256-bit float or double operation of one vector on each half, joined
+ * in one shuffle (gcc joins the halves view through the stack). */
 QUARN_FUNCTION_ATTRIBUTES quarn__m512
-quarn_x86_quarters_or_halves_ps_(quarn_x86_ps_op1_ block, quarn__m256 (*half)(quarn__m256),
-                                 quarn__m512 a) {
-#if defined(QUARN_WHOLE_512) && defined(QUARN_LANES_BY_HALVES)
+quarn_x86_halves512_ps_(quarn__m256 (*half)(quarn__m256), quarn__m512 a) {
   quarn__m512_private a_ = quarn__m512_to_private(a), r_;
   quarn__m256_private lo_ = quarn__m256_to_private(half(a_.m256[0])),
                       hi_ = quarn__m256_to_private(half(a_.m256[1]));
-  (void) block;
   r_.f32 = __builtin_shufflevector(lo_.f32, hi_.f32, 0, 1, 2, 3, 4, 5, 6, 7,
                                    8, 9, 10, 11, 12, 13, 14, 15);
   return quarn__m512_from_private(r_);
-#else
-  (void) half;
-  return quarn_x86_quarters_ps_(block, a);
-#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512d
-quarn_x86_quarters_or_halves_pd_(quarn_x86_pd_op1_ block, quarn__m256d (*half)(quarn__m256d),
-                                 quarn__m512d a) {
-#if defined(QUARN_WHOLE_512) && defined(QUARN_LANES_BY_HALVES)
+quarn_x86_halves512_pd_(quarn__m256d (*half)(quarn__m256d), quarn__m512d a) {
   quarn__m512d_private a_ = quarn__m512d_to_private(a), r_;
   quarn__m256d_private lo_ = quarn__m256d_to_private(half(a_.m256d[0])),
                        hi_ = quarn__m256d_to_private(half(a_.m256d[1]));
-  (void) block;
   r_.f64 = __builtin_shufflevector(lo_.f64, hi_.f64, 0, 1, 2, 3, 4, 5, 6, 7);
   return quarn__m512d_from_private(r_);
-#else
-  (void) half;
-  return quarn_x86_quarters_pd_(block, a);
-#endif
 }
 
 /* Float compares under a predicate: the lane masks of each quarter, as

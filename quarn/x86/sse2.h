@@ -457,29 +457,29 @@ quarn_mm_packus_epi16(quarn__m128i a, quarn__m128i b) {
 }
 
 /* Each 64-bit lane: the sum of its 8 byte distances |a - b| (at most
- * 2040).  The distances come from a lane loop (the compilers make a
- * compare and two subtracts of it, a whole-vector select takes five); they
- * are added up in pairs into 16-bit lanes (at most 510 each), then each
- * 64-bit lane's four words are gathered into its top word by two shifted
- * adds (no partial sum reaches 2^16, so nothing carries between words)
- * and shifted down. */
+ * 2040).  QUARN_X86_SAD_LANES, for vectors of any width: the distances by
+ * compare and select, added up in pairs into 16-bit lanes (at most 510
+ * each), then each 64-bit lane's four words gathered into its top word by
+ * two shifted adds (no partial sum reaches 2^16, so nothing carries
+ * between words) and shifted down. */
+#define QUARN_X86_SAD_LANES(r, a, b)                                        \
+  do {                                                                      \
+    __typeof__(r) gt_;                                                      \
+    gt_.i8 = (a).u8 > (b).u8;                                               \
+    (r).u8 = (((a).u8 - (b).u8) & gt_.u8) | (((b).u8 - (a).u8) & ~gt_.u8);  \
+    (r).u16 = ((r).u16 & 0xff) + ((r).u16 >> 8);                            \
+    (r).u64 += (r).u64 << 16;                                               \
+    (r).u64 += (r).u64 << 32;                                               \
+    (r).u64 >>= 48;                                                         \
+  } while (0)
+
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_sad_epu8(quarn__m128i a, quarn__m128i b) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_sad_epu8(a, b);
 #else
-  quarn__m128i_private r_;
-  uint8_t a8[16], b8[16], d8[16];
-  memcpy(a8, &a, sizeof(a8));
-  memcpy(b8, &b, sizeof(b8));
-  QUARN_KEEP_LANE_LOOP
-  for (int i = 0; i < 16; i++)
-    d8[i] = QUARN_STATIC_CAST(uint8_t, a8[i] > b8[i] ? a8[i] - b8[i] : b8[i] - a8[i]);
-  memcpy(&r_, d8, sizeof(r_));
-  r_.u16 = (r_.u16 & 0xff) + (r_.u16 >> 8);
-  r_.u64 += r_.u64 << 16;
-  r_.u64 += r_.u64 << 32;
-  r_.u64 >>= 48;
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
+  QUARN_X86_SAD_LANES(r_, a_, b_);
   return quarn__m128i_from_private(r_);
 #endif
 }

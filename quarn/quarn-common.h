@@ -211,17 +211,11 @@ typedef double quarn_float64;
 
 /* 512-bit lane loops.  GCC's vectoriser keeps to 256-bit vectors on
  * AVX2 and AVX-512 targets (whose default tuning prefers them) and joins
- * the two halves of a 512-bit loop through the stack, so for GCC such a
- * loop runs as its 256-bit form on each half; clang vectorises it whole. */
+ * the two halves of a 512-bit loop through the stack, and on AArch64 keeps
+ * a 16-lane loop a loop; so for GCC there such a loop runs as its 256-bit
+ * form on each half.  Clang vectorises it whole. */
 #if !defined(__clang__) && (defined(__AVX2__) || defined(__aarch64__))
 #  define QUARN_LANES_BY_HALVES 1
-#endif
-
-/* Fused multiply-add in the vector unit (x86 FMA, AArch64): a lane loop
- * of fmaf/fma calls is one instruction there, and a call per lane
- * elsewhere, where unrolling the calls serves better than a loop. */
-#if defined(__FMA__) || defined(__aarch64__)
-#  define QUARN_VECTOR_FMA 1
 #endif
 
 /* A lane loop left to GCC's vectoriser that GCC would unroll completely

@@ -337,45 +337,30 @@ quarn_x86_sse_or_whole_mask256_(uint64_t (*sse)(quarn__m256i),
 #endif
 }
 
-/* A 512-bit float or double operation of three vectors, a lane loop:
- * for GCC on AVX2 targets (QUARN_LANES_BY_HALVES) its 256-bit form on each
- * half, joined with a shuffle of 64-bit lanes (one insert with AVX-512;
- * gcc joins the halves through the stack via the private union, and worse
- * from a shuffle of 32-bit lanes); elsewhere the loop over all lanes. */
+/* A 256-bit float or double operation of three vectors on each half,
+ * joined with a shuffle of 64-bit lanes (one insert with AVX-512; gcc joins
+ * the halves view through the stack, and worse from a shuffle of 32-bit
+ * lanes). */
 QUARN_FUNCTION_ATTRIBUTES quarn__m512
-quarn_x86_halves_or_lanes_ps3_(quarn__m256 (*half)(quarn__m256, quarn__m256, quarn__m256),
-                               quarn__m512 (*lanes)(quarn__m512, quarn__m512, quarn__m512),
-                               quarn__m512 a, quarn__m512 b, quarn__m512 c) {
-#if defined(QUARN_LANES_BY_HALVES)
+quarn_x86_halves512_ps3_(quarn__m256 (*half)(quarn__m256, quarn__m256, quarn__m256),
+                         quarn__m512 a, quarn__m512 b, quarn__m512 c) {
   quarn__m512_private a_ = quarn__m512_to_private(a), b_ = quarn__m512_to_private(b),
                       c_ = quarn__m512_to_private(c), r_;
   quarn__m256_private lo_ = quarn__m256_to_private(half(a_.m256[0], b_.m256[0], c_.m256[0])),
                       hi_ = quarn__m256_to_private(half(a_.m256[1], b_.m256[1], c_.m256[1]));
-  (void) lanes;
   r_.f64 = __builtin_shufflevector(lo_.f64, hi_.f64, 0, 1, 2, 3, 4, 5, 6, 7);
   return quarn__m512_from_private(r_);
-#else
-  (void) half;
-  return lanes(a, b, c);
-#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512d
-quarn_x86_halves_or_lanes_pd3_(quarn__m256d (*half)(quarn__m256d, quarn__m256d, quarn__m256d),
-                               quarn__m512d (*lanes)(quarn__m512d, quarn__m512d, quarn__m512d),
-                               quarn__m512d a, quarn__m512d b, quarn__m512d c) {
-#if defined(QUARN_LANES_BY_HALVES)
+quarn_x86_halves512_pd3_(quarn__m256d (*half)(quarn__m256d, quarn__m256d, quarn__m256d),
+                         quarn__m512d a, quarn__m512d b, quarn__m512d c) {
   quarn__m512d_private a_ = quarn__m512d_to_private(a), b_ = quarn__m512d_to_private(b),
                        c_ = quarn__m512d_to_private(c), r_;
   quarn__m256d_private lo_ = quarn__m256d_to_private(half(a_.m256d[0], b_.m256d[0], c_.m256d[0])),
                        hi_ = quarn__m256d_to_private(half(a_.m256d[1], b_.m256d[1], c_.m256d[1]));
-  (void) lanes;
   r_.f64 = __builtin_shufflevector(lo_.f64, hi_.f64, 0, 1, 2, 3, 4, 5, 6, 7);
   return quarn__m512d_from_private(r_);
-#else
-  (void) half;
-  return lanes(a, b, c);
-#endif
 }
 
 /* A group of four lanes repeated over the vector, e0 lowest.  Where the

@@ -309,34 +309,6 @@ quarn_x86_bits_from_qwords512_(quarn__m512i lanes) {
 #endif
 }
 
-/* The sign masks of a 128- or 256-bit vector: the SSE-layer gathers where
- * native paths are on (one instruction per 128 bits), the whole-vector
- * gather where the compiler targets AVX-512BW without them (it beats the
- * portable SSE-layer code there), else the SSE-layer code. */
-QUARN_FUNCTION_ATTRIBUTES uint64_t
-quarn_x86_sse_or_whole_mask128_(uint64_t (*sse)(quarn__m128i),
-                                uint64_t (*whole)(quarn__m128i), quarn__m128i a) {
-#if defined(QUARN_WHOLE_512) && !defined(QUARN_NATIVE_SSE2)
-  (void) sse;
-  return whole(a);
-#else
-  (void) whole;
-  return sse(a);
-#endif
-}
-
-QUARN_FUNCTION_ATTRIBUTES uint64_t
-quarn_x86_sse_or_whole_mask256_(uint64_t (*sse)(quarn__m256i),
-                                uint64_t (*whole)(quarn__m256i), quarn__m256i a) {
-#if defined(QUARN_WHOLE_512) && !defined(QUARN_NATIVE_SSE2)
-  (void) sse;
-  return whole(a);
-#else
-  (void) whole;
-  return sse(a);
-#endif
-}
-
 /* A 256-bit float or double operation of three vectors on each half,
  * joined with a shuffle of 64-bit lanes (one insert with AVX-512; gcc joins
  * the halves view through the stack, and worse from a shuffle of 32-bit

@@ -137,6 +137,37 @@ typedef double quarn_float64;
 #  define QUARN_MULHRS_I16(r, a, b, W) QUARN_HIGH_MUL_I16_(r, a, b, W, p_, ((p_ >> 14) + 1) >> 1)
 #endif
 
+/* The signed saturating sum of 16-bit lanes: r.i16 = sat16(a.i16 + b.i16)
+ * for lane views r, a, b of one union type with .i16 and .u16 members (W:
+ * the int32_t vector of as many lanes).  Clang finds the saturating add
+ * (paddsw, sqadd) in the widened sum clamped and narrowed, which GCC
+ * builds lane by lane; GCC keeps the wrapped sum and corrects it where it
+ * overflowed (both addends then have the sign it lacks): INT16_MAX, the
+ * overflow mask shifted down, flipped where the wrapped sum is not
+ * negative. */
+#if defined(__clang__)
+#  define QUARN_ADDS_I16(r, a, b, W)                                           \
+  do {                                                                        \
+    W qs_ = __builtin_convertvector((a).i16, W) + __builtin_convertvector((b).i16, W); \
+    W qm_ = qs_ < -32768;                                                     \
+    qs_ = (qs_ & ~qm_) | (-32768 & qm_);                                      \
+    qm_ = qs_ > 32767;                                                        \
+    qs_ = (qs_ & ~qm_) | (32767 & qm_);                                       \
+    (r).i16 = __builtin_convertvector(qs_, __typeof__((r).i16));              \
+  } while (0)
+#else
+#  define QUARN_ADDS_I16(r, a, b, W)                                           \
+  do {                                                                        \
+    __typeof__(r) qs_, qo_, qt_;                                              \
+    (void) sizeof(W); /* only Clang's construct widens */                     \
+    qs_.u16 = (a).u16 + (b).u16;                                              \
+    qo_.i16 = (((a).i16 ^ qs_.i16) & ((b).i16 ^ qs_.i16)) >> 15;              \
+    qt_.i16 = ~(qs_.i16 >> 15);                                               \
+    qt_.u16 ^= qo_.u16 >> 1;                                                  \
+    (r).u16 = (qs_.u16 & ~qo_.u16) | (qt_.u16 & qo_.u16);                     \
+  } while (0)
+#endif
+
 /* Every signed lane of the vector lvalue v clamped into [lo, hi].  Clang
  * makes vector min and max of the whole-vector compare and select; GCC
  * only of a lane loop, and keeps the select a compare and a blend. */

@@ -102,13 +102,117 @@ typedef double quarn_float64;
 #  define QUARN_BYTE_SHUFFLE_64 1
 #endif
 
-/* A lane loop of 16-bit high multiplies is one vector multiply where the
- * compiler has a vector unit; without one GCC 12 vectorises it into
- * general registers and takes the high half of the whole register, so
- * there a widened whole-vector product serves.  Plain C, so
- * QUARN_NO_NATIVE keeps it. */
-#if defined(__SSE2__) || defined(__ARM_NEON)
-#  define QUARN_VECTOR_MULHI 1
+/* The 16-bit high multiplies over the int16_t lanes r, a, b of one vector
+ * type of any width (W: the int32_t vector of as many lanes): the high
+ * half (a * b) >> 16, and the rounded one ((a * b >> 14) + 1) >> 1, whose
+ * -32768 squared wraps to -32768.  Clang finds the vector high multiply in
+ * the widened whole-vector product; GCC finds it (pmulhw, pmulhrsw) only
+ * in a lane loop and builds the widened product from two multiplies and a
+ * shuffle.  Without a vector unit GCC 12 vectorises that loop into general
+ * registers and takes the high half of the whole register, so there the
+ * widened product serves GCC too. */
+#if defined(__clang__) || !(defined(__SSE2__) || defined(__ARM_NEON))
+#  define QUARN_MULHI_I16(r, a, b, W) \
+  ((r) = __builtin_convertvector((__builtin_convertvector(a, W) * __builtin_convertvector(b, W)) >> 16, \
+                                 __typeof__(r)))
+#  define QUARN_MULHRS_I16(r, a, b, W) \
+  ((r) = __builtin_convertvector((((__builtin_convertvector(a, W) * __builtin_convertvector(b, W)) >> 14) + 1) >> 1, \
+                                 __typeof__(r)))
+#else
+#  define QUARN_HIGH_MUL_I16_(r, a, b, W, p, expr)                                   \
+  do {                                                                              \
+    (void) sizeof(W); /* only Clang's construct widens */                           \
+    int16_t qa_[sizeof(r) / 2], qb_[sizeof(r) / 2], qr_[sizeof(r) / 2];             \
+    memcpy(qa_, &(a), sizeof(qa_));                                                  \
+    memcpy(qb_, &(b), sizeof(qb_));                                                  \
+    QUARN_KEEP_LANE_LOOP                                                             \
+    for (size_t qi_ = 0; qi_ < sizeof(r) / 2; qi_++) {                               \
+      int32_t p = QUARN_STATIC_CAST(int32_t, qa_[qi_]) * qb_[qi_];                   \
+      qr_[qi_] = QUARN_STATIC_CAST(int16_t, QUARN_STATIC_CAST(uint16_t, expr));      \
+    }                                                                                \
+    memcpy(&(r), qr_, sizeof(qr_));                                                  \
+  } while (0)
+#  define QUARN_MULHI_I16(r, a, b, W) QUARN_HIGH_MUL_I16_(r, a, b, W, p_, p_ >> 16)
+/* |p| <= 2^30: the rounding step cannot overflow */
+#  define QUARN_MULHRS_I16(r, a, b, W) QUARN_HIGH_MUL_I16_(r, a, b, W, p_, ((p_ >> 14) + 1) >> 1)
+#endif
+
+/* The signed saturating sum of 16-bit lanes: r.i16 = sat16(a.i16 + b.i16)
+ * for lane views r, a, b of one union type with .i16 and .u16 members (W:
+ * the int32_t vector of as many lanes).  Clang finds the saturating add
+ * (paddsw, sqadd) in the widened sum clamped and narrowed, which GCC
+ * builds lane by lane; GCC keeps the wrapped sum and corrects it where it
+ * overflowed (both addends then have the sign it lacks): INT16_MAX, the
+ * overflow mask shifted down, flipped where the wrapped sum is not
+ * negative. */
+#if defined(__clang__)
+#  define QUARN_ADDS_I16(r, a, b, W)                                           \
+  do {                                                                        \
+    W qs_ = __builtin_convertvector((a).i16, W) + __builtin_convertvector((b).i16, W); \
+    W qm_ = qs_ < -32768;                                                     \
+    qs_ = (qs_ & ~qm_) | (-32768 & qm_);                                      \
+    qm_ = qs_ > 32767;                                                        \
+    qs_ = (qs_ & ~qm_) | (32767 & qm_);                                       \
+    (r).i16 = __builtin_convertvector(qs_, __typeof__((r).i16));              \
+  } while (0)
+#else
+#  define QUARN_ADDS_I16(r, a, b, W)                                           \
+  do {                                                                        \
+    __typeof__(r) qs_, qo_, qt_;                                              \
+    (void) sizeof(W); /* only Clang's construct widens */                     \
+    qs_.u16 = (a).u16 + (b).u16;                                              \
+    qo_.i16 = (((a).i16 ^ qs_.i16) & ((b).i16 ^ qs_.i16)) >> 15;              \
+    qt_.i16 = ~(qs_.i16 >> 15);                                               \
+    qt_.u16 ^= qo_.u16 >> 1;                                                  \
+    (r).u16 = (qs_.u16 & ~qo_.u16) | (qt_.u16 & qo_.u16);                     \
+  } while (0)
+#endif
+
+/* Every signed lane of the vector lvalue v clamped into [lo, hi].  Clang
+ * makes vector min and max of the whole-vector compare and select; GCC
+ * only of a lane loop, and keeps the select a compare and a blend. */
+#if defined(__clang__)
+#  define QUARN_CLAMP_LANES(v, lo, hi)      \
+  do {                                      \
+    __typeof__(v) qm_ = (v) < (lo);         \
+    (v) = ((v) & ~qm_) | ((lo) & qm_);      \
+    qm_ = (v) > (hi);                       \
+    (v) = ((v) & ~qm_) | ((hi) & qm_);      \
+  } while (0)
+#else
+#  define QUARN_CLAMP_LANES(v, lo, hi)                                  \
+  do {                                                                  \
+    __typeof__((v)[0]) qv_[sizeof(v) / sizeof((v)[0])];                 \
+    memcpy(qv_, &(v), sizeof(qv_));                                     \
+    QUARN_KEEP_LANE_LOOP                                                \
+    for (size_t qi_ = 0; qi_ < sizeof(qv_) / sizeof(qv_[0]); qi_++) {   \
+      __typeof__(qv_[0]) qx_ = qv_[qi_] < (lo) ? (lo) : qv_[qi_];       \
+      qv_[qi_] = qx_ > (hi) ? (hi) : qx_;                               \
+    }                                                                   \
+    memcpy(&(v), qv_, sizeof(qv_));                                     \
+  } while (0)
+#endif
+
+/* The square root of every float (double) lane of the vector a into r,
+ * correctly rounded; a negative lane other than -0.0 gives NaN and errno
+ * is never set.  Where the compiler has a whole-vector square root (Clang
+ * 16 on) that; otherwise a lane loop with each negative lane replaced by
+ * NaN before the root (a quiet compare), which GCC vectorises. */
+#if defined(__has_builtin)
+#  if __has_builtin(__builtin_elementwise_sqrt)
+#    define QUARN_SQRT_F32(r, a) ((r) = __builtin_elementwise_sqrt(a))
+#    define QUARN_SQRT_F64(r, a) ((r) = __builtin_elementwise_sqrt(a))
+#  endif
+#endif
+#if !defined(QUARN_SQRT_F32)
+#  define QUARN_SQRT_LANES_(r, a, root, nan)                                   \
+  do {                                                                        \
+    QUARN_KEEP_LANE_LOOP                                                      \
+    for (size_t qi_ = 0; qi_ < sizeof(r) / sizeof((r)[0]); qi_++)             \
+      (r)[qi_] = root(__builtin_isless((a)[qi_], 0) ? nan : (a)[qi_]);         \
+  } while (0)
+#  define QUARN_SQRT_F32(r, a) QUARN_SQRT_LANES_(r, a, __builtin_sqrtf, __builtin_nanf(""))
+#  define QUARN_SQRT_F64(r, a) QUARN_SQRT_LANES_(r, a, __builtin_sqrt, __builtin_nan(""))
 #endif
 
 /* Lane loops of 32-bit leading-zero and leading-sign counts and of byte
@@ -138,17 +242,11 @@ typedef double quarn_float64;
 
 /* 512-bit lane loops.  GCC's vectoriser keeps to 256-bit vectors on
  * AVX2 and AVX-512 targets (whose default tuning prefers them) and joins
- * the two halves of a 512-bit loop through the stack, so for GCC such a
- * loop runs as its 256-bit form on each half; clang vectorises it whole. */
-#if defined(__AVX2__) && !defined(__clang__)
+ * the two halves of a 512-bit loop through the stack, and on AArch64 keeps
+ * a 16-lane loop a loop; so for GCC there such a loop runs as its 256-bit
+ * form on each half.  Clang vectorises it whole. */
+#if !defined(__clang__) && (defined(__AVX2__) || defined(__aarch64__))
 #  define QUARN_LANES_BY_HALVES 1
-#endif
-
-/* Fused multiply-add in the vector unit (x86 FMA, AArch64): a lane loop
- * of fmaf/fma calls is one instruction there, and a call per lane
- * elsewhere, where unrolling the calls serves better than a loop. */
-#if defined(__FMA__) || defined(__aarch64__)
-#  define QUARN_VECTOR_FMA 1
 #endif
 
 /* A lane loop left to GCC's vectoriser that GCC would unroll completely

@@ -185,41 +185,20 @@ quarn_x86_halves_count_epi_(quarn_x86_epi_op2_ op, quarn__m256i a, quarn__m128i 
   return quarn__m256i_from_private(r_);
 }
 
-/* The same where the compiler targets AVX2 (see quarn-common.h): there
- * the whole-vector form, one shift and a clamp of the count. */
-QUARN_FUNCTION_ATTRIBUTES quarn__m256i
-quarn_x86_halves_or_whole_count_epi_(quarn_x86_epi_op2_ block,
-                                     quarn__m256i (*whole)(quarn__m256i, quarn__m128i),
-                                     quarn__m256i a, quarn__m128i count) {
-#if defined(QUARN_WHOLE_256)
-  (void) block;
-  return whole(a, count);
-#else
-  (void) whole;
-  return quarn_x86_halves_count_epi_(block, a, count);
-#endif
-}
-
 /* Square roots of a 256-bit vector, for the 512-bit forms on each half:
  * as the 128-bit blocks (quarn_mm_sqrt_ps), a select and one square root
  * instruction where the target has 256-bit vectors. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m256
 quarn_x86_sqrt256_ps_(quarn__m256 a) {
   quarn__m256_private a_ = quarn__m256_to_private(a), r_;
-  QUARN_KEEP_LANE_LOOP
-  for (int i = 0; i < 8; i++) {
-    r_.f32[i] = __builtin_sqrtf(__builtin_isless(a_.f32[i], 0.0f) ? __builtin_nanf("") : a_.f32[i]);
-  }
+  QUARN_SQRT_F32(r_.f32, a_.f32);
   return quarn__m256_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256d
 quarn_x86_sqrt256_pd_(quarn__m256d a) {
   quarn__m256d_private a_ = quarn__m256d_to_private(a), r_;
-  QUARN_KEEP_LANE_LOOP
-  for (int i = 0; i < 4; i++) {
-    r_.f64[i] = __builtin_sqrt(__builtin_isless(a_.f64[i], 0.0) ? __builtin_nan("") : a_.f64[i]);
-  }
+  QUARN_SQRT_F64(r_.f64, a_.f64);
   return quarn__m256d_from_private(r_);
 }
 

@@ -88,8 +88,9 @@ quarn_mm256_madd_epi16(quarn__m256i a, quarn__m256i b) {
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_maddubs_epi16(quarn__m256i a, quarn__m256i b) {
 #if defined(QUARN_WHOLE_256)
+  typedef int32_t quarn_i32x16_ QUARN_VECTOR(64);
   quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), r_;
-  QUARN_X86_MADDUBS_LANES(r_, a_, b_);
+  QUARN_X86_MADDUBS_LANES(r_, a_, b_, quarn_i32x16_);
   return quarn__m256i_from_private(r_);
 #else
   return quarn_x86_halves_epi_(quarn_mm_maddubs_epi16, a, b);
@@ -122,17 +123,29 @@ quarn_x86_srl_epi64_whole256_(quarn__m256i a, quarn__m128i count) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_srl_epi16(quarn__m256i a, quarn__m128i count) {
-  return quarn_x86_halves_or_whole_count_epi_(quarn_mm_srl_epi16, quarn_x86_srl_epi16_whole256_, a, count);
+#if defined(QUARN_WHOLE_256)
+  return quarn_x86_srl_epi16_whole256_(a, count);
+#else
+  return quarn_x86_halves_count_epi_(quarn_mm_srl_epi16, a, count);
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_srl_epi32(quarn__m256i a, quarn__m128i count) {
-  return quarn_x86_halves_or_whole_count_epi_(quarn_mm_srl_epi32, quarn_x86_srl_epi32_whole256_, a, count);
+#if defined(QUARN_WHOLE_256)
+  return quarn_x86_srl_epi32_whole256_(a, count);
+#else
+  return quarn_x86_halves_count_epi_(quarn_mm_srl_epi32, a, count);
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_srl_epi64(quarn__m256i a, quarn__m128i count) {
-  return quarn_x86_halves_or_whole_count_epi_(quarn_mm_srl_epi64, quarn_x86_srl_epi64_whole256_, a, count);
+#if defined(QUARN_WHOLE_256)
+  return quarn_x86_srl_epi64_whole256_(a, count);
+#else
+  return quarn_x86_halves_count_epi_(quarn_mm_srl_epi64, a, count);
+#endif
 }
 
 /* Per-lane counts, read unsigned; the count is masked before the shift and

@@ -15,7 +15,8 @@
 /* The lanes of every form: r[i] = fma(+-a[i], b[i], +-c[i]) over n lanes,
  * on plain arrays (clang does not vectorise a loop that indexes vector
  * lanes).  The compilers vectorise it where the target has fused
- * instructions and call fmaf/fma per lane elsewhere. */
+ * instructions and call fmaf/fma per lane elsewhere; kept a loop, so that
+ * GCC -O3 in a caller's loop does not unroll it before vectorising. */
 QUARN_FUNCTION_ATTRIBUTES void
 quarn_x86_fma_ps_(void *r, const void *a, const void *b, const void *c, int n,
                   int negate_ab, int negate_c) {
@@ -24,9 +25,7 @@ quarn_x86_fma_ps_(void *r, const void *a, const void *b, const void *c, int n,
   memcpy(a_, a, size);
   memcpy(b_, b, size);
   memcpy(c_, c, size);
-#if defined(QUARN_VECTOR_FMA)
   QUARN_KEEP_LANE_LOOP
-#endif
   for (int i = 0; i < n; i++) {
     r_[i] = fmaf(negate_ab ? -a_[i] : a_[i], b_[i], negate_c ? -c_[i] : c_[i]);
   }
@@ -41,9 +40,7 @@ quarn_x86_fma_pd_(void *r, const void *a, const void *b, const void *c, int n,
   memcpy(a_, a, size);
   memcpy(b_, b, size);
   memcpy(c_, c, size);
-#if defined(QUARN_VECTOR_FMA)
   QUARN_KEEP_LANE_LOOP
-#endif
   for (int i = 0; i < n; i++) {
     r_[i] = fma(negate_ab ? -a_[i] : a_[i], b_[i], negate_c ? -c_[i] : c_[i]);
   }

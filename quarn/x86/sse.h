@@ -133,19 +133,14 @@ quarn_mm_xor_ps(quarn__m128 a, quarn__m128 b) {
 
 /* Square root per lane, correctly rounded; -0.0 stays -0.0 and a negative
  * lane gives NaN.  Portable: a negative lane is replaced by NaN before the
- * root (a quiet compare, so NaN lanes pass as they are), so the root never
- * fails and never sets errno.  GCC sees that, drops the libm fallback and
- * vectorises the loop into a select and the square root instruction. */
+ * root, so the root never fails and never sets errno (quarn-common.h). */
 QUARN_FUNCTION_ATTRIBUTES quarn__m128
 quarn_mm_sqrt_ps(quarn__m128 a) {
 #if defined(QUARN_NATIVE_SSE)
   return _mm_sqrt_ps(a);
 #else
   quarn__m128_private a_ = quarn__m128_to_private(a), r_;
-  QUARN_KEEP_LANE_LOOP
-  for (int i = 0; i < 4; i++) {
-    r_.f32[i] = __builtin_sqrtf(__builtin_isless(a_.f32[i], 0.0f) ? __builtin_nanf("") : a_.f32[i]);
-  }
+  QUARN_SQRT_F32(r_.f32, a_.f32);
   return quarn__m128_from_private(r_);
 #endif
 }

@@ -375,69 +375,26 @@ quarn_mm_madd_epi16(quarn__m128i a, quarn__m128i b) {
 #endif
 }
 
-/* Lane clamps for the saturating packs: every lane into [lo, hi].  Lane
- * loops: the compilers make vector min and max of them, where a
- * whole-vector select stays a compare and a blend. */
-#define QUARN_X86_CLAMP_BODY_(type, n)   \
-  type v[n];                             \
-  memcpy(v, &v_, sizeof(v));             \
-  QUARN_KEEP_LANE_LOOP                   \
-  for (int i = 0; i < n; i++) {          \
-    type x = v[i] < lo ? lo : v[i];      \
-    v[i] = x > hi ? hi : x;              \
-  }                                      \
-  memcpy(&v_, v, sizeof(v));             \
-  return v_
-
+/* Lane clamps for the saturating packs: every lane into [lo, hi]. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i_private
 quarn_x86_clamp_epi16_(quarn__m128i_private v_, int16_t lo, int16_t hi) {
-  QUARN_X86_CLAMP_BODY_(int16_t, 8);
+  QUARN_CLAMP_LANES(v_.i16, lo, hi);
+  return v_;
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i_private
 quarn_x86_clamp_epi32_(quarn__m128i_private v_, int32_t lo, int32_t hi) {
-  QUARN_X86_CLAMP_BODY_(int32_t, 4);
+  QUARN_CLAMP_LANES(v_.i32, lo, hi);
+  return v_;
 }
 
-#undef QUARN_X86_CLAMP_BODY_
-
-/* A lane loop over the 16-bit lanes of two vectors of up to 512 bits: it
- * runs on plain arrays, which the compilers vectorise whole.  n is a
- * constant once inlined. */
-typedef void (*quarn_x86_lanes_epi16_op2_)(int16_t *r, const int16_t *a, const int16_t *b, int n);
-
-QUARN_FUNCTION_ATTRIBUTES void
-quarn_x86_lanes_epi16_(quarn_x86_lanes_epi16_op2_ op, void *r, const void *a, const void *b, int n) {
-  int16_t a16[32], b16[32], r16[32];
-  memcpy(a16, a, QUARN_STATIC_CAST(size_t, n) * sizeof(a16[0]));
-  memcpy(b16, b, QUARN_STATIC_CAST(size_t, n) * sizeof(b16[0]));
-  op(r16, a16, b16, n);
-  memcpy(r, r16, QUARN_STATIC_CAST(size_t, n) * sizeof(r16[0]));
-}
-
-/* High halves of n signed 16 x 16 products (the full product fits 32 bits).
- * A lane loop: the compilers find the high multiply in it (one pmulhw a
- * vector), where the widened whole-vector product stays two multiplies and
- * a narrowing shuffle. */
-QUARN_FUNCTION_ATTRIBUTES void
-quarn_x86_mulhi_epi16_lanes_(int16_t *r, const int16_t *a, const int16_t *b, int n) {
-  QUARN_KEEP_LANE_LOOP
-  for (int i = 0; i < n; i++)
-    r[i] = QUARN_STATIC_CAST(int16_t, (QUARN_STATIC_CAST(int32_t, a[i]) * b[i]) >> 16);
-}
-
-/* The lane loop where it becomes a vector multiply, else the widened
- * product. */
+/* High halves of signed 16 x 16 products (the full product fits 32 bits),
+ * in the construct each compiler makes one vector multiply of. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_x86_mulhi128_epi16_(quarn__m128i a, quarn__m128i b) {
-  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
-#if defined(QUARN_VECTOR_MULHI)
-  quarn_x86_lanes_epi16_(quarn_x86_mulhi_epi16_lanes_, &r_, &a_, &b_, 8);
-#else
   typedef int32_t quarn_i32x8_ QUARN_VECTOR(32);
-  quarn_i32x8_ p = __builtin_convertvector(a_.i16, quarn_i32x8_) * __builtin_convertvector(b_.i16, quarn_i32x8_);
-  r_.i16 = __builtin_convertvector(p >> 16, __typeof__(r_.i16));
-#endif
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
+  QUARN_MULHI_I16(r_.i16, a_.i16, b_.i16, quarn_i32x8_);
   return quarn__m128i_from_private(r_);
 }
 
@@ -500,29 +457,29 @@ quarn_mm_packus_epi16(quarn__m128i a, quarn__m128i b) {
 }
 
 /* Each 64-bit lane: the sum of its 8 byte distances |a - b| (at most
- * 2040).  The distances come from a lane loop (the compilers make a
- * compare and two subtracts of it, a whole-vector select takes five); they
- * are added up in pairs into 16-bit lanes (at most 510 each), then each
- * 64-bit lane's four words are gathered into its top word by two shifted
- * adds (no partial sum reaches 2^16, so nothing carries between words)
- * and shifted down. */
+ * 2040).  QUARN_X86_SAD_LANES, for vectors of any width: the distances by
+ * compare and select, added up in pairs into 16-bit lanes (at most 510
+ * each), then each 64-bit lane's four words gathered into its top word by
+ * two shifted adds (no partial sum reaches 2^16, so nothing carries
+ * between words) and shifted down. */
+#define QUARN_X86_SAD_LANES(r, a, b)                                        \
+  do {                                                                      \
+    __typeof__(r) gt_;                                                      \
+    gt_.i8 = (a).u8 > (b).u8;                                               \
+    (r).u8 = (((a).u8 - (b).u8) & gt_.u8) | (((b).u8 - (a).u8) & ~gt_.u8);  \
+    (r).u16 = ((r).u16 & 0xff) + ((r).u16 >> 8);                            \
+    (r).u64 += (r).u64 << 16;                                               \
+    (r).u64 += (r).u64 << 32;                                               \
+    (r).u64 >>= 48;                                                         \
+  } while (0)
+
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_sad_epu8(quarn__m128i a, quarn__m128i b) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_sad_epu8(a, b);
 #else
-  quarn__m128i_private r_;
-  uint8_t a8[16], b8[16], d8[16];
-  memcpy(a8, &a, sizeof(a8));
-  memcpy(b8, &b, sizeof(b8));
-  QUARN_KEEP_LANE_LOOP
-  for (int i = 0; i < 16; i++)
-    d8[i] = QUARN_STATIC_CAST(uint8_t, a8[i] > b8[i] ? a8[i] - b8[i] : b8[i] - a8[i]);
-  memcpy(&r_, d8, sizeof(r_));
-  r_.u16 = (r_.u16 & 0xff) + (r_.u16 >> 8);
-  r_.u64 += r_.u64 << 16;
-  r_.u64 += r_.u64 << 32;
-  r_.u64 >>= 48;
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
+  QUARN_X86_SAD_LANES(r_, a_, b_);
   return quarn__m128i_from_private(r_);
 #endif
 }
@@ -625,10 +582,7 @@ quarn_mm_sqrt_pd(quarn__m128d a) {
   return _mm_sqrt_pd(a);
 #else
   quarn__m128d_private a_ = quarn__m128d_to_private(a), r_;
-  QUARN_KEEP_LANE_LOOP
-  for (int i = 0; i < 2; i++) {
-    r_.f64[i] = __builtin_sqrt(__builtin_isless(a_.f64[i], 0.0) ? __builtin_nan("") : a_.f64[i]);
-  }
+  QUARN_SQRT_F64(r_.f64, a_.f64);
   return quarn__m128d_from_private(r_);
 #endif
 }

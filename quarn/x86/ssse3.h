@@ -13,24 +13,19 @@
 
 /* Lane i = sat16(a.u8[2i] * b.i8[2i] + a.u8[2i+1] * b.i8[2i+1]).  Byte
  * products are exact in 16 bits (|p| <= 255 * 128).  SSE2 sums them with
- * one saturating add.  Portable: a pair sum overflows only when both
- * products have the sign the wrapped sum lacks; it then saturates on their
- * side: INT16_MAX (the overflow mask shifted down) flipped where the
- * wrapped sum is not negative.  QUARN_X86_MADDUBS_LANES is that over the
- * lanes of any width; the 256- and 512-bit whole-vector forms take it too. */
-#define QUARN_X86_MADDUBS_LANES(r, a, b)                                       \
+ * one saturating add, the portable code with the saturating add of
+ * quarn-common.h.  QUARN_X86_MADDUBS_LANES is that over the lanes of any
+ * width (W: the int32_t vector of as many lanes as r has 16-bit ones); the
+ * 256- and 512-bit whole-vector forms take it too. */
+#define QUARN_X86_MADDUBS_LANES(r, a, b, W)                                    \
   do {                                                                         \
-    __typeof__(a) even_, odd_, sum_, ovf_, sat_;                               \
+    __typeof__(a) even_, odd_;                                                 \
     even_.u16 = (b).u16 << 8;                                                  \
     even_.i16 = even_.i16 >> 8;                                                \
     odd_.i16 = (b).i16 >> 8;                                                   \
     even_.u16 = ((a).u16 & 0xff) * even_.u16;                                  \
     odd_.u16 = ((a).u16 >> 8) * odd_.u16;                                      \
-    sum_.u16 = even_.u16 + odd_.u16;                                           \
-    ovf_.i16 = ((even_.i16 ^ sum_.i16) & (odd_.i16 ^ sum_.i16)) >> 15;         \
-    sat_.i16 = ~(sum_.i16 >> 15);                                              \
-    sat_.u16 ^= ovf_.u16 >> 1;                                                 \
-    (r).u16 = (sum_.u16 & ~ovf_.u16) | (sat_.u16 & ovf_.u16);                  \
+    QUARN_ADDS_I16(r, even_, odd_, W);                                         \
   } while (0)
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
@@ -42,23 +37,11 @@ quarn_mm_maddubs_epi16(quarn__m128i a, quarn__m128i b) {
   __m128i b_odd = _mm_srai_epi16(b, 8);
   return _mm_adds_epi16(_mm_mullo_epi16(a_even, b_even), _mm_mullo_epi16(a_odd, b_odd));
 #else
+  typedef int32_t quarn_i32x8_ QUARN_VECTOR(32);
   quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
-  QUARN_X86_MADDUBS_LANES(r_, a_, b_);
+  QUARN_X86_MADDUBS_LANES(r_, a_, b_, quarn_i32x8_);
   return quarn__m128i_from_private(r_);
 #endif
-}
-
-/* Lane i = bits 15..30 of a[i] * b[i] + 0x4000; -32768 * -32768 wraps to
- * -32768.  A lane loop: written as ((p >> 14) + 1) >> 1 the compilers find
- * the rounded high multiply in it (one pmulhrsw a vector from SSSE3 on). */
-QUARN_FUNCTION_ATTRIBUTES void
-quarn_x86_mulhrs_epi16_lanes_(int16_t *r, const int16_t *a, const int16_t *b, int n) {
-  QUARN_KEEP_LANE_LOOP
-  for (int i = 0; i < n; i++) {
-    /* |p| <= 2^30: the rounding step cannot overflow */
-    int32_t p = QUARN_STATIC_CAST(int32_t, a[i]) * b[i];
-    r[i] = QUARN_STATIC_CAST(int16_t, QUARN_STATIC_CAST(uint16_t, ((p >> 14) + 1) >> 1));
-  }
 }
 
 /* Below SSSE3 (no pmulhrsw to find): twice the high half plus the rounded
@@ -70,8 +53,9 @@ quarn_mm_mulhrs_epi16(quarn__m128i a, quarn__m128i b) {
   __m128i round = _mm_srli_epi16(_mm_add_epi16(_mm_srli_epi16(lo, 14), _mm_set1_epi16(1)), 1);
   return _mm_add_epi16(_mm_add_epi16(hi, hi), round);
 #else
+  typedef int32_t quarn_i32x8_ QUARN_VECTOR(32);
   quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
-  quarn_x86_lanes_epi16_(quarn_x86_mulhrs_epi16_lanes_, &r_, &a_, &b_, 8);
+  QUARN_MULHRS_I16(r_.i16, a_.i16, b_.i16, quarn_i32x8_);
   return quarn__m128i_from_private(r_);
 #endif
 }

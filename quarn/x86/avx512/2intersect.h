@@ -142,8 +142,11 @@ quarn_x86_2intersect_lanes8_epi64_(quarn__m512i a, quarn__m512i b, quarn__mmask8
 
 QUARN_FUNCTION_ATTRIBUTES void
 quarn_mm256_2intersect_epi32(quarn__m256i a, quarn__m256i b, quarn__mmask8 *k1, quarn__mmask8 *k2) {
-  quarn_x86_lanes_or_whole256_mask_pair_(quarn_x86_2intersect_lanes8_epi32_, quarn_x86_2intersect_whole8_epi32_,
-                                         a, b, k1, k2);
+#if defined(QUARN_WHOLE_256)
+  quarn_x86_2intersect_whole8_epi32_(a, b, k1, k2);
+#else
+  quarn_x86_2intersect_lanes8_epi32_(a, b, k1, k2);
+#endif
 }
 
 /* Four 64-bit lanes: as the four 32-bit ones, each lane compare narrowed
@@ -190,8 +193,11 @@ quarn_x86_2intersect_halves4_epi64_(quarn__m256i a, quarn__m256i b, quarn__mmask
 
 QUARN_FUNCTION_ATTRIBUTES void
 quarn_mm256_2intersect_epi64(quarn__m256i a, quarn__m256i b, quarn__mmask8 *k1, quarn__mmask8 *k2) {
-  quarn_x86_halves_or_whole_mask_pair_(quarn_x86_2intersect_halves4_epi64_, quarn_x86_2intersect_whole4_epi64_,
-                                       a, b, k1, k2);
+#if defined(QUARN_WHOLE_512)
+  quarn_x86_2intersect_whole4_epi64_(a, b, k1, k2);
+#else
+  quarn_x86_2intersect_halves4_epi64_(a, b, k1, k2);
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES void
@@ -201,8 +207,11 @@ quarn_mm512_2intersect_epi32(quarn__m512i a, quarn__m512i b, quarn__mmask16 *k1,
 
 QUARN_FUNCTION_ATTRIBUTES void
 quarn_mm512_2intersect_epi64(quarn__m512i a, quarn__m512i b, quarn__mmask8 *k1, quarn__mmask8 *k2) {
-  quarn_x86_lanes_or_whole512_mask_pair_(quarn_x86_2intersect_lanes8_epi64_, quarn_x86_2intersect_whole8_epi64_,
-                                         a, b, k1, k2);
+#if defined(QUARN_WHOLE_512)
+  quarn_x86_2intersect_whole8_epi64_(a, b, k1, k2);
+#else
+  quarn_x86_2intersect_lanes8_epi64_(a, b, k1, k2);
+#endif
 }
 
 #undef QUARN_2INTERSECT_BODY_

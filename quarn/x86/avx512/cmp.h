@@ -35,14 +35,24 @@ quarn_x86_cmp_pd_whole_(quarn__m512d a, quarn__m512d b, int imm8) {
  * compiler targets AVX-512BW), lanes gathered into the mask. */
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask16
 quarn_mm512_cmp_ps_mask(quarn__m512 a, quarn__m512 b, const int imm8) {
+#if defined(QUARN_WHOLE_512)
   return quarn_mm512_movepi32_mask(
-      quarn_x86_quarters_or_whole_cmp_ps_(quarn_mm_cmp_ps, quarn_x86_cmp_ps_whole_, a, b, imm8));
+      quarn_x86_cmp_ps_whole_(a, b, imm8));
+#else
+  return quarn_mm512_movepi32_mask(
+      quarn_x86_quarters_cmp_ps_(quarn_mm_cmp_ps, a, b, imm8));
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask8
 quarn_mm512_cmp_pd_mask(quarn__m512d a, quarn__m512d b, const int imm8) {
+#if defined(QUARN_WHOLE_512)
   return quarn_mm512_movepi64_mask(
-      quarn_x86_quarters_or_whole_cmp_pd_(quarn_mm_cmp_pd, quarn_x86_cmp_pd_whole_, a, b, imm8));
+      quarn_x86_cmp_pd_whole_(a, b, imm8));
+#else
+  return quarn_mm512_movepi64_mask(
+      quarn_x86_quarters_cmp_pd_(quarn_mm_cmp_pd, a, b, imm8));
+#endif
 }
 
 #endif /* !defined(QUARN_X86_AVX512_CMP_H) */

@@ -35,14 +35,24 @@ quarn_x86_cmpeq_epi64_whole_(quarn__m512i a, quarn__m512i b) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask64
 quarn_mm512_cmpeq_epi8_mask(quarn__m512i a, quarn__m512i b) {
+#if defined(QUARN_WHOLE_512)
   return quarn_mm512_movepi8_mask(
-      quarn_x86_quarters_or_whole_epi_(quarn_mm_cmpeq_epi8, quarn_x86_cmpeq_epi8_whole_, a, b));
+      quarn_x86_cmpeq_epi8_whole_(a, b));
+#else
+  return quarn_mm512_movepi8_mask(
+      quarn_x86_quarters_epi_(quarn_mm_cmpeq_epi8, a, b));
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask16
 quarn_mm512_cmpeq_epi32_mask(quarn__m512i a, quarn__m512i b) {
+#if defined(QUARN_WHOLE_512)
   return quarn_mm512_movepi32_mask(
-      quarn_x86_quarters_or_whole_epi_(quarn_mm_cmpeq_epi32, quarn_x86_cmpeq_epi32_whole_, a, b));
+      quarn_x86_cmpeq_epi32_whole_(a, b));
+#else
+  return quarn_mm512_movepi32_mask(
+      quarn_x86_quarters_epi_(quarn_mm_cmpeq_epi32, a, b));
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask16
@@ -52,8 +62,13 @@ quarn_mm512_mask_cmpeq_epi32_mask(quarn__mmask16 k1, quarn__m512i a, quarn__m512
 
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask8
 quarn_mm512_cmpeq_epi64_mask(quarn__m512i a, quarn__m512i b) {
+#if defined(QUARN_WHOLE_512)
   return quarn_mm512_movepi64_mask(
-      quarn_x86_quarters_or_whole_epi_(quarn_mm_cmpeq_epi64, quarn_x86_cmpeq_epi64_whole_, a, b));
+      quarn_x86_cmpeq_epi64_whole_(a, b));
+#else
+  return quarn_mm512_movepi64_mask(
+      quarn_x86_quarters_epi_(quarn_mm_cmpeq_epi64, a, b));
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask8

@@ -34,14 +34,24 @@ quarn_x86_cmpge_epu8_whole_(quarn__m512i a, quarn__m512i b) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask64
 quarn_mm512_cmplt_epi8_mask(quarn__m512i a, quarn__m512i b) {
+#if defined(QUARN_WHOLE_512)
   return quarn_mm512_movepi8_mask(
-      quarn_x86_quarters_or_whole_epi_(quarn_mm_cmplt_epi8, quarn_x86_cmplt_epi8_whole_, a, b));
+      quarn_x86_cmplt_epi8_whole_(a, b));
+#else
+  return quarn_mm512_movepi8_mask(
+      quarn_x86_quarters_epi_(quarn_mm_cmplt_epi8, a, b));
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask64
 quarn_mm512_cmplt_epu8_mask(quarn__m512i a, quarn__m512i b) {
+#if defined(QUARN_WHOLE_512)
   return ~quarn_mm512_movepi8_mask(
-      quarn_x86_quarters_or_whole_epi_(quarn_x86_cmpge_epu8_quarter_, quarn_x86_cmpge_epu8_whole_, a, b));
+      quarn_x86_cmpge_epu8_whole_(a, b));
+#else
+  return ~quarn_mm512_movepi8_mask(
+      quarn_x86_quarters_epi_(quarn_x86_cmpge_epu8_quarter_, a, b));
+#endif
 }
 
 /* Floating point: less than, false on NaN lanes (-0.0 equals +0.0); the

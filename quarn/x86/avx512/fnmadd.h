@@ -1,6 +1,7 @@
 /* Negated fused multiply-add at 512 bits: c - a*b per lane, rounded once;
  * a*b equal to c gives +0.0.
- * Every lane as in the FMA layer; with AVX2 the 256-bit form on each half. */
+ * Every lane as in the FMA layer; for GCC with AVX2 or on AArch64 the
+ * 256-bit form on each half (QUARN_LANES_BY_HALVES). */
 #if !defined(QUARN_X86_AVX512_FNMADD_H)
 #define QUARN_X86_AVX512_FNMADD_H
 
@@ -17,7 +18,11 @@ quarn_x86_fnmadd512_ps_lanes_(quarn__m512 a, quarn__m512 b, quarn__m512 c) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512
 quarn_mm512_fnmadd_ps(quarn__m512 a, quarn__m512 b, quarn__m512 c) {
-  return quarn_x86_halves_or_lanes_ps3_(quarn_mm256_fnmadd_ps, quarn_x86_fnmadd512_ps_lanes_, a, b, c);
+#if defined(QUARN_LANES_BY_HALVES)
+  return quarn_x86_halves512_ps3_(quarn_mm256_fnmadd_ps, a, b, c);
+#else
+  return quarn_x86_fnmadd512_ps_lanes_(a, b, c);
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512d
@@ -29,7 +34,11 @@ quarn_x86_fnmadd512_pd_lanes_(quarn__m512d a, quarn__m512d b, quarn__m512d c) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512d
 quarn_mm512_fnmadd_pd(quarn__m512d a, quarn__m512d b, quarn__m512d c) {
-  return quarn_x86_halves_or_lanes_pd3_(quarn_mm256_fnmadd_pd, quarn_x86_fnmadd512_pd_lanes_, a, b, c);
+#if defined(QUARN_LANES_BY_HALVES)
+  return quarn_x86_halves512_pd3_(quarn_mm256_fnmadd_pd, a, b, c);
+#else
+  return quarn_x86_fnmadd512_pd_lanes_(a, b, c);
+#endif
 }
 
 #endif /* !defined(QUARN_X86_AVX512_FNMADD_H) */

@@ -11,14 +11,19 @@
 /* The whole vector, as the portable 128-bit form. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_x86_maddubs_epi16_whole_(quarn__m512i a, quarn__m512i b) {
+  typedef int32_t quarn_i32x32_ QUARN_VECTOR(128);
   quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
-  QUARN_X86_MADDUBS_LANES(r_, a_, b_);
+  QUARN_X86_MADDUBS_LANES(r_, a_, b_, quarn_i32x32_);
   return quarn__m512i_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_maddubs_epi16(quarn__m512i a, quarn__m512i b) {
-  return quarn_x86_quarters_or_whole_epi_(quarn_mm_maddubs_epi16, quarn_x86_maddubs_epi16_whole_, a, b);
+#if defined(QUARN_WHOLE_512)
+  return quarn_x86_maddubs_epi16_whole_(a, b);
+#else
+  return quarn_x86_quarters_epi_(quarn_mm_maddubs_epi16, a, b);
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i

@@ -92,22 +92,32 @@ quarn_x86_movepi64_mask256_whole_(quarn__m256i a) {
   return quarn_x86_add_bytes4_(__builtin_convertvector((a_.i64 >> 63) & keep, quarn_x86_u8x4_));
 }
 
+/* The 128- and 256-bit forms: the SSE-layer gathers where native paths are
+ * on (one instruction per 128 bits), the whole-vector gather where the
+ * compiler targets AVX-512BW without them (it beats the portable SSE-layer
+ * code there), else the SSE-layer code. */
+#if defined(QUARN_WHOLE_512) && !defined(QUARN_NATIVE_SSE2)
+#  define QUARN_MOVEPI_MASK_FORM_(sse_fn, whole_fn) whole_fn
+#else
+#  define QUARN_MOVEPI_MASK_FORM_(sse_fn, whole_fn) sse_fn
+#endif
+
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask16
 quarn_mm_movepi8_mask(quarn__m128i a) {
-  return QUARN_STATIC_CAST(quarn__mmask16, quarn_x86_sse_or_whole_mask128_(
-      quarn_x86_movepi8_mask128_sse_, quarn_x86_movepi8_mask128_whole_, a));
+  return QUARN_STATIC_CAST(quarn__mmask16, QUARN_MOVEPI_MASK_FORM_(
+      quarn_x86_movepi8_mask128_sse_, quarn_x86_movepi8_mask128_whole_)(a));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask8
 quarn_mm_movepi16_mask(quarn__m128i a) {
-  return QUARN_STATIC_CAST(quarn__mmask8, quarn_x86_sse_or_whole_mask128_(
-      quarn_x86_movepi16_mask128_sse_, quarn_x86_movepi16_mask128_whole_, a));
+  return QUARN_STATIC_CAST(quarn__mmask8, QUARN_MOVEPI_MASK_FORM_(
+      quarn_x86_movepi16_mask128_sse_, quarn_x86_movepi16_mask128_whole_)(a));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask8
 quarn_mm_movepi32_mask(quarn__m128i a) {
-  return QUARN_STATIC_CAST(quarn__mmask8, quarn_x86_sse_or_whole_mask128_(
-      quarn_x86_movepi32_mask128_sse_, quarn_x86_movepi32_mask128_whole_, a));
+  return QUARN_STATIC_CAST(quarn__mmask8, QUARN_MOVEPI_MASK_FORM_(
+      quarn_x86_movepi32_mask128_sse_, quarn_x86_movepi32_mask128_whole_)(a));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask8
@@ -141,26 +151,29 @@ QUARN_DEFINE_MOVEPI_MASK_(quarn_x86_movepi64_mask_halves_, m512i, quarn__mmask8,
  * AVX-512BW is targeted, the others as the 128-bit forms. */
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask32
 quarn_mm256_movepi8_mask(quarn__m256i a) {
-  return QUARN_STATIC_CAST(quarn__mmask32, quarn_x86_sse_or_whole_mask256_(
-      quarn_x86_movepi8_mask256_halves_, quarn_x86_movepi8_mask256_whole_, a));
+  return QUARN_STATIC_CAST(quarn__mmask32, QUARN_MOVEPI_MASK_FORM_(
+      quarn_x86_movepi8_mask256_halves_, quarn_x86_movepi8_mask256_whole_)(a));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask16
 quarn_mm256_movepi16_mask(quarn__m256i a) {
-  return QUARN_STATIC_CAST(quarn__mmask16, quarn_x86_halves_or_whole_mask256_(
-      quarn_x86_movepi16_mask256_halves_, quarn_x86_movepi16_mask256_whole_, a));
+#if defined(QUARN_WHOLE_512)
+  return QUARN_STATIC_CAST(quarn__mmask16, quarn_x86_movepi16_mask256_whole_(a));
+#else
+  return QUARN_STATIC_CAST(quarn__mmask16, quarn_x86_movepi16_mask256_halves_(a));
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask8
 quarn_mm256_movepi32_mask(quarn__m256i a) {
-  return QUARN_STATIC_CAST(quarn__mmask8, quarn_x86_sse_or_whole_mask256_(
-      quarn_x86_movepi32_mask256_halves_, quarn_x86_movepi32_mask256_whole_, a));
+  return QUARN_STATIC_CAST(quarn__mmask8, QUARN_MOVEPI_MASK_FORM_(
+      quarn_x86_movepi32_mask256_halves_, quarn_x86_movepi32_mask256_whole_)(a));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask8
 quarn_mm256_movepi64_mask(quarn__m256i a) {
-  return QUARN_STATIC_CAST(quarn__mmask8, quarn_x86_sse_or_whole_mask256_(
-      quarn_x86_movepi64_mask256_halves_, quarn_x86_movepi64_mask256_whole_, a));
+  return QUARN_STATIC_CAST(quarn__mmask8, QUARN_MOVEPI_MASK_FORM_(
+      quarn_x86_movepi64_mask256_halves_, quarn_x86_movepi64_mask256_whole_)(a));
 }
 
 /* The whole 512-bit vector: the negative lanes as all-ones lanes (an
@@ -193,15 +206,24 @@ quarn_x86_movepi64_mask_whole_(quarn__m512i a) {
   return quarn_x86_bits_from_qwords512_(quarn__m512i_from_private(r_));
 }
 
+/* The whole-vector gather where the compiler targets AVX-512BW, else the
+ * one built from halves or quarters. */
+#if defined(QUARN_WHOLE_512)
+#  define QUARN_MOVEPI_MASK512_FORM_(halves_fn, whole_fn) whole_fn
+#else
+#  define QUARN_MOVEPI_MASK512_FORM_(halves_fn, whole_fn) halves_fn
+#endif
 #define QUARN_DEFINE_MOVEPI_MASK512_(name, mask_type, halves_fn, whole_fn)                  \
   QUARN_FUNCTION_ATTRIBUTES mask_type                                                      \
   name(quarn__m512i a) {                                                                   \
-    return QUARN_STATIC_CAST(mask_type, quarn_x86_parts_or_whole_mask1_(halves_fn, whole_fn, a)); \
+    return QUARN_STATIC_CAST(mask_type, QUARN_MOVEPI_MASK512_FORM_(halves_fn, whole_fn)(a));  \
   }
 QUARN_DEFINE_MOVEPI_MASK512_(quarn_mm512_movepi8_mask, quarn__mmask64, quarn_x86_movepi8_mask_halves_, quarn_x86_movepi8_mask_whole_)
 QUARN_DEFINE_MOVEPI_MASK512_(quarn_mm512_movepi16_mask, quarn__mmask32, quarn_x86_movepi16_mask_halves_, quarn_x86_movepi16_mask_whole_)
 QUARN_DEFINE_MOVEPI_MASK512_(quarn_mm512_movepi32_mask, quarn__mmask16, quarn_x86_movepi32_mask_halves_, quarn_x86_movepi32_mask_whole_)
 QUARN_DEFINE_MOVEPI_MASK512_(quarn_mm512_movepi64_mask, quarn__mmask8, quarn_x86_movepi64_mask_halves_, quarn_x86_movepi64_mask_whole_)
 #undef QUARN_DEFINE_MOVEPI_MASK512_
+#undef QUARN_MOVEPI_MASK512_FORM_
+#undef QUARN_MOVEPI_MASK_FORM_
 
 #endif /* !defined(QUARN_X86_AVX512_MOV_MASK_H) */

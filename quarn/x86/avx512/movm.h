@@ -121,22 +121,38 @@ quarn_x86_movm256_epi64_whole_(uint64_t k) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_movm_epi8(quarn__mmask32 k) {
-  return quarn_x86_halves_or_whole256_from_mask_(quarn_x86_movm256_epi8_halves_, quarn_x86_movm256_epi8_whole_, k);
+#if defined(QUARN_WHOLE_256)
+  return quarn_x86_movm256_epi8_whole_(k);
+#else
+  return quarn_x86_movm256_epi8_halves_(k);
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_movm_epi16(quarn__mmask16 k) {
-  return quarn_x86_halves_or_whole256_from_mask_(quarn_x86_movm256_epi16_halves_, quarn_x86_movm256_epi16_whole_, k);
+#if defined(QUARN_WHOLE_256)
+  return quarn_x86_movm256_epi16_whole_(k);
+#else
+  return quarn_x86_movm256_epi16_halves_(k);
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_movm_epi32(quarn__mmask8 k) {
-  return quarn_x86_halves_or_whole256_from_mask_(quarn_x86_movm256_epi32_halves_, quarn_x86_movm256_epi32_whole_, k);
+#if defined(QUARN_WHOLE_256)
+  return quarn_x86_movm256_epi32_whole_(k);
+#else
+  return quarn_x86_movm256_epi32_halves_(k);
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_movm_epi64(quarn__mmask8 k) {
-  return quarn_x86_halves_or_whole256_from_mask_(quarn_x86_movm256_epi64_halves_, quarn_x86_movm256_epi64_whole_, k);
+#if defined(QUARN_WHOLE_256)
+  return quarn_x86_movm256_epi64_whole_(k);
+#else
+  return quarn_x86_movm256_epi64_halves_(k);
+#endif
 }
 
 QUARN_DEFINE_MOVM_HALVES_(quarn_x86_movm_epi8_halves_, m512i, m256i, quarn_mm256_movm_epi8, quarn__mmask64, quarn__mmask32, 32)
@@ -207,22 +223,38 @@ quarn_x86_movm_epi64_whole_(uint64_t k) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_movm_epi8(quarn__mmask64 k) {
-  return quarn_x86_halves_or_whole_from_mask_(quarn_x86_movm_epi8_halves_, quarn_x86_movm_epi8_whole_, k);
+#if defined(QUARN_WHOLE_512)
+  return quarn_x86_movm_epi8_whole_(k);
+#else
+  return quarn_x86_movm_epi8_halves_(k);
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_movm_epi16(quarn__mmask32 k) {
-  return quarn_x86_halves_or_whole_from_mask_(quarn_x86_movm_epi16_halves_, quarn_x86_movm_epi16_whole_, k);
+#if defined(QUARN_WHOLE_512)
+  return quarn_x86_movm_epi16_whole_(k);
+#else
+  return quarn_x86_movm_epi16_halves_(k);
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_movm_epi32(quarn__mmask16 k) {
-  return quarn_x86_halves_or_whole_from_mask_(quarn_x86_movm_epi32_halves_, quarn_x86_movm_epi32_whole_, k);
+#if defined(QUARN_WHOLE_512)
+  return quarn_x86_movm_epi32_whole_(k);
+#else
+  return quarn_x86_movm_epi32_halves_(k);
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_movm_epi64(quarn__mmask8 k) {
-  return quarn_x86_halves_or_whole_from_mask_(quarn_x86_movm_epi64_halves_, quarn_x86_movm_epi64_whole_, k);
+#if defined(QUARN_WHOLE_512)
+  return quarn_x86_movm_epi64_whole_(k);
+#else
+  return quarn_x86_movm_epi64_halves_(k);
+#endif
 }
 
 #endif /* !defined(QUARN_X86_AVX512_MOVM_H) */

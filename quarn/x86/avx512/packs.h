@@ -66,12 +66,20 @@ quarn_x86_packs_epi32_whole_(quarn__m512i a, quarn__m512i b) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_packs_epi16(quarn__m512i a, quarn__m512i b) {
-  return quarn_x86_quarters_or_whole_epi_(quarn_mm_packs_epi16, quarn_x86_packs_epi16_whole_, a, b);
+#if defined(QUARN_WHOLE_512)
+  return quarn_x86_packs_epi16_whole_(a, b);
+#else
+  return quarn_x86_quarters_epi_(quarn_mm_packs_epi16, a, b);
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_packs_epi32(quarn__m512i a, quarn__m512i b) {
-  return quarn_x86_quarters_or_whole_epi_(quarn_mm_packs_epi32, quarn_x86_packs_epi32_whole_, a, b);
+#if defined(QUARN_WHOLE_512)
+  return quarn_x86_packs_epi32_whole_(a, b);
+#else
+  return quarn_x86_quarters_epi_(quarn_mm_packs_epi32, a, b);
+#endif
 }
 
 #endif /* !defined(QUARN_X86_AVX512_PACKS_H) */

@@ -28,21 +28,6 @@ quarn_x86_quarters_count_epi_(quarn_x86_epi_op2_ op, quarn__m512i a, quarn__m128
   return quarn__m512i_from_private(r_);
 }
 
-/* The same where the compiler targets AVX-512BW: there the whole-vector
- * form, one shift and a clamp of the count. */
-QUARN_FUNCTION_ATTRIBUTES quarn__m512i
-quarn_x86_quarters_or_whole_count_epi_(quarn_x86_epi_op2_ block,
-                                       quarn__m512i (*whole)(quarn__m512i, quarn__m128i),
-                                       quarn__m512i a, quarn__m128i count) {
-#if defined(QUARN_WHOLE_512)
-  (void) block;
-  return whole(a, count);
-#else
-  (void) whole;
-  return quarn_x86_quarters_count_epi_(block, a, count);
-#endif
-}
-
 /* A 128-bit float or double operation of one vector on each quarter. */
 typedef quarn__m128 (*quarn_x86_ps_op1_)(quarn__m128);
 typedef quarn__m128d (*quarn_x86_pd_op1_)(quarn__m128d);
@@ -67,42 +52,25 @@ quarn_x86_quarters_pd_(quarn_x86_pd_op1_ op, quarn__m512d a) {
   return quarn__m512d_from_private(r_);
 }
 
-/* The same with a 256-bit lane loop for GCC on targets with AVX-512BW:
- * that loop (one instruction there) on each half, joined with one
- * shuffle, where the 128-bit block on each quarter is joined on the
- * stack.  Clang does not vectorise the loop (see QUARN_LANES_BY_HALVES),
- * so it keeps the quarters. */
+/* A 256-bit float or double operation of one vector on each half, joined
+ * in one shuffle (gcc joins the halves view through the stack). */
 QUARN_FUNCTION_ATTRIBUTES quarn__m512
-quarn_x86_quarters_or_halves_ps_(quarn_x86_ps_op1_ block, quarn__m256 (*half)(quarn__m256),
-                                 quarn__m512 a) {
-#if defined(QUARN_WHOLE_512) && defined(QUARN_LANES_BY_HALVES)
+quarn_x86_halves512_ps_(quarn__m256 (*half)(quarn__m256), quarn__m512 a) {
   quarn__m512_private a_ = quarn__m512_to_private(a), r_;
   quarn__m256_private lo_ = quarn__m256_to_private(half(a_.m256[0])),
                       hi_ = quarn__m256_to_private(half(a_.m256[1]));
-  (void) block;
   r_.f32 = __builtin_shufflevector(lo_.f32, hi_.f32, 0, 1, 2, 3, 4, 5, 6, 7,
                                    8, 9, 10, 11, 12, 13, 14, 15);
   return quarn__m512_from_private(r_);
-#else
-  (void) half;
-  return quarn_x86_quarters_ps_(block, a);
-#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512d
-quarn_x86_quarters_or_halves_pd_(quarn_x86_pd_op1_ block, quarn__m256d (*half)(quarn__m256d),
-                                 quarn__m512d a) {
-#if defined(QUARN_WHOLE_512) && defined(QUARN_LANES_BY_HALVES)
+quarn_x86_halves512_pd_(quarn__m256d (*half)(quarn__m256d), quarn__m512d a) {
   quarn__m512d_private a_ = quarn__m512d_to_private(a), r_;
   quarn__m256d_private lo_ = quarn__m256d_to_private(half(a_.m256d[0])),
                        hi_ = quarn__m256d_to_private(half(a_.m256d[1]));
-  (void) block;
   r_.f64 = __builtin_shufflevector(lo_.f64, hi_.f64, 0, 1, 2, 3, 4, 5, 6, 7);
   return quarn__m512d_from_private(r_);
-#else
-  (void) half;
-  return quarn_x86_quarters_pd_(block, a);
-#endif
 }
 
 /* Float compares under a predicate: the lane masks of each quarter, as
@@ -133,102 +101,15 @@ quarn_x86_quarters_cmp_pd_(quarn__m128d (*block)(quarn__m128d, quarn__m128d, int
   return r;
 }
 
-/* The same under the whole-vector predicate compare where the compiler
- * targets AVX-512BW (one compare there). */
-QUARN_FUNCTION_ATTRIBUTES quarn__m512i
-quarn_x86_quarters_or_whole_cmp_ps_(quarn__m128 (*block)(quarn__m128, quarn__m128, int),
-                                    quarn__m512i (*whole)(quarn__m512, quarn__m512, int),
-                                    quarn__m512 a, quarn__m512 b, int imm8) {
-#if defined(QUARN_WHOLE_512)
-  (void) block;
-  return whole(a, b, imm8);
-#else
-  (void) whole;
-  return quarn_x86_quarters_cmp_ps_(block, a, b, imm8);
-#endif
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn__m512i
-quarn_x86_quarters_or_whole_cmp_pd_(quarn__m128d (*block)(quarn__m128d, quarn__m128d, int),
-                                    quarn__m512i (*whole)(quarn__m512d, quarn__m512d, int),
-                                    quarn__m512d a, quarn__m512d b, int imm8) {
-#if defined(QUARN_WHOLE_512)
-  (void) block;
-  return whole(a, b, imm8);
-#else
-  (void) whole;
-  return quarn_x86_quarters_cmp_pd_(block, a, b, imm8);
-#endif
-}
-
-/* Where the compiler targets AVX-512BW (see quarn-common.h) the whole-vector
- * form, one instruction there; elsewhere the block on each quarter, which
- * the compilers keep packed where the whole expression turns scalar. */
-QUARN_FUNCTION_ATTRIBUTES quarn__m512i
-quarn_x86_quarters_or_whole_epi_(quarn__m128i (*block)(quarn__m128i, quarn__m128i),
-                                 quarn__m512i (*whole)(quarn__m512i, quarn__m512i),
-                                 quarn__m512i a, quarn__m512i b) {
-#if defined(QUARN_WHOLE_512)
-  (void) block;
-  return whole(a, b);
-#else
-  (void) whole;
-  return quarn_x86_quarters_epi_(block, a, b);
-#endif
-}
-
-/* Masks to lanes: the whole-vector form where the compiler targets
- * AVX-512BW, elsewhere the 256-bit form on each half (both take the mask
- * widened, the lowest lane in bit 0). */
-QUARN_FUNCTION_ATTRIBUTES quarn__m512i
-quarn_x86_halves_or_whole_from_mask_(quarn__m512i (*halves)(uint64_t),
-                                     quarn__m512i (*whole)(uint64_t), uint64_t k) {
-#if defined(QUARN_WHOLE_512)
-  (void) halves;
-  return whole(k);
-#else
-  (void) whole;
-  return halves(k);
-#endif
-}
-
-/* The same for 256-bit lanes where the compiler targets AVX2, elsewhere
- * the 128-bit form on each half. */
-QUARN_FUNCTION_ATTRIBUTES quarn__m256i
-quarn_x86_halves_or_whole256_from_mask_(quarn__m256i (*halves)(uint64_t),
-                                        quarn__m256i (*whole)(uint64_t), uint64_t k) {
-#if defined(QUARN_WHOLE_256)
-  (void) halves;
-  return whole(k);
-#else
-  (void) whole;
-  return halves(k);
-#endif
-}
-
-/* A mask from two vectors: the whole-vector form where the compiler targets
- * AVX-512BW, elsewhere the one built from quarters (both give the mask
- * widened, the lowest lane in bit 0). */
-QUARN_FUNCTION_ATTRIBUTES uint64_t
-quarn_x86_quarters_or_whole_mask_(uint64_t (*quarters)(quarn__m512i, quarn__m512i),
-                                  uint64_t (*whole)(quarn__m512i, quarn__m512i),
-                                  quarn__m512i a, quarn__m512i b) {
-#if defined(QUARN_WHOLE_512)
-  (void) quarters;
-  return whole(a, b);
-#else
-  (void) whole;
-  return quarters(a, b);
-#endif
-}
-
-/* A 256-bit block on each half. */
+/* A 256-bit block on each half, joined in one shuffle (a join through the
+ * halves view goes through memory). */
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_x86_halves512_epi_(quarn__m256i (*block)(quarn__m256i, quarn__m256i),
                          quarn__m512i a, quarn__m512i b) {
   quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
-  r_.m256i[0] = block(a_.m256i[0], b_.m256i[0]);
-  r_.m256i[1] = block(a_.m256i[1], b_.m256i[1]);
+  quarn__m256i_private lo_ = quarn__m256i_to_private(block(a_.m256i[0], b_.m256i[0])),
+                       hi_ = quarn__m256i_to_private(block(a_.m256i[1], b_.m256i[1]));
+  r_.u64 = __builtin_shufflevector(lo_.u64, hi_.u64, 0, 1, 2, 3, 4, 5, 6, 7);
   return quarn__m512i_from_private(r_);
 }
 
@@ -246,30 +127,13 @@ quarn_x86_quarters_halves_or_whole_epi_(quarn__m128i (*block)(quarn__m128i, quar
   return quarn_x86_halves512_epi_(half, a, b);
 #else
   (void) half;
-  return quarn_x86_quarters_or_whole_epi_(block, whole, a, b);
-#endif
-}
-
-/* For the lane loops that the compilers vectorise 256 bits at a time even
- * where AVX-512BW is there: the 256-bit block on each half on such targets
- * (the 512-bit loop goes through memory), elsewhere the 128-bit block on
- * each quarter (a 512-bit vector lives in memory there anyway). */
-QUARN_FUNCTION_ATTRIBUTES quarn__m512i
-quarn_x86_quarters_or_halves_epi_(quarn__m128i (*block)(quarn__m128i, quarn__m128i),
-                                  quarn__m256i (*half)(quarn__m256i, quarn__m256i),
-                                  quarn__m512i a, quarn__m512i b) {
-#if defined(QUARN_WHOLE_512)
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
-  quarn__m256i_private lo_, hi_;
+#  if defined(QUARN_WHOLE_512)
   (void) block;
-  lo_ = quarn__m256i_to_private(half(a_.m256i[0], b_.m256i[0]));
-  hi_ = quarn__m256i_to_private(half(a_.m256i[1], b_.m256i[1]));
-  /* joined in one shuffle: a join through the halves view goes through memory */
-  r_.u64 = __builtin_shufflevector(lo_.u64, hi_.u64, 0, 1, 2, 3, 4, 5, 6, 7);
-  return quarn__m512i_from_private(r_);
-#else
-  (void) half;
+  return whole(a, b);
+#  else
+  (void) whole;
   return quarn_x86_quarters_epi_(block, a, b);
+#  endif
 #endif
 }
 
@@ -300,51 +164,6 @@ quarn_x86_2intersect_masks4_(const quarn__m128i_private e[4], quarn__mmask8 *k1,
   r_.u32 |= __builtin_shufflevector(r_.u32, r_.u32, 1, 0, 3, 2);
   *k1 = QUARN_STATIC_CAST(quarn__mmask8, r_.u32[0] & 15);
   *k2 = QUARN_STATIC_CAST(quarn__mmask8, r_.u32[0] >> 4);
-#endif
-}
-
-/* Two masks from two 256-bit vectors (the pairwise intersections): the
- * whole-vector form where the compiler targets AVX-512BW (which narrows
- * lanes in one instruction), elsewhere the one built from the halves. */
-typedef void (*quarn_x86_mask_pair_op_)(quarn__m256i, quarn__m256i, quarn__mmask8 *, quarn__mmask8 *);
-
-QUARN_FUNCTION_ATTRIBUTES void
-quarn_x86_halves_or_whole_mask_pair_(quarn_x86_mask_pair_op_ halves, quarn_x86_mask_pair_op_ whole,
-                                     quarn__m256i a, quarn__m256i b, quarn__mmask8 *ka, quarn__mmask8 *kb) {
-#if defined(QUARN_WHOLE_512)
-  (void) halves;
-  whole(a, b, ka, kb);
-#else
-  (void) whole;
-  halves(a, b, ka, kb);
-#endif
-}
-
-/* The same where the whole-vector form needs only AVX2 (256 bits), and
- * for 512-bit vectors; elsewhere the lane form. */
-QUARN_FUNCTION_ATTRIBUTES void
-quarn_x86_lanes_or_whole256_mask_pair_(quarn_x86_mask_pair_op_ lanes, quarn_x86_mask_pair_op_ whole,
-                                       quarn__m256i a, quarn__m256i b, quarn__mmask8 *ka, quarn__mmask8 *kb) {
-#if defined(QUARN_WHOLE_256)
-  (void) lanes;
-  whole(a, b, ka, kb);
-#else
-  (void) whole;
-  lanes(a, b, ka, kb);
-#endif
-}
-
-typedef void (*quarn_x86_mask_pair512_op_)(quarn__m512i, quarn__m512i, quarn__mmask8 *, quarn__mmask8 *);
-
-QUARN_FUNCTION_ATTRIBUTES void
-quarn_x86_lanes_or_whole512_mask_pair_(quarn_x86_mask_pair512_op_ lanes, quarn_x86_mask_pair512_op_ whole,
-                                       quarn__m512i a, quarn__m512i b, quarn__mmask8 *ka, quarn__mmask8 *kb) {
-#if defined(QUARN_WHOLE_512)
-  (void) lanes;
-  whole(a, b, ka, kb);
-#else
-  (void) whole;
-  lanes(a, b, ka, kb);
 #endif
 }
 
@@ -490,103 +309,30 @@ quarn_x86_bits_from_qwords512_(quarn__m512i lanes) {
 #endif
 }
 
-/* The mask of a 512-bit vector's lanes, or of its lanes' sign bits: the
- * whole-vector form where the compiler targets AVX-512BW, elsewhere the
- * one built from smaller blocks (both give the mask widened). */
-QUARN_FUNCTION_ATTRIBUTES uint64_t
-quarn_x86_parts_or_whole_mask1_(uint64_t (*parts)(quarn__m512i),
-                                uint64_t (*whole)(quarn__m512i), quarn__m512i a) {
-#if defined(QUARN_WHOLE_512)
-  (void) parts;
-  return whole(a);
-#else
-  (void) whole;
-  return parts(a);
-#endif
-}
-
-/* The sign masks of a 128- or 256-bit vector: the SSE-layer gathers where
- * native paths are on (one instruction per 128 bits), the whole-vector
- * gather where the compiler targets AVX-512BW without them (it beats the
- * portable SSE-layer code there), else the SSE-layer code. */
-QUARN_FUNCTION_ATTRIBUTES uint64_t
-quarn_x86_sse_or_whole_mask128_(uint64_t (*sse)(quarn__m128i),
-                                uint64_t (*whole)(quarn__m128i), quarn__m128i a) {
-#if defined(QUARN_WHOLE_512) && !defined(QUARN_NATIVE_SSE2)
-  (void) sse;
-  return whole(a);
-#else
-  (void) whole;
-  return sse(a);
-#endif
-}
-
-QUARN_FUNCTION_ATTRIBUTES uint64_t
-quarn_x86_sse_or_whole_mask256_(uint64_t (*sse)(quarn__m256i),
-                                uint64_t (*whole)(quarn__m256i), quarn__m256i a) {
-#if defined(QUARN_WHOLE_512) && !defined(QUARN_NATIVE_SSE2)
-  (void) sse;
-  return whole(a);
-#else
-  (void) whole;
-  return sse(a);
-#endif
-}
-
-/* The same where the whole-vector gather wins even beside the native sign
- * masks (16-bit lanes, which SSE2 gathers only after a pack): it runs
- * wherever the compiler targets AVX-512BW. */
-QUARN_FUNCTION_ATTRIBUTES uint64_t
-quarn_x86_halves_or_whole_mask256_(uint64_t (*halves)(quarn__m256i),
-                                   uint64_t (*whole)(quarn__m256i), quarn__m256i a) {
-#if defined(QUARN_WHOLE_512)
-  (void) halves;
-  return whole(a);
-#else
-  (void) whole;
-  return halves(a);
-#endif
-}
-
-/* A 512-bit float or double operation of three vectors, a lane loop:
- * for GCC on AVX2 targets (QUARN_LANES_BY_HALVES) its 256-bit form on each
- * half, joined with a shuffle of 64-bit lanes (one insert with AVX-512;
- * gcc joins the halves through the stack via the private union, and worse
- * from a shuffle of 32-bit lanes); elsewhere the loop over all lanes. */
+/* A 256-bit float or double operation of three vectors on each half,
+ * joined with a shuffle of 64-bit lanes (one insert with AVX-512; gcc joins
+ * the halves view through the stack, and worse from a shuffle of 32-bit
+ * lanes). */
 QUARN_FUNCTION_ATTRIBUTES quarn__m512
-quarn_x86_halves_or_lanes_ps3_(quarn__m256 (*half)(quarn__m256, quarn__m256, quarn__m256),
-                               quarn__m512 (*lanes)(quarn__m512, quarn__m512, quarn__m512),
-                               quarn__m512 a, quarn__m512 b, quarn__m512 c) {
-#if defined(QUARN_LANES_BY_HALVES)
+quarn_x86_halves512_ps3_(quarn__m256 (*half)(quarn__m256, quarn__m256, quarn__m256),
+                         quarn__m512 a, quarn__m512 b, quarn__m512 c) {
   quarn__m512_private a_ = quarn__m512_to_private(a), b_ = quarn__m512_to_private(b),
                       c_ = quarn__m512_to_private(c), r_;
   quarn__m256_private lo_ = quarn__m256_to_private(half(a_.m256[0], b_.m256[0], c_.m256[0])),
                       hi_ = quarn__m256_to_private(half(a_.m256[1], b_.m256[1], c_.m256[1]));
-  (void) lanes;
   r_.f64 = __builtin_shufflevector(lo_.f64, hi_.f64, 0, 1, 2, 3, 4, 5, 6, 7);
   return quarn__m512_from_private(r_);
-#else
-  (void) half;
-  return lanes(a, b, c);
-#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512d
-quarn_x86_halves_or_lanes_pd3_(quarn__m256d (*half)(quarn__m256d, quarn__m256d, quarn__m256d),
-                               quarn__m512d (*lanes)(quarn__m512d, quarn__m512d, quarn__m512d),
-                               quarn__m512d a, quarn__m512d b, quarn__m512d c) {
-#if defined(QUARN_LANES_BY_HALVES)
+quarn_x86_halves512_pd3_(quarn__m256d (*half)(quarn__m256d, quarn__m256d, quarn__m256d),
+                         quarn__m512d a, quarn__m512d b, quarn__m512d c) {
   quarn__m512d_private a_ = quarn__m512d_to_private(a), b_ = quarn__m512d_to_private(b),
                        c_ = quarn__m512d_to_private(c), r_;
   quarn__m256d_private lo_ = quarn__m256d_to_private(half(a_.m256d[0], b_.m256d[0], c_.m256d[0])),
                        hi_ = quarn__m256d_to_private(half(a_.m256d[1], b_.m256d[1], c_.m256d[1]));
-  (void) lanes;
   r_.f64 = __builtin_shufflevector(lo_.f64, hi_.f64, 0, 1, 2, 3, 4, 5, 6, 7);
   return quarn__m512d_from_private(r_);
-#else
-  (void) half;
-  return lanes(a, b, c);
-#endif
 }
 
 /* A group of four lanes repeated over the vector, e0 lowest.  Where the

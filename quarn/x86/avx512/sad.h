@@ -5,25 +5,20 @@
 
 #include "quarters.h"
 
-/* The whole vector: the byte distances added up in pairs into 16-bit
- * lanes (at most 510 each), then each 64-bit lane's four words gathered
- * into its top word by two shifted adds (no partial sum reaches 2^16, so
- * nothing carries between words) and shifted down. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_x86_sad_epu8_whole_(quarn__m512i a, quarn__m512i b) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), gt_, r_;
-  gt_.i8 = a_.u8 > b_.u8;
-  r_.u8 = ((a_.u8 - b_.u8) & gt_.u8) | ((b_.u8 - a_.u8) & ~gt_.u8);
-  r_.u16 = (r_.u16 & 0xff) + (r_.u16 >> 8);
-  r_.u64 += r_.u64 << 16;
-  r_.u64 += r_.u64 << 32;
-  r_.u64 >>= 48;
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
+  QUARN_X86_SAD_LANES(r_, a_, b_);
   return quarn__m512i_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_sad_epu8(quarn__m512i a, quarn__m512i b) {
-  return quarn_x86_quarters_or_whole_epi_(quarn_mm_sad_epu8, quarn_x86_sad_epu8_whole_, a, b);
+#if defined(QUARN_WHOLE_512)
+  return quarn_x86_sad_epu8_whole_(a, b);
+#else
+  return quarn_x86_quarters_epi_(quarn_mm_sad_epu8, a, b);
+#endif
 }
 
 #endif /* !defined(QUARN_X86_AVX512_SAD_H) */

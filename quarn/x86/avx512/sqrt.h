@@ -13,7 +13,11 @@
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512
 quarn_mm512_sqrt_ps(quarn__m512 a) {
-  return quarn_x86_quarters_or_halves_ps_(quarn_mm_sqrt_ps, quarn_x86_sqrt256_ps_, a);
+#if defined(QUARN_WHOLE_512) && defined(QUARN_LANES_BY_HALVES)
+  return quarn_x86_halves512_ps_(quarn_x86_sqrt256_ps_, a);
+#else
+  return quarn_x86_quarters_ps_(quarn_mm_sqrt_ps, a);
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512
@@ -23,7 +27,11 @@ quarn_mm512_mask_sqrt_ps(quarn__m512 src, quarn__mmask16 k, quarn__m512 a) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512d
 quarn_mm512_sqrt_pd(quarn__m512d a) {
-  return quarn_x86_quarters_or_halves_pd_(quarn_mm_sqrt_pd, quarn_x86_sqrt256_pd_, a);
+#if defined(QUARN_WHOLE_512) && defined(QUARN_LANES_BY_HALVES)
+  return quarn_x86_halves512_pd_(quarn_x86_sqrt256_pd_, a);
+#else
+  return quarn_x86_quarters_pd_(quarn_mm_sqrt_pd, a);
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512d

@@ -18,7 +18,11 @@ quarn_x86_sra_epi16_whole_(quarn__m512i a, quarn__m128i count) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_sra_epi16(quarn__m512i a, quarn__m128i count) {
-  return quarn_x86_quarters_or_whole_count_epi_(quarn_mm_sra_epi16, quarn_x86_sra_epi16_whole_, a, count);
+#if defined(QUARN_WHOLE_512)
+  return quarn_x86_sra_epi16_whole_(a, count);
+#else
+  return quarn_x86_quarters_count_epi_(quarn_mm_sra_epi16, a, count);
+#endif
 }
 
 #endif /* !defined(QUARN_X86_AVX512_SRA_H) */

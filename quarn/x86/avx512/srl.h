@@ -34,17 +34,29 @@ quarn_x86_srl_epi64_whole_(quarn__m512i a, quarn__m128i count) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_srl_epi16(quarn__m512i a, quarn__m128i count) {
-  return quarn_x86_quarters_or_whole_count_epi_(quarn_mm_srl_epi16, quarn_x86_srl_epi16_whole_, a, count);
+#if defined(QUARN_WHOLE_512)
+  return quarn_x86_srl_epi16_whole_(a, count);
+#else
+  return quarn_x86_quarters_count_epi_(quarn_mm_srl_epi16, a, count);
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_srl_epi32(quarn__m512i a, quarn__m128i count) {
-  return quarn_x86_quarters_or_whole_count_epi_(quarn_mm_srl_epi32, quarn_x86_srl_epi32_whole_, a, count);
+#if defined(QUARN_WHOLE_512)
+  return quarn_x86_srl_epi32_whole_(a, count);
+#else
+  return quarn_x86_quarters_count_epi_(quarn_mm_srl_epi32, a, count);
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_srl_epi64(quarn__m512i a, quarn__m128i count) {
-  return quarn_x86_quarters_or_whole_count_epi_(quarn_mm_srl_epi64, quarn_x86_srl_epi64_whole_, a, count);
+#if defined(QUARN_WHOLE_512)
+  return quarn_x86_srl_epi64_whole_(a, count);
+#else
+  return quarn_x86_quarters_count_epi_(quarn_mm_srl_epi64, a, count);
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i

@@ -68,12 +68,20 @@ quarn_mm512_srlv_epi16(quarn__m512i a, quarn__m512i b) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_srlv_epi32(quarn__m512i a, quarn__m512i b) {
-  return quarn_x86_quarters_or_whole_epi_(quarn_mm_srlv_epi32, quarn_x86_srlv_epi32_whole_, a, b);
+#if defined(QUARN_WHOLE_512)
+  return quarn_x86_srlv_epi32_whole_(a, b);
+#else
+  return quarn_x86_quarters_epi_(quarn_mm_srlv_epi32, a, b);
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_srlv_epi64(quarn__m512i a, quarn__m512i b) {
-  return quarn_x86_quarters_or_whole_epi_(quarn_mm_srlv_epi64, quarn_x86_srlv_epi64_whole_, a, b);
+#if defined(QUARN_WHOLE_512)
+  return quarn_x86_srlv_epi64_whole_(a, b);
+#else
+  return quarn_x86_quarters_epi_(quarn_mm_srlv_epi64, a, b);
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i

@@ -79,16 +79,24 @@ QUARN_DEFINE_TEST_WHOLE_(quarn_x86_test_epi32_whole_, quarn__mmask16, i32, u32, 
 QUARN_DEFINE_TEST_WHOLE_(quarn_x86_test_epi64_whole_, quarn__mmask8, i64, u64, quarn_mm512_movepi64_mask)
 #undef QUARN_DEFINE_TEST_WHOLE_
 
+/* The whole-vector test where the compiler targets AVX-512BW, else the
+ * one built from quarters. */
+#if defined(QUARN_WHOLE_512)
+#  define QUARN_TEST_MASK_FORM_(quarters_fn, whole_fn) whole_fn
+#else
+#  define QUARN_TEST_MASK_FORM_(quarters_fn, whole_fn) quarters_fn
+#endif
 #define QUARN_DEFINE_TEST_MASK_(name, mask_type, quarters_fn, whole_fn)                   \
   QUARN_FUNCTION_ATTRIBUTES mask_type                                                    \
   name(quarn__m512i a, quarn__m512i b) {                                                 \
-    return QUARN_STATIC_CAST(mask_type, quarn_x86_quarters_or_whole_mask_(quarters_fn, whole_fn, a, b)); \
+    return QUARN_STATIC_CAST(mask_type, QUARN_TEST_MASK_FORM_(quarters_fn, whole_fn)(a, b));    \
   }
 QUARN_DEFINE_TEST_MASK_(quarn_mm512_test_epi8_mask, quarn__mmask64, quarn_x86_test_epi8_quarters_, quarn_x86_test_epi8_whole_)
 QUARN_DEFINE_TEST_MASK_(quarn_mm512_test_epi16_mask, quarn__mmask32, quarn_x86_test_epi16_quarters_, quarn_x86_test_epi16_whole_)
 QUARN_DEFINE_TEST_MASK_(quarn_mm512_test_epi32_mask, quarn__mmask16, quarn_x86_test_epi32_quarters_, quarn_x86_test_epi32_whole_)
 QUARN_DEFINE_TEST_MASK_(quarn_mm512_test_epi64_mask, quarn__mmask8, quarn_x86_test_epi64_quarters_, quarn_x86_test_epi64_whole_)
 #undef QUARN_DEFINE_TEST_MASK_
+#undef QUARN_TEST_MASK_FORM_
 
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask64
 quarn_mm512_mask_test_epi8_mask(quarn__mmask64 k1, quarn__m512i a, quarn__m512i b) {

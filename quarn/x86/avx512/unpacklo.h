@@ -32,12 +32,20 @@ quarn_x86_unpacklo_epi16_whole_(quarn__m512i a, quarn__m512i b) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_unpacklo_epi8(quarn__m512i a, quarn__m512i b) {
-  return quarn_x86_quarters_or_whole_epi_(quarn_mm_unpacklo_epi8, quarn_x86_unpacklo_epi8_whole_, a, b);
+#if defined(QUARN_WHOLE_512)
+  return quarn_x86_unpacklo_epi8_whole_(a, b);
+#else
+  return quarn_x86_quarters_epi_(quarn_mm_unpacklo_epi8, a, b);
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_mm512_unpacklo_epi16(quarn__m512i a, quarn__m512i b) {
-  return quarn_x86_quarters_or_whole_epi_(quarn_mm_unpacklo_epi16, quarn_x86_unpacklo_epi16_whole_, a, b);
+#if defined(QUARN_WHOLE_512)
+  return quarn_x86_unpacklo_epi16_whole_(a, b);
+#else
+  return quarn_x86_quarters_epi_(quarn_mm_unpacklo_epi16, a, b);
+#endif
 }
 
 #endif /* !defined(QUARN_X86_AVX512_UNPACKLO_H) */

@@ -128,14 +128,6 @@ typedef signed char quarn_shuffle_bytes16_ __attribute__((__vector_size__(16)));
 #  define QUARN_VECTOR_MULHI 1
 #endif
 
-/* Lane loops of 32-bit leading-zero and leading-sign counts and of byte
- * population counts that the compilers turn into one vector clz, cls or cnt
- * (AArch64); elsewhere the counts take a whole-vector float route.  Plain
- * C, so QUARN_NO_NATIVE keeps it. */
-#if defined(__aarch64__)
-#  define QUARN_VECTOR_CLZ32 1
-#endif
-
 /* Lane loops of halving adds, (a + b) >> 1 and (a + b + 1) >> 1 summed in
  * twice the lane width, that GCC turns into one shadd/uhadd/srhadd/urhadd
  * for every 8-, 16- and 32-bit lane type (AArch64); x86 has such an

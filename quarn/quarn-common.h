@@ -119,6 +119,25 @@ typedef signed char quarn_shuffle_bytes16_ __attribute__((__vector_size__(16)));
      (QUARN_SHUFFLE_BYTES16((t0), (idx)) & QUARN_REINTERPRET_CAST(__typeof__(t0), ((idx) & 16) == 0)))
 #endif
 
+/* Lane-wise maximum and minimum of two vectors of one type.  C has no
+ * vector max: Clang has a builtin for it, GCC vectorises the lane loop
+ * (both make one max/min instruction of it where the target has one, and
+ * GCC a sabd/uabd of their difference). */
+#if defined(__clang__)
+#  define QUARN_VECTOR_MAX(a, b) __builtin_elementwise_max((a), (b))
+#  define QUARN_VECTOR_MIN(a, b) __builtin_elementwise_min((a), (b))
+#else
+#  define QUARN_VECTOR_MINMAX_(a, b, op)                                         \
+    (__extension__({                                                            \
+      __typeof__(a) quarn_a_ = (a), quarn_b_ = (b), quarn_m_;                   \
+      for (size_t quarn_i_ = 0; quarn_i_ < sizeof(quarn_a_) / sizeof(quarn_a_[0]); quarn_i_++) { \
+        quarn_m_[quarn_i_] = quarn_a_[quarn_i_] op quarn_b_[quarn_i_] ? quarn_a_[quarn_i_] : quarn_b_[quarn_i_]; \
+      }                                                                         \
+      quarn_m_; }))
+#  define QUARN_VECTOR_MAX(a, b) QUARN_VECTOR_MINMAX_(a, b, >)
+#  define QUARN_VECTOR_MIN(a, b) QUARN_VECTOR_MINMAX_(a, b, <)
+#endif
+
 /* A lane loop of 16-bit high multiplies is one vector multiply where the
  * compiler has a vector unit; without one GCC 12 vectorises it into
  * general registers and takes the high half of the whole register, so

@@ -13,7 +13,7 @@ quarn_vqtbl_u8_(const quarn_uint8x16_private *t, unsigned k, quarn_uint8x8_t idx
   quarn_uint8x16_private zero_, r16_, wide_ = quarn_vtbl_pair_u8_(idx_, idx_);
 
   memset(&zero_, 0, sizeof(zero_));
-  r16_ = quarn_vqtbx_u8_(t, k, 16 * k, zero_, wide_, 8);
+  r16_ = quarn_vqtbx_u8_(t, k, 16 * k, zero_, wide_);
   r_.values = __builtin_shufflevector(r16_.values, r16_.values, 0, 1, 2, 3, 4, 5, 6, 7);
   return quarn_uint8x8_from_private(r_);
 }
@@ -23,7 +23,7 @@ quarn_vqtblq_u8_(const quarn_uint8x16_private *t, unsigned k, quarn_uint8x16_t i
   quarn_uint8x16_private zero_;
 
   memset(&zero_, 0, sizeof(zero_));
-  return quarn_uint8x16_from_private(quarn_vqtbx_u8_(t, k, 16 * k, zero_, quarn_uint8x16_to_private(idx), 16));
+  return quarn_uint8x16_from_private(quarn_vqtbx_u8_(t, k, 16 * k, zero_, quarn_uint8x16_to_private(idx)));
 }
 
 /* The table converted one vector at a time: a copy of the whole structure

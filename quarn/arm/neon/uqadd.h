@@ -22,16 +22,15 @@ QUARN_DEFINE_VUQADD_SCALAR_(quarn_vuqadds_s32, int32_t, uint32_t, INT32_MAX)
 QUARN_DEFINE_VUQADD_SCALAR_(quarn_vuqaddd_s64, int64_t, uint64_t, INT64_MAX)
 #undef QUARN_DEFINE_VUQADD_SCALAR_
 
-/* The lanes one by one in the lane-wise views (the 64-bit forms stay in
- * XMM registers on i686). */
+/* The same on whole vectors in the lane-wise views (the 64-bit forms stay
+ * in XMM registers on i686); the room MAX - a is a ^ MAX, as MAX (all ones
+ * shifted right by 1) has every bit below the sign bit set. */
 #define QUARN_VUQADD_LANES_(T, U, scalar)                                      \
-  quarn_##T##_lanewise a_ = quarn_##T##_to_lanewise_(a), r_;                   \
+  quarn_##U##_lanewise a_ = quarn_##T##_to_unsigned_lanewise_(a), room_;       \
   quarn_##U##_lanewise b_ = quarn_##U##_to_lanewise_(b);                       \
-  QUARN_VECTORIZE                                                              \
-  for (size_t i = 0; i < sizeof(r_.values) / sizeof(r_.values[0]); i++) {    \
-    r_.values[i] = scalar(a_.values[i], b_.values[i]);                         \
-  }                                                                            \
-  return quarn_##T##_from_lanewise_(r_)
+  room_.values = a_.values ^ ((b_.values | ~b_.values) >> 1);                 \
+  a_.values += QUARN_VECTOR_MIN(b_.values, room_.values);                      \
+  return quarn_##T##_from_unsigned_lanewise_(a_)
 
 #define QUARN_DEFINE_VUQADD_(name, T, U, scalar)                               \
   QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \

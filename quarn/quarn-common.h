@@ -89,17 +89,53 @@ typedef double quarn_float64;
 #  endif
 #endif
 
-/* A byte shuffle by a run-time index vector that the compiler lowers to one
- * table instruction: GCC's __builtin_shuffle on 16-byte vectors (tbl on
- * AArch64, pshufb with SSSE3; without SSSE3 it is a lane loop).  Clang has
- * no run-time-index shuffle.  It is plain C, so QUARN_NO_NATIVE keeps it. */
+/* A byte shuffle by a run-time index vector that is one table instruction
+ * (tbl on AArch64, pshufb from SSSE3 on): QUARN_SHUFFLE_BYTES16(t, idx)
+ * gives in each lane the 16-byte vector t's lane idx % 16, and
+ * QUARN_SHUFFLE_BYTES32(t0, t1, idx) lane idx % 32 of t0 and t1 end to end
+ * (one tbl of a register pair on AArch64).  GCC writes both as its
+ * __builtin_shuffle; Clang has no run-time-index shuffle and takes the
+ * instruction's builtin, the 32-byte table as a choice between two.
+ * Elsewhere the lookups run as lane loops.  Plain C, so QUARN_NO_NATIVE
+ * keeps it. */
 #if !defined(__clang__) && (defined(__aarch64__) || defined(__SSSE3__))
 #  define QUARN_BYTE_SHUFFLE 1
+#  define QUARN_SHUFFLE_BYTES16(t, idx) __builtin_shuffle((t), (idx))
+#  define QUARN_SHUFFLE_BYTES32(t0, t1, idx) __builtin_shuffle((t0), (t1), (idx))
+#elif defined(__clang__) && (defined(__SSSE3__) || (defined(__aarch64__) && defined(__ARM_NEON)))
+#  define QUARN_BYTE_SHUFFLE 1
+typedef signed char quarn_shuffle_bytes16_ __attribute__((__vector_size__(16)));
+#  if defined(__SSSE3__)
+#    define QUARN_SHUFFLE_BYTES16_(t, idx) __builtin_ia32_pshufb128((t), (idx))
+#  else
+#    define QUARN_SHUFFLE_BYTES16_(t, idx) __builtin_neon_vqtbl1q_v((t), (idx), 48)
+#  endif
+#  define QUARN_SHUFFLE_BYTES16(t, idx)                                                   \
+    QUARN_REINTERPRET_CAST(__typeof__(t),                                                 \
+        QUARN_SHUFFLE_BYTES16_(QUARN_REINTERPRET_CAST(quarn_shuffle_bytes16_, (t)),      \
+                               QUARN_REINTERPRET_CAST(quarn_shuffle_bytes16_, (idx) & 15)))
+#  define QUARN_SHUFFLE_BYTES32(t0, t1, idx)                                              \
+    ((QUARN_SHUFFLE_BYTES16((t1), (idx)) & QUARN_REINTERPRET_CAST(__typeof__(t0), ((idx) & 16) != 0)) | \
+     (QUARN_SHUFFLE_BYTES16((t0), (idx)) & QUARN_REINTERPRET_CAST(__typeof__(t0), ((idx) & 16) == 0)))
 #endif
-/* The same on 8-byte vectors, one tbl on AArch64; GCC for x86 builds that
- * one lane by lane. */
-#if !defined(__clang__) && defined(__aarch64__)
-#  define QUARN_BYTE_SHUFFLE_64 1
+
+/* Lane-wise maximum and minimum of two vectors of one type.  C has no
+ * vector max: Clang has a builtin for it, GCC vectorises the lane loop
+ * (both make one max/min instruction of it where the target has one, and
+ * GCC a sabd/uabd of their difference). */
+#if defined(__clang__)
+#  define QUARN_VECTOR_MAX(a, b) __builtin_elementwise_max((a), (b))
+#  define QUARN_VECTOR_MIN(a, b) __builtin_elementwise_min((a), (b))
+#else
+#  define QUARN_VECTOR_MINMAX_(a, b, op)                                         \
+    (__extension__({                                                            \
+      __typeof__(a) quarn_a_ = (a), quarn_b_ = (b), quarn_m_;                   \
+      for (size_t quarn_i_ = 0; quarn_i_ < sizeof(quarn_a_) / sizeof(quarn_a_[0]); quarn_i_++) { \
+        quarn_m_[quarn_i_] = quarn_a_[quarn_i_] op quarn_b_[quarn_i_] ? quarn_a_[quarn_i_] : quarn_b_[quarn_i_]; \
+      }                                                                         \
+      quarn_m_; }))
+#  define QUARN_VECTOR_MAX(a, b) QUARN_VECTOR_MINMAX_(a, b, >)
+#  define QUARN_VECTOR_MIN(a, b) QUARN_VECTOR_MINMAX_(a, b, <)
 #endif
 
 /* The 16-bit high multiplies over the int16_t lanes r, a, b of one vector
@@ -213,14 +249,6 @@ typedef double quarn_float64;
   } while (0)
 #  define QUARN_SQRT_F32(r, a) QUARN_SQRT_LANES_(r, a, __builtin_sqrtf, __builtin_nanf(""))
 #  define QUARN_SQRT_F64(r, a) QUARN_SQRT_LANES_(r, a, __builtin_sqrt, __builtin_nan(""))
-#endif
-
-/* Lane loops of 32-bit leading-zero and leading-sign counts and of byte
- * population counts that the compilers turn into one vector clz, cls or cnt
- * (AArch64); elsewhere the counts take a whole-vector float route.  Plain
- * C, so QUARN_NO_NATIVE keeps it. */
-#if defined(__aarch64__)
-#  define QUARN_VECTOR_CLZ32 1
 #endif
 
 /* Lane loops of halving adds, (a + b) >> 1 and (a + b + 1) >> 1 summed in

@@ -7,19 +7,14 @@
 
 #include "types.h"
 
-/* max - min, wrapping, read as unsigned is the exact |a - b|.  C has no
- * vector max, so it and min are taken lane by lane; GCC vectorises them and
- * makes the difference one sabd/uabd (kept whole, so that aba's sum of it
- * is one saba/uaba). */
+/* max - min, wrapping, read as unsigned is the exact |a - b| (kept whole,
+ * so that aba's sum of it is one saba/uaba on AArch64). */
 #define QUARN_VABD_LANES_(T, U, N)                                              \
   quarn_##T##_private a_ = quarn_##T##_to_private(a),                           \
                       b_ = quarn_##T##_to_private(b), max_, min_;               \
   quarn_##U##_private umax_, umin_;                                             \
-  QUARN_VECTORIZE                                                               \
-  for (int i = 0; i < N; i++) {                                                 \
-    max_.values[i] = a_.values[i] > b_.values[i] ? a_.values[i] : b_.values[i]; \
-    min_.values[i] = a_.values[i] > b_.values[i] ? b_.values[i] : a_.values[i]; \
-  }                                                                             \
+  max_.values = QUARN_VECTOR_MAX(a_.values, b_.values);                         \
+  min_.values = QUARN_VECTOR_MIN(a_.values, b_.values);                         \
   umax_.values = QUARN_REINTERPRET_CAST(__typeof__(umax_.values), max_.values);  \
   umin_.values = QUARN_REINTERPRET_CAST(__typeof__(umin_.values), min_.values);  \
   umax_.values = QUARN_ASSOC_BARRIER(umax_.values - umin_.values);              \

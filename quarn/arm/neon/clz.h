@@ -73,45 +73,17 @@ quarn_x_vclzs_s32(int32_t a) {
  * zero counts and 1 for the sign counts (see cls.h); minus is a constant
  * in every caller, so its tests fold.
  *
- * 8-bit lanes a whole vector at a time.  x86 has an unsigned byte
- * minimum.  With a byte shuffle two 16-entry tables give the high
+ * 8-bit lanes a whole vector at a time: two 16-entry tables give the high
  * nibble's count (8 for 0) and 4 plus the low nibble's; the smaller one is
- * the answer.  Without one the bit length is the sum of min(x >> k, 2)
- * over k = 0, 2, 4, 6 (2 for each pair of bits below the pair holding the
- * top set bit, 1 or 2 for that one); for k = 2 and 4 it is taken as
- * min(x, 2^(k + 1)) >> k, where the 16-bit shift brings the next byte's
- * bits in above bit 3 only, cleared once from the sum.  Where the compiler
- * counts the bits of a byte in one instruction (cnt on AArch64), every bit
- * below the highest set one is set and the count of the clear bits left
- * is the answer: ~x then has its top bits set, one per leading zero, and
- * for the sign counts (whose operand has its top bit clear) a shift left
- * by 1 takes off one of them.  Elsewhere with a byte shuffle the low
- * nibble's table count is added where the high nibble is 0; otherwise a
- * binary search: where the high nibble is 0 the count gains 4 and the low
- * nibble goes on, then the same with the high pair of bits; a last pair v
- * counts (v >> 1) ^ 1, plus 1 where it is 0. */
-#define QUARN_CLZ8_BY_CNT_                                                     \
-  a_.values |= a_.values >> 1;                                                 \
-  a_.values |= a_.values >> 2;                                                 \
-  a_.values |= a_.values >> 4;                                                 \
-  a_.values = ~a_.values << minus;                                             \
-  QUARN_KEEP_LANE_LOOP                                                         \
-  for (size_t i = 0; i < sizeof(r_.values) / sizeof(r_.values[0]); i++) {    \
-    r_.values[i] = QUARN_STATIC_CAST(uint8_t, __builtin_popcount(a_.values[i])); \
-  }
-
+ * the answer.  Plain SSE2, without a byte shuffle, takes the bit length as
+ * the sum of min(x >> k, 2) over k = 0, 2, 4, 6 (2 for each pair of bits
+ * below the pair holding the top set bit, 1 or 2 for that one); for k = 2
+ * and 4 it is taken as min(x, 2^(k + 1)) >> k, where the 16-bit shift
+ * brings the next byte's bits in above bit 3 only, cleared once from the
+ * sum. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_private
 quarn_neon_clz8_(quarn_uint8x16_private a_, uint8_t minus) {
-#if defined(QUARN_NATIVE_SSE2)
-#  if defined(QUARN_BYTE_SHUFFLE)
-  const __typeof__(a_.values) high = { 8, 3, 2, 2, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0 };
-  const __typeof__(a_.values) low = { 8, 7, 6, 6, 5, 5, 5, 5, 4, 4, 4, 4, 4, 4, 4, 4 };
-  quarn_uint8x16_private h_;
-
-  h_.values = __builtin_shuffle(high - minus, a_.values >> 4);
-  a_.values = __builtin_shuffle(low - minus, a_.values & 15);
-  return quarn_uint8x16_to_private(_mm_min_epu8(quarn_uint8x16_from_private(h_), quarn_uint8x16_from_private(a_)));
-#  else
+#if defined(QUARN_NATIVE_SSE2_NO_SSSE3)
   __m128i x = quarn_uint8x16_from_private(a_), two = _mm_set1_epi8(2), n;
 
   n = _mm_add_epi8(_mm_srli_epi16(_mm_min_epu8(x, _mm_set1_epi8(8)), 2),
@@ -121,59 +93,31 @@ quarn_neon_clz8_(quarn_uint8x16_private a_, uint8_t minus) {
   x = _mm_and_si128(_mm_srli_epi16(x, 6), _mm_set1_epi8(3));
   n = _mm_add_epi8(n, minus == 0 ? _mm_min_epu8(x, two) : x);
   return quarn_uint8x16_to_private(_mm_sub_epi8(_mm_set1_epi8(QUARN_STATIC_CAST(char, 8 - minus)), n));
-#  endif
 #else
-  quarn_uint8x16_private r_;
+  quarn_uint8x16_private high_ = { { 8, 3, 2, 2, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0 } },
+                         low_ = { { 8, 7, 6, 6, 5, 5, 5, 5, 4, 4, 4, 4, 4, 4, 4, 4 } }, x_;
+  __typeof__(x_.values) less;
 
-#  if defined(QUARN_VECTOR_CLZ32)
-  QUARN_CLZ8_BY_CNT_
-#  else
-#    if defined(QUARN_BYTE_SHUFFLE)
-  const __typeof__(r_.values) zeros = { 4, 3, 2, 2, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0 };
-  __typeof__(r_.values) high = a_.values >> 4;
-  __typeof__(r_.values) low = __builtin_shuffle(zeros, a_.values & 15);
-
-  r_.values = __builtin_shuffle(zeros, high) + (low & QUARN_REINTERPRET_CAST(__typeof__(r_.values), high == 0));
-  r_.values -= minus;
-#    else
-  __typeof__(r_.values) x = a_.values >> 4, zero;
-
-  zero = QUARN_REINTERPRET_CAST(__typeof__(r_.values), x == 0);
-  x |= a_.values & zero;
-  r_.values = zero & 4;
-  a_.values = x >> 2;
-  zero = QUARN_REINTERPRET_CAST(__typeof__(r_.values), a_.values == 0);
-  x = a_.values | (x & zero);
-  r_.values += zero & 2;
-  zero = QUARN_REINTERPRET_CAST(__typeof__(r_.values), x == 0);
-  if (minus == 0) {
-    r_.values += ((x >> 1) ^ 1) - zero;
-  } else {
-    /* the minus 1 folded into the last pair's count */
-    r_.values -= (x >> 1) + zero;
-  }
-#    endif
-#  endif
-  return r_;
+  high_.values -= minus;
+  low_.values -= minus;
+  x_.values = a_.values >> 4;
+  high_ = quarn_neon_lookup16_(high_, x_);
+  low_ = quarn_neon_lookup16_(low_, a_);
+  less = QUARN_REINTERPRET_CAST(__typeof__(less), high_.values < low_.values);
+  high_.values = (high_.values & less) | (low_.values & ~less);
+  return high_;
 #endif
 }
 
 /* The 64-bit forms count their lanes in the low half of a 16-byte vector
  * (which the lane-wise view already is where 8-byte vectors live in XMM
  * registers); the upper lanes are left unset (index -1), so the widening
- * costs nothing where the vector sits in an XMM register.  The byte count
- * of AArch64 needs no widening. */
+ * costs nothing where the vector sits in a 16-byte register. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_lanewise
 quarn_neon_clz8_64_(quarn_uint8x8_lanewise a_, uint8_t minus) {
-#if defined(QUARN_VECTOR_CLZ32)
-  quarn_uint8x8_lanewise r_;
-
-  QUARN_CLZ8_BY_CNT_
-  return r_;
-#else
-#  if defined(QUARN_VECTOR64_AS_128)
+#if defined(QUARN_VECTOR64_AS_128)
   return quarn_neon_clz8_(a_, minus);
-#  else
+#else
   quarn_uint8x8_lanewise r_;
   quarn_uint8x16_private w_;
 
@@ -181,46 +125,25 @@ quarn_neon_clz8_64_(quarn_uint8x8_lanewise a_, uint8_t minus) {
   w_ = quarn_neon_clz8_(w_, minus);
   r_.values = __builtin_shufflevector(w_.values, w_.values, 0, 1, 2, 3, 4, 5, 6, 7);
   return r_;
-#  endif
 #endif
 }
-#undef QUARN_CLZ8_BY_CNT_
 
-/* 32-bit lanes.  x86 reads the count off a float's exponent e:
- * a & ~(a >> 1) keeps the top bit and clears the one below it, so the
- * conversion cannot round up to the next power of two.  e is 0 for a zero
- * lane, 127 to 158 for a positive one and above 255 for a negative one
- * (the sign lands in bit 8), so 32 - (e - 126) in unsigned 16-bit halves,
- * both steps saturating, gives 32, the count and 0.  AArch64 counts them
- * with one vector cls, which (unlike the compiler's clz) is defined for
- * every value: v >> 1 has a clear sign bit, so its sign count is the zero
- * count of v, except that 0 and 1 both shift to 0, so 0 comes out one
- * short.  Elsewhere a lane of 2^15 or more converts with its low 15 bits
- * dropped, a smaller one unshifted with 15 added to its count: 2v converts
- * exactly to a float whose exponent field is 127 plus the bit length of v,
- * and a small lane converts 2v + 1 so that 0 counts like 1/2. */
-#if defined(QUARN_VECTOR_CLZ32)
-#  define QUARN_CLZ32_PORTABLE_(S, F)                                          \
-  QUARN_KEEP_LANE_LOOP                                                         \
-  for (size_t i = 0; i < sizeof(r_.values) / sizeof(r_.values[0]); i++) {    \
-    r_.values[i] = QUARN_STATIC_CAST(uint32_t,                                 \
-        __builtin_clrsb(QUARN_STATIC_CAST(int32_t, a_.values[i] >> 1)));     \
-  }                                                                            \
-  r_.values -= QUARN_REINTERPRET_CAST(__typeof__(r_.values), a_.values == 0) + minus;
-#else
-#  define QUARN_CLZ32_PORTABLE_(S, F)                                          \
-  quarn_##S##_private v_;                                                      \
+/* 32-bit lanes, read off a float's exponent e: a & ~(a >> 1) keeps the
+ * top bit and clears the one below it, so the conversion cannot round up
+ * to the next power of two.  As an unsigned lane, e is 0 for a zero lane
+ * and 127 plus the bit position of the top one otherwise, so 158 - e held
+ * to at most 32 is the count.  SSE2 converts signed lanes only: there e is
+ * above 255 for a lane with its top bit set (the sign lands in bit 8), and
+ * 32 - (e - 126) in unsigned 16-bit halves, both steps saturating, gives
+ * 32, the count and 0. */
+#define QUARN_CLZ32_PORTABLE_(F)                                               \
   quarn_##F##_private f_;                                                      \
-  __typeof__(r_.values) small;                                                 \
+  __typeof__(r_.values) big;                                                   \
                                                                                \
-  r_.values = a_.values >> 15;                                                 \
-  small = QUARN_REINTERPRET_CAST(__typeof__(r_.values), r_.values == 0);       \
-  r_.values |= a_.values & small;                                              \
-  v_.values = QUARN_REINTERPRET_CAST(__typeof__(v_.values), (r_.values << 1) - small); \
-  f_.values = __builtin_convertvector(v_.values, __typeof__(f_.values));       \
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), f_.values) >> 23;  \
-  r_.values = 144 - minus + (small >> 28) - r_.values;
-#endif
+  f_.values = __builtin_convertvector(a_.values & ~(a_.values >> 1), __typeof__(f_.values)); \
+  r_.values = 158 - (QUARN_REINTERPRET_CAST(__typeof__(r_.values), f_.values) >> 23); \
+  big = QUARN_REINTERPRET_CAST(__typeof__(big), r_.values > 32);               \
+  r_.values = ((r_.values & ~big) | (32 & big)) - minus;
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_private
 quarn_neon_clz32_(quarn_uint32x4_private a_, uint32_t minus) {
@@ -233,7 +156,7 @@ quarn_neon_clz32_(quarn_uint32x4_private a_, uint32_t minus) {
 #else
   quarn_uint32x4_private r_;
 
-  QUARN_CLZ32_PORTABLE_(int32x4, float32x4)
+  QUARN_CLZ32_PORTABLE_(float32x4)
   return r_;
 #endif
 }
@@ -256,7 +179,7 @@ quarn_neon_clz32_64_(quarn_uint32x2_lanewise a_, uint32_t minus) {
 #else
   quarn_uint32x2_private r_;
 
-  QUARN_CLZ32_PORTABLE_(int32x2, float32x2)
+  QUARN_CLZ32_PORTABLE_(float32x2)
   return r_;
 #endif
 }
@@ -302,19 +225,15 @@ quarn_vclzq_s32(quarn_int32x4_t a) {
   return quarn_vreinterpretq_s32_u32(quarn_vclzq_u32(quarn_vreinterpretq_u32_s32(a)));
 }
 
-/* 16-bit lanes.  AArch64 counts v << 16 with a 1 just below v in the
- * 32-bit clz, which gives 16 for v = 0 (one place further up takes off
- * the sign counts' 1).  Elsewhere a whole vector at a time through a
- * float's exponent.  On x86 each lane v goes on top of 0x8000 in a 32-bit
- * lane (an interleave), which holds (2v + 1) << 15 and converts exactly:
- * its exponent field e is 142 plus the bit length of v, or above 255 for
- * v >= 2^15 (the lane reads negative and the sign lands in bit 8); packed
- * back to 16 bits, 158 - e saturating at 0 is the count.  The x86 sign
- * counts (minus 1) take the lanes as they are, so they give the same for
- * the operand of the other hosts, v ^ (v >> 15), and for v.  Without those
- * saturating steps 2v + 1 converts to a float whose exponent field is 127
- * plus the bit length of v, so the count is 143 minus that field (v = 0
- * gives 1.0f); this takes the 16-bit values held in 32-bit lanes. */
+/* 16-bit lanes, a whole vector at a time through a float's exponent: each
+ * lane v goes on top of 0x8000 in a 32-bit lane (an interleave), which
+ * holds (2v + 1) << 15 and converts exactly; as an unsigned lane its
+ * exponent field e is 142 plus the bit length of v, so 158 - e is the
+ * count.  SSE2 converts signed lanes only: for v >= 2^15 e is above 255
+ * (the lane reads negative and the sign lands in bit 8), and packed back to
+ * 16 bits 158 - e saturating at 0 is the count.  The x86 sign counts
+ * (minus 1) take the lanes as they are, so they give the same for the
+ * operand of the other hosts, v ^ (v >> 15), and for v. */
 #if defined(QUARN_NATIVE_SSE2)
 QUARN_FUNCTION_ATTRIBUTES __m128i
 quarn_neon_clz16_sse2_(__m128i low, __m128i high, uint32_t minus) {
@@ -328,25 +247,17 @@ quarn_neon_clz16_sse2_(__m128i low, __m128i high, uint32_t minus) {
    * sign in the high one, which the byte-wise step clears */
   return minus ? _mm_subs_epu8(c, e) : _mm_subs_epu16(c, e);
 }
-#else
-QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_private
-quarn_neon_clz16_in32_(quarn_int32x4_private v_, uint32_t minus) {
-  quarn_float32x4_private f_;
-  quarn_uint32x4_private e_;
-
-  f_.values = __builtin_convertvector(v_.values * 2 + 1, __typeof__(f_.values));
-  e_ = quarn_float32x4_to_unsigned_private(quarn_float32x4_from_private(f_));
-  e_.values = 143 - minus - (e_.values >> 23);
-  return e_;
-}
 #endif
 
-#define QUARN_CLZ16_BY_CLZ32_(minus)                                                   \
-  QUARN_KEEP_LANE_LOOP                                                                 \
-  for (size_t i = 0; i < sizeof(r_.values) / sizeof(r_.values[0]); i++) {              \
-    r_.values[i] = QUARN_STATIC_CAST(uint16_t, __builtin_clz(                          \
-        (QUARN_STATIC_CAST(uint32_t, a_.values[i]) << (16 + (minus))) | (UINT32_C(1) << (15 + (minus))))); \
-  }
+/* the exponent field of every unsigned 32-bit lane */
+QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_private
+quarn_neon_exponent32_(quarn_uint32x4_private a_) {
+  quarn_float32x4_private f_;
+
+  f_.values = __builtin_convertvector(a_.values, __typeof__(f_.values));
+  a_.values = QUARN_REINTERPRET_CAST(__typeof__(a_.values), f_.values) >> 23;
+  return a_;
+}
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_t
 quarn_neon_clz16_64_(quarn_uint16x4_t a, uint32_t minus) {
@@ -355,61 +266,38 @@ quarn_neon_clz16_64_(quarn_uint16x4_t a, uint32_t minus) {
 
   return _mm_movepi64_pi64(quarn_neon_clz16_sse2_(w, w, minus));
 #else
-#  if defined(QUARN_VECTOR_CLZ32)
   quarn_uint16x4_private a_ = quarn_uint16x4_to_private(a), r_;
+  quarn_uint32x4_private w_;
+  const __typeof__(a_.values) below = { 0x8000, 0x8000, 0x8000, 0x8000 };
 
-  QUARN_CLZ16_BY_CLZ32_(minus);
+  w_.values = QUARN_REINTERPRET_CAST(__typeof__(w_.values), __builtin_shufflevector(below, a_.values, 0, 4, 1, 5, 2, 6, 3, 7));
+  r_.values = __builtin_convertvector(quarn_neon_exponent32_(w_).values, __typeof__(r_.values));
+  r_.values = QUARN_STATIC_CAST(uint16_t, 158 - minus) - r_.values;
   return quarn_uint16x4_from_private(r_);
-#  else
-  quarn_int32x4_private w_ = quarn_int32x4_to_private(quarn_vreinterpretq_s32_u32(quarn_vmovl_u16(a)));
-  quarn_uint16x4_private r_;
-
-  r_.values = __builtin_convertvector(quarn_neon_clz16_in32_(w_, minus).values, __typeof__(r_.values));
-  return quarn_uint16x4_from_private(r_);
-#  endif
 #endif
 }
 
-/* On x86 and with the vector clz the q forms interleave the lanes with
- * 0x8000 below them (a zip, where widening and shifting takes two steps
- * per half).  Otherwise each 32-bit lane holds two 16-bit lanes; both
- * halves are counted in place. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_t
 quarn_neon_clz16_(quarn_uint16x8_t a, uint32_t minus) {
 #if defined(QUARN_NATIVE_SSE2)
   return quarn_neon_clz16_sse2_(_mm_unpacklo_epi16(_mm_set1_epi16(-32768), a),
                                 _mm_unpackhi_epi16(_mm_set1_epi16(-32768), a), minus);
 #else
-#  if defined(QUARN_VECTOR_CLZ32)
-  quarn_uint16x8_private a_ = quarn_uint16x8_to_private(a), r_;
-  quarn_uint32x4_private low_, high_;
+  quarn_uint16x8_private a_ = quarn_uint16x8_to_private(a), low_, high_;
+  quarn_uint32x4_private w_;
   const __typeof__(a_.values) below = { 0x8000, 0x8000, 0x8000, 0x8000, 0x8000, 0x8000, 0x8000, 0x8000 };
 
-  low_.values = QUARN_REINTERPRET_CAST(__typeof__(low_.values),
+  w_.values = QUARN_REINTERPRET_CAST(__typeof__(w_.values),
       __builtin_shufflevector(below, a_.values, 0, 8, 1, 9, 2, 10, 3, 11));
-  high_.values = QUARN_REINTERPRET_CAST(__typeof__(high_.values),
+  low_.values = QUARN_REINTERPRET_CAST(__typeof__(low_.values), quarn_neon_exponent32_(w_).values);
+  w_.values = QUARN_REINTERPRET_CAST(__typeof__(w_.values),
       __builtin_shufflevector(below, a_.values, 4, 12, 5, 13, 6, 14, 7, 15));
-  QUARN_KEEP_LANE_LOOP
-  for (size_t i = 0; i < 4; i++) {
-    low_.values[i] = QUARN_STATIC_CAST(uint32_t, __builtin_clz(low_.values[i])) - minus;
-    high_.values[i] = QUARN_STATIC_CAST(uint32_t, __builtin_clz(high_.values[i])) - minus;
-  }
-  a_.values = QUARN_REINTERPRET_CAST(__typeof__(a_.values), low_.values);
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), high_.values);
-  r_.values = __builtin_shufflevector(a_.values, r_.values, 0, 2, 4, 6, 8, 10, 12, 14);
-  return quarn_uint16x8_from_private(r_);
-#  else
-  quarn_int32x4_private w_ = quarn_int32x4_to_private(quarn_vreinterpretq_s32_u16(a)), low_, high_;
-  quarn_uint32x4_private r_;
-
-  low_.values = w_.values & 0xFFFF;
-  high_.values = (w_.values >> 16) & 0xFFFF;
-  r_.values = quarn_neon_clz16_in32_(low_, minus).values | (quarn_neon_clz16_in32_(high_, minus).values << 16);
-  return quarn_vreinterpretq_u16_u32(quarn_uint32x4_from_private(r_));
-#  endif
+  high_.values = QUARN_REINTERPRET_CAST(__typeof__(high_.values), quarn_neon_exponent32_(w_).values);
+  /* the fields sit in the low halves */
+  a_.values = QUARN_STATIC_CAST(uint16_t, 158 - minus) - __builtin_shufflevector(low_.values, high_.values, 0, 2, 4, 6, 8, 10, 12, 14);
+  return quarn_uint16x8_from_private(a_);
 #endif
 }
-#undef QUARN_CLZ16_BY_CLZ32_
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_t
 quarn_vclz_u16(quarn_uint16x4_t a) {

@@ -13,32 +13,21 @@ quarn_x_arm_neon_cntb(uint8_t v) {
   return QUARN_STATIC_CAST(uint8_t, (v + (v >> 4)) & 0x0F);
 }
 
-/* Portable: the compiler's own count per lane where it makes one cnt of
- * it (AArch64); else each nibble counted by a 16-entry table, looked up
- * with the compiler's byte shuffle where it has one (pshufb with SSSE3);
- * else the bit-slice sums on whole vectors. */
+/* Portable: each nibble counted by a 16-entry table. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_private
 quarn_vcntq_u8_(quarn_uint8x16_private a_) {
-  quarn_uint8x16_private r_;
-#if defined(QUARN_VECTOR_CLZ32)
-  QUARN_KEEP_LANE_LOOP
-  for (int i = 0; i < 16; i++) {
-    r_.values[i] = QUARN_STATIC_CAST(uint8_t, __builtin_popcount(a_.values[i]));
-  }
-#elif defined(QUARN_BYTE_SHUFFLE)
-  const __typeof__(r_.values) counts = { 0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4 };
+  quarn_uint8x16_private counts_ = { { 0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4 } }, high_;
 
-  r_.values = __builtin_shuffle(counts, a_.values & 15) + __builtin_shuffle(counts, a_.values >> 4);
-#else
-  r_.values = a_.values - ((a_.values >> 1) & 0x55);
-  r_.values = (r_.values & 0x33) + ((r_.values >> 2) & 0x33);
-  r_.values = (r_.values + (r_.values >> 4)) & 0x0F;
-#endif
-  return r_;
+  high_.values = a_.values >> 4;
+  high_ = quarn_neon_lookup16_(counts_, high_);
+  a_ = quarn_neon_lookup16_(counts_, a_);
+  a_.values += high_.values;
+  return a_;
 }
 
-/* Native: the same bit-slice sums on whole registers; the 16-bit shifts
- * carry bits across a byte only where the masks drop them. */
+/* Native, without a byte shuffle: the classic bit-slice sums on whole
+ * registers; the 16-bit shifts carry bits across a byte only where the
+ * masks drop them. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t
 quarn_vcntq_u8(quarn_uint8x16_t a) {
 #if defined(QUARN_NATIVE_SSE2_NO_SSSE3)
@@ -53,7 +42,7 @@ quarn_vcntq_u8(quarn_uint8x16_t a) {
 
 /* The 64-bit form counts the bytes twice over in the 128-bit form and
  * keeps the low half (compilers split a byte shift of an 8-byte vector
- * into lanes on x86), or per lane where that is one cnt. */
+ * into lanes on x86). */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
 quarn_vcnt_u8(quarn_uint8x8_t a) {
 #if defined(QUARN_NATIVE_SSE2_NO_SSSE3)
@@ -61,18 +50,11 @@ quarn_vcnt_u8(quarn_uint8x8_t a) {
   return _mm_movepi64_pi64(quarn_vcntq_u8(_mm_movpi64_epi64(a)));
 #else
   quarn_uint8x8_private a_ = quarn_uint8x8_to_private(a), r_;
-#  if defined(QUARN_VECTOR_CLZ32)
-  QUARN_KEEP_LANE_LOOP
-  for (int i = 0; i < 8; i++) {
-    r_.values[i] = QUARN_STATIC_CAST(uint8_t, __builtin_popcount(a_.values[i]));
-  }
-#  else
   quarn_uint8x16_private w_;
 
   w_.values = __builtin_shufflevector(a_.values, a_.values, 0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7);
   w_ = quarn_vcntq_u8_(w_);
   r_.values = __builtin_shufflevector(w_.values, w_.values, 0, 1, 2, 3, 4, 5, 6, 7);
-#  endif
   return quarn_uint8x8_from_private(r_);
 #endif
 }

@@ -9,6 +9,7 @@
 #include "get_high.h"
 #include "get_low.h"
 #include "mull.h"
+#include "mull_high.h"
 #include "padd.h"
 #include "paddl.h"
 
@@ -33,34 +34,23 @@ quarn_neon_dot_epi8_(__m128i a, __m128i b, int is_signed) {
   return _mm_add_epi32(_mm_madd_epi16(ae, be), _mm_madd_epi16(ao, bo));
 }
 #else
-/* The sixteen exact 16-bit products (mull.h), the even and the odd ones
- * side by side, summed by two into 32-bit lanes (saddl and saddl2 on
- * AArch64), and adjacent sums added to finish each group of four.  The
- * 64-bit forms sum their eight products by pairs with paddl and padd. */
-#define QUARN_DEFINE_NEON_DOT_GROUPS_(name, T, P, W, mull, WT)               \
-  QUARN_FUNCTION_ATTRIBUTES quarn_##W##_private                              \
-  name(quarn_##T##_private a_, quarn_##T##_private b_) {                     \
-    quarn_##P##_private lo = mull(a_, b_, 0), hi = mull(a_, b_, 1), e_, o_;  \
-    quarn_##W##_private w0, w1, r_;                                          \
-    WT pairs[8];                                                             \
-    e_.values = __builtin_shufflevector(lo.values, hi.values, 0, 2, 4, 6, 8, 10, 12, 14); \
-    o_.values = __builtin_shufflevector(lo.values, hi.values, 1, 3, 5, 7, 9, 11, 13, 15); \
-    QUARN_VECTORIZE                                                          \
-    for (int i = 0; i < 8; i++) {                                            \
-      pairs[i] = QUARN_STATIC_CAST(WT, e_.values[i]) + QUARN_STATIC_CAST(WT, o_.values[i]); \
-    }                                                                        \
-    for (int i = 0; i < 4; i++) {                                            \
-      w0.values[i] = pairs[i];                                               \
-      w1.values[i] = pairs[4 + i];                                           \
-    }                                                                        \
-    r_.values = __builtin_shufflevector(w0.values, w1.values, 0, 2, 4, 6) +  \
-                __builtin_shufflevector(w0.values, w1.values, 1, 3, 5, 7);   \
-    return r_;                                                               \
+/* The sixteen exact 16-bit products, each half's summed by pairs into
+ * 32-bit lanes (paddl) and adjacent pair sums added to finish each group
+ * of four.  The 64-bit forms sum their eight products the same way with
+ * padd. */
+#define QUARN_DEFINE_NEON_DOT_GROUPS_(name, T, W, mull, mull_high, get_low, paddl) \
+  QUARN_FUNCTION_ATTRIBUTES quarn_##W##_t                                    \
+  name(quarn_##T##_t a, quarn_##T##_t b) {                                   \
+    quarn_##W##_private lo_ = quarn_##W##_to_private(paddl(mull(get_low(a), get_low(b)))), \
+                        hi_ = quarn_##W##_to_private(paddl(mull_high(a, b))); \
+    lo_.values = __builtin_shufflevector(lo_.values, hi_.values, 0, 2, 4, 6) + \
+                 __builtin_shufflevector(lo_.values, hi_.values, 1, 3, 5, 7);  \
+    return quarn_##W##_from_private(lo_);                                    \
   }
-
-QUARN_DEFINE_NEON_DOT_GROUPS_(quarn_neon_dot_groups_s32_, int8x16, int16x8, int32x4, quarn_neon_mull_half_s8_, int32_t)
-QUARN_DEFINE_NEON_DOT_GROUPS_(quarn_neon_dot_groups_u32_, uint8x16, uint16x8, uint32x4, quarn_neon_mull_half_u8_, uint32_t)
-
+QUARN_DEFINE_NEON_DOT_GROUPS_(quarn_neon_dot_groups_s32_, int8x16, int32x4, quarn_vmull_s8, quarn_vmull_high_s8,
+                              quarn_vget_low_s8, quarn_vpaddlq_s16)
+QUARN_DEFINE_NEON_DOT_GROUPS_(quarn_neon_dot_groups_u32_, uint8x16, uint32x4, quarn_vmull_u8, quarn_vmull_high_u8,
+                              quarn_vget_low_u8, quarn_vpaddlq_u16)
 #undef QUARN_DEFINE_NEON_DOT_GROUPS_
 #endif
 
@@ -91,8 +81,7 @@ quarn_vdotq_s32(quarn_int32x4_t r, quarn_int8x16_t a, quarn_int8x16_t b) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_add_epi32(r, quarn_neon_dot_epi8_(a, b, 1));
 #else
-  return quarn_vaddq_s32(r, quarn_int32x4_from_private(quarn_neon_dot_groups_s32_(quarn_int8x16_to_private(a),
-                                                                                 quarn_int8x16_to_private(b))));
+  return quarn_vaddq_s32(r, quarn_neon_dot_groups_s32_(a, b));
 #endif
 }
 
@@ -101,8 +90,7 @@ quarn_vdotq_u32(quarn_uint32x4_t r, quarn_uint8x16_t a, quarn_uint8x16_t b) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_add_epi32(r, quarn_neon_dot_epi8_(a, b, 0));
 #else
-  return quarn_vaddq_u32(r, quarn_uint32x4_from_private(quarn_neon_dot_groups_u32_(quarn_uint8x16_to_private(a),
-                                                                                   quarn_uint8x16_to_private(b))));
+  return quarn_vaddq_u32(r, quarn_neon_dot_groups_u32_(a, b));
 #endif
 }
 

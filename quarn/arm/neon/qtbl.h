@@ -6,29 +6,6 @@
 
 #include "tbl.h"
 
-#if defined(QUARN_BYTE_SHUFFLE_64)
-/* Three or four 16-byte vectors on AArch64, where a shuffle of two vectors
- * is one tbl on a register pair.  GCC 12 copies a pair to other registers
- * unless its two halves already sit side by side, so vectors 0-1 make one
- * pair and vector 2 pairs with vector 3 or, for three vectors, with the
- * value in the register after it: the index for 16 lanes (the argument
- * after the table), the range mask for 8 (the widened index lands there).
- * Lanes that read that second half are masked off.  The shuffles take
- * their index modulo 32; the masks apply the bounds. */
-QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_private
-quarn_vqtbl_pairs_u8_(const quarn_uint8x16_private *t, unsigned k, quarn_uint8x16_private idx, int lanes) {
-  quarn_uint8x16_private r_;
-  __typeof__(r_.values) lo, hi, below, in;
-
-  below = QUARN_REINTERPRET_CAST(__typeof__(below), idx.values < 32);
-  in = QUARN_REINTERPRET_CAST(__typeof__(in), idx.values < QUARN_STATIC_CAST(uint8_t, 16 * k));
-  lo = __builtin_shuffle(t[0].values, t[1].values, idx.values);
-  hi = __builtin_shuffle(t[2].values, k > 3 ? t[3].values : lanes == 16 ? idx.values : in, idx.values);
-  r_.values = (lo & below) | (hi & in & ~below);
-  return r_;
-}
-#endif
-
 /* The lookups of tbl.h on k 16-byte vectors, with 0 past the end. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
 quarn_vqtbl_u8_(const quarn_uint8x16_private *t, unsigned k, quarn_uint8x8_t idx) {
@@ -36,12 +13,7 @@ quarn_vqtbl_u8_(const quarn_uint8x16_private *t, unsigned k, quarn_uint8x8_t idx
   quarn_uint8x16_private zero_, r16_, wide_ = quarn_vtbl_pair_u8_(idx_, idx_);
 
   memset(&zero_, 0, sizeof(zero_));
-#if defined(QUARN_BYTE_SHUFFLE_64)
-  /* four vectors pair in place in the common lookup already */
-  r16_ = k == 3 ? quarn_vqtbl_pairs_u8_(t, k, wide_, 8) : quarn_vqtbx_u8_(t, k, 16 * k, zero_, wide_, 8);
-#else
-  r16_ = quarn_vqtbx_u8_(t, k, 16 * k, zero_, wide_, 8);
-#endif
+  r16_ = quarn_vqtbx_u8_(t, k, 16 * k, zero_, wide_);
   r_.values = __builtin_shufflevector(r16_.values, r16_.values, 0, 1, 2, 3, 4, 5, 6, 7);
   return quarn_uint8x8_from_private(r_);
 }
@@ -50,12 +22,8 @@ QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t
 quarn_vqtblq_u8_(const quarn_uint8x16_private *t, unsigned k, quarn_uint8x16_t idx) {
   quarn_uint8x16_private zero_;
 
-#if defined(QUARN_BYTE_SHUFFLE_64)
-  if (k > 2)
-    return quarn_uint8x16_from_private(quarn_vqtbl_pairs_u8_(t, k, quarn_uint8x16_to_private(idx), 16));
-#endif
   memset(&zero_, 0, sizeof(zero_));
-  return quarn_uint8x16_from_private(quarn_vqtbx_u8_(t, k, 16 * k, zero_, quarn_uint8x16_to_private(idx), 16));
+  return quarn_uint8x16_from_private(quarn_vqtbx_u8_(t, k, 16 * k, zero_, quarn_uint8x16_to_private(idx)));
 }
 
 /* The table converted one vector at a time: a copy of the whole structure

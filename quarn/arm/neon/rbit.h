@@ -17,8 +17,8 @@ quarn_vrbitq_u8_(quarn_uint8x16_private a_) {
 #if defined(QUARN_BYTE_SHUFFLE)
   const __typeof__(r_.values) reversed = { 0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15 };
 
-  r_.values = QUARN_STATIC_CAST(__typeof__(r_.values), __builtin_shuffle(reversed, a_.values & 15) << 4) |
-              __builtin_shuffle(reversed, a_.values >> 4);
+  r_.values = QUARN_STATIC_CAST(__typeof__(r_.values), QUARN_SHUFFLE_BYTES16(reversed, a_.values) << 4) |
+              QUARN_SHUFFLE_BYTES16(reversed, a_.values >> 4);
 #else
   r_.values = (a_.values << 4) | (a_.values >> 4);
   r_.values = ((r_.values & 0xCC) >> 2) | ((r_.values & 0x33) << 2);

@@ -11,30 +11,29 @@
 /* The lookup of every table, 8- and 16-byte ones alike: the n 16-byte
  * vectors of t lie back to back, table byte x being lane x % 16 of vector
  * x / 16; a lane whose index is `limit` or more keeps the lane of
- * `fallback`.  Only the first `lanes` lanes (8 or 16) count. */
+ * `fallback` (the 8-lane forms look up their lanes twice over).  With a
+ * byte shuffle, vectors 0-1 serve the indexes below 32 and 2-3 the others
+ * (a last odd vector paired with itself); the shuffle takes an index
+ * modulo 32, and the bound sends every index from `limit` on to the
+ * fallback. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_private
 quarn_vqtbx_u8_(const quarn_uint8x16_private *t, unsigned n, unsigned limit, quarn_uint8x16_private fallback,
-                quarn_uint8x16_private idx, int lanes) {
+                quarn_uint8x16_private idx) {
   quarn_uint8x16_private r_ = fallback;
 #if defined(QUARN_BYTE_SHUFFLE)
-  /* The shuffle takes an index modulo the lanes of its operands, so only
-   * the selects below apply the bounds. */
   __typeof__(r_.values) lo, in;
-  (void) lanes;
-  r_.values = n == 1 ? __builtin_shuffle(t[0].values, idx.values)
-                     : __builtin_shuffle(t[0].values, t[1].values, idx.values);
+  r_.values = QUARN_SHUFFLE_BYTES32(t[0].values, t[n > 1].values, idx.values);
   if (n > 2) {
     in = QUARN_REINTERPRET_CAST(__typeof__(in), idx.values < 32);
     lo = r_.values;
-    r_.values = n == 3 ? __builtin_shuffle(t[2].values, idx.values)
-                       : __builtin_shuffle(t[2].values, t[3].values, idx.values);
+    r_.values = QUARN_SHUFFLE_BYTES32(t[2].values, t[n - 1].values, idx.values);
     r_.values = (lo & in) | (r_.values & ~in);
   }
   in = QUARN_REINTERPRET_CAST(__typeof__(in), idx.values < QUARN_STATIC_CAST(uint8_t, limit));
   r_.values = (r_.values & in) | (fallback.values & ~in);
 #else
   (void) n;
-  for (int i = 0; i < lanes; i++) {
+  for (int i = 0; i < 16; i++) {
     unsigned x = idx.values[i];
     if (x < limit)
       r_.values[i] = t[x / 16].values[x % 16];
@@ -53,29 +52,19 @@ quarn_vtbl_pair_u8_(quarn_uint8x8_private lo, quarn_uint8x8_private hi) {
 
 /* The lookup in k 8-byte vectors t0 .. t3 (those past k are not read):
  * index x names lane x % 8 of vector x / 8, and a lane whose index is 8k
- * or more keeps the lane of a.  Where one or two vectors are the table
- * and an 8-byte shuffle is one instruction, that is the lookup; otherwise
- * vectors 0-1 and 2-3 pair into 16-byte ones, a last odd vector paired
- * with itself (the bounds leave its copy unread). */
+ * or more keeps the lane of a.  Vectors 0-1 and 2-3 pair into 16-byte
+ * ones, a last odd vector paired with itself (the bounds leave its copy
+ * unread). */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
 quarn_vtbx_u8_(quarn_uint8x8_private t0, quarn_uint8x8_private t1, quarn_uint8x8_private t2,
                quarn_uint8x8_private t3, unsigned k, quarn_uint8x8_t a, quarn_uint8x8_t idx) {
   quarn_uint8x8_private a_ = quarn_uint8x8_to_private(a), idx_ = quarn_uint8x8_to_private(idx), r_;
   quarn_uint8x16_private t_[2], r16_;
 
-#if defined(QUARN_BYTE_SHUFFLE_64)
-  if (k <= 2) {
-    __typeof__(r_.values) in = QUARN_REINTERPRET_CAST(__typeof__(in), idx_.values < QUARN_STATIC_CAST(uint8_t, 8 * k));
-    r_.values = k == 1 ? __builtin_shuffle(t0.values, idx_.values)
-                       : __builtin_shuffle(t0.values, t1.values, idx_.values);
-    r_.values = (r_.values & in) | (a_.values & ~in);
-    return quarn_uint8x8_from_private(r_);
-  }
-#endif
   t_[0] = quarn_vtbl_pair_u8_(t0, k > 1 ? t1 : t0);
   if (k > 2)
     t_[1] = quarn_vtbl_pair_u8_(t2, k > 3 ? t3 : t2);
-  r16_ = quarn_vqtbx_u8_(t_, (k + 1) / 2, 8 * k, quarn_vtbl_pair_u8_(a_, a_), quarn_vtbl_pair_u8_(idx_, idx_), 8);
+  r16_ = quarn_vqtbx_u8_(t_, (k + 1) / 2, 8 * k, quarn_vtbl_pair_u8_(a_, a_), quarn_vtbl_pair_u8_(idx_, idx_));
   r_.values = __builtin_shufflevector(r16_.values, r16_.values, 0, 1, 2, 3, 4, 5, 6, 7);
   return quarn_uint8x8_from_private(r_);
 }

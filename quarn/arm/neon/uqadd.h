@@ -22,27 +22,26 @@ QUARN_DEFINE_VUQADD_SCALAR_(quarn_vuqadds_s32, int32_t, uint32_t, INT32_MAX)
 QUARN_DEFINE_VUQADD_SCALAR_(quarn_vuqaddd_s64, int64_t, uint64_t, INT64_MAX)
 #undef QUARN_DEFINE_VUQADD_SCALAR_
 
-/* The lanes one by one in the lane-wise views (the 64-bit forms stay in
- * XMM registers on i686). */
-#define QUARN_VUQADD_LANES_(T, U, scalar)                                      \
-  quarn_##T##_lanewise a_ = quarn_##T##_to_lanewise_(a), r_;                   \
+/* The same on whole vectors in the lane-wise views (the 64-bit forms stay
+ * in XMM registers on i686); the room MAX - a is a ^ MAX, as MAX (all ones
+ * shifted right by 1) has every bit below the sign bit set. */
+#define QUARN_VUQADD_LANES_(T, U)                                              \
+  quarn_##U##_lanewise a_ = quarn_##T##_to_unsigned_lanewise_(a), room_;       \
   quarn_##U##_lanewise b_ = quarn_##U##_to_lanewise_(b);                       \
-  QUARN_VECTORIZE                                                              \
-  for (size_t i = 0; i < sizeof(r_.values) / sizeof(r_.values[0]); i++) {    \
-    r_.values[i] = scalar(a_.values[i], b_.values[i]);                         \
-  }                                                                            \
-  return quarn_##T##_from_lanewise_(r_)
+  room_.values = a_.values ^ ((b_.values | ~b_.values) >> 1);                 \
+  a_.values += QUARN_VECTOR_MIN(b_.values, room_.values);                      \
+  return quarn_##T##_from_unsigned_lanewise_(a_)
 
-#define QUARN_DEFINE_VUQADD_(name, T, U, scalar)                               \
+#define QUARN_DEFINE_VUQADD_(name, T, U)                                       \
   QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                      \
   name(quarn_##T##_t a, quarn_##U##_t b) {                                     \
-    QUARN_VUQADD_LANES_(T, U, scalar);                                         \
+    QUARN_VUQADD_LANES_(T, U);                                                 \
   }
 
-QUARN_DEFINE_VUQADD_(quarn_vuqadd_s8, int8x8, uint8x8, quarn_vuqaddb_s8)
-QUARN_DEFINE_VUQADD_(quarn_vuqadd_s64, int64x1, uint64x1, quarn_vuqaddd_s64)
-QUARN_DEFINE_VUQADD_(quarn_vuqaddq_s8, int8x16, uint8x16, quarn_vuqaddb_s8)
-QUARN_DEFINE_VUQADD_(quarn_vuqaddq_s64, int64x2, uint64x2, quarn_vuqaddd_s64)
+QUARN_DEFINE_VUQADD_(quarn_vuqadd_s8, int8x8, uint8x8)
+QUARN_DEFINE_VUQADD_(quarn_vuqadd_s64, int64x1, uint64x1)
+QUARN_DEFINE_VUQADD_(quarn_vuqaddq_s8, int8x16, uint8x16)
+QUARN_DEFINE_VUQADD_(quarn_vuqaddq_s64, int64x2, uint64x2)
 
 #undef QUARN_DEFINE_VUQADD_
 
@@ -57,7 +56,7 @@ quarn_vuqaddq_s16(quarn_int16x8_t a, quarn_uint16x8_t b) {
   const __m128i sign = _mm_set1_epi16(INT16_MIN);
   return _mm_xor_si128(_mm_adds_epu16(_mm_xor_si128(a, sign), b), sign);
 #else
-  QUARN_VUQADD_LANES_(int16x8, uint16x8, quarn_vuqaddh_s16);
+  QUARN_VUQADD_LANES_(int16x8, uint16x8);
 #endif
 }
 
@@ -66,7 +65,7 @@ quarn_vuqadd_s16(quarn_int16x4_t a, quarn_uint16x4_t b) {
 #if defined(QUARN_NATIVE_SSE2_ONLY)
   return _mm_movepi64_pi64(quarn_vuqaddq_s16(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b)));
 #else
-  QUARN_VUQADD_LANES_(int16x4, uint16x4, quarn_vuqaddh_s16);
+  QUARN_VUQADD_LANES_(int16x4, uint16x4);
 #endif
 }
 
@@ -80,7 +79,7 @@ quarn_vuqaddq_s32(quarn_int32x4_t a, quarn_uint32x4_t b) {
   __m128i over = _mm_cmpgt_epi32(_mm_xor_si128(b, _mm_set1_epi32(INT32_MIN)), _mm_xor_si128(a, ones));
   return _mm_or_si128(_mm_andnot_si128(over, _mm_add_epi32(a, b)), _mm_srli_epi32(over, 1));
 #else
-  QUARN_VUQADD_LANES_(int32x4, uint32x4, quarn_vuqadds_s32);
+  QUARN_VUQADD_LANES_(int32x4, uint32x4);
 #endif
 }
 
@@ -89,7 +88,7 @@ quarn_vuqadd_s32(quarn_int32x2_t a, quarn_uint32x2_t b) {
 #if defined(QUARN_NATIVE_SSE2_ONLY)
   return _mm_movepi64_pi64(quarn_vuqaddq_s32(_mm_movpi64_epi64(a), _mm_movpi64_epi64(b)));
 #else
-  QUARN_VUQADD_LANES_(int32x2, uint32x2, quarn_vuqadds_s32);
+  QUARN_VUQADD_LANES_(int32x2, uint32x2);
 #endif
 }
 

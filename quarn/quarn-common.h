@@ -93,30 +93,15 @@ typedef double quarn_float64;
  * (tbl on AArch64, pshufb from SSSE3 on): QUARN_SHUFFLE_BYTES16(t, idx)
  * gives in each lane the 16-byte vector t's lane idx % 16, and
  * QUARN_SHUFFLE_BYTES32(t0, t1, idx) lane idx % 32 of t0 and t1 end to end
- * (one tbl of a register pair on AArch64).  GCC writes both as its
- * __builtin_shuffle; Clang has no run-time-index shuffle and takes the
- * instruction's builtin, the 32-byte table as a choice between two.
- * Elsewhere the lookups run as lane loops.  Plain C, so QUARN_NO_NATIVE
- * keeps it. */
+ * (one tbl of a register pair on AArch64), as GCC's __builtin_shuffle.
+ * Clang has no run-time-index shuffle (only the instructions' own
+ * builtins, which would be native code), so there, and on targets without
+ * the instruction, the lookups run lane by lane.  Plain C, so
+ * QUARN_NO_NATIVE keeps it. */
 #if !defined(__clang__) && (defined(__aarch64__) || defined(__SSSE3__))
 #  define QUARN_BYTE_SHUFFLE 1
 #  define QUARN_SHUFFLE_BYTES16(t, idx) __builtin_shuffle((t), (idx))
 #  define QUARN_SHUFFLE_BYTES32(t0, t1, idx) __builtin_shuffle((t0), (t1), (idx))
-#elif defined(__clang__) && (defined(__SSSE3__) || (defined(__aarch64__) && defined(__ARM_NEON)))
-#  define QUARN_BYTE_SHUFFLE 1
-typedef signed char quarn_shuffle_bytes16_ __attribute__((__vector_size__(16)));
-#  if defined(__SSSE3__)
-#    define QUARN_SHUFFLE_BYTES16_(t, idx) __builtin_ia32_pshufb128((t), (idx))
-#  else
-#    define QUARN_SHUFFLE_BYTES16_(t, idx) __builtin_neon_vqtbl1q_v((t), (idx), 48)
-#  endif
-#  define QUARN_SHUFFLE_BYTES16(t, idx)                                                   \
-    QUARN_REINTERPRET_CAST(__typeof__(t),                                                 \
-        QUARN_SHUFFLE_BYTES16_(QUARN_REINTERPRET_CAST(quarn_shuffle_bytes16_, (t)),      \
-                               QUARN_REINTERPRET_CAST(quarn_shuffle_bytes16_, (idx) & 15)))
-#  define QUARN_SHUFFLE_BYTES32(t0, t1, idx)                                              \
-    ((QUARN_SHUFFLE_BYTES16((t1), (idx)) & QUARN_REINTERPRET_CAST(__typeof__(t0), ((idx) & 16) != 0)) | \
-     (QUARN_SHUFFLE_BYTES16((t0), (idx)) & QUARN_REINTERPRET_CAST(__typeof__(t0), ((idx) & 16) == 0)))
 #endif
 
 /* Lane-wise maximum and minimum of two vectors of one type.  C has no

@@ -73,39 +73,30 @@ quarn_x_vclzs_s32(int32_t a) {
  * zero counts and 1 for the sign counts (see cls.h); minus is a constant
  * in every caller, so its tests fold.
  *
- * 8-bit lanes a whole vector at a time: two 16-entry tables give the high
- * nibble's count (8 for 0) and 4 plus the low nibble's; the smaller one is
- * the answer.  Plain SSE2, without a byte shuffle, takes the bit length as
+ * 8-bit lanes a whole vector at a time.  With a byte shuffle, two 16-entry
+ * tables give the high nibble's count (8 for 0) and 4 plus the low
+ * nibble's; the smaller one is the answer.  Without one, the bit length is
  * the sum of min(x >> k, 2) over k = 0, 2, 4, 6 (2 for each pair of bits
- * below the pair holding the top set bit, 1 or 2 for that one); for k = 2
- * and 4 it is taken as min(x, 2^(k + 1)) >> k, where the 16-bit shift
- * brings the next byte's bits in above bit 3 only, cleared once from the
- * sum. */
+ * below the pair holding the top set bit, 1 or 2 for that one). */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_private
 quarn_neon_clz8_(quarn_uint8x16_private a_, uint8_t minus) {
-#if defined(QUARN_NATIVE_SSE2_NO_SSSE3)
-  __m128i x = quarn_uint8x16_from_private(a_), two = _mm_set1_epi8(2), n;
-
-  n = _mm_add_epi8(_mm_srli_epi16(_mm_min_epu8(x, _mm_set1_epi8(8)), 2),
-                   _mm_srli_epi16(_mm_min_epu8(x, _mm_set1_epi8(32)), 4));
-  n = _mm_add_epi8(_mm_and_si128(n, _mm_set1_epi8(15)), _mm_min_epu8(x, two));
-  /* the sign counts' operand is below 128: its top pair needs no minimum */
-  x = _mm_and_si128(_mm_srli_epi16(x, 6), _mm_set1_epi8(3));
-  n = _mm_add_epi8(n, minus == 0 ? _mm_min_epu8(x, two) : x);
-  return quarn_uint8x16_to_private(_mm_sub_epi8(_mm_set1_epi8(QUARN_STATIC_CAST(char, 8 - minus)), n));
-#else
+#if defined(QUARN_BYTE_SHUFFLE)
   quarn_uint8x16_private high_ = { { 8, 3, 2, 2, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0 } },
-                         low_ = { { 8, 7, 6, 6, 5, 5, 5, 5, 4, 4, 4, 4, 4, 4, 4, 4 } }, x_;
-  __typeof__(x_.values) less;
+                         low_ = { { 8, 7, 6, 6, 5, 5, 5, 5, 4, 4, 4, 4, 4, 4, 4, 4 } };
+  __typeof__(a_.values) less;
 
-  high_.values -= minus;
-  low_.values -= minus;
-  x_.values = a_.values >> 4;
-  high_ = quarn_neon_lookup16_(high_, x_);
-  low_ = quarn_neon_lookup16_(low_, a_);
+  high_.values = QUARN_SHUFFLE_BYTES16(high_.values - minus, a_.values >> 4);
+  low_.values = QUARN_SHUFFLE_BYTES16(low_.values - minus, a_.values);
   less = QUARN_REINTERPRET_CAST(__typeof__(less), high_.values < low_.values);
-  high_.values = (high_.values & less) | (low_.values & ~less);
-  return high_;
+  a_.values = (high_.values & less) | (low_.values & ~less);
+  return a_;
+#else
+  __typeof__(a_.values) x = a_.values, two = (x ^ x) + 2;
+
+  x = QUARN_VECTOR_MIN(x, two) + QUARN_VECTOR_MIN(x >> 2, two) +
+      QUARN_VECTOR_MIN(x >> 4, two) + QUARN_VECTOR_MIN(x >> 6, two);
+  a_.values = QUARN_STATIC_CAST(uint8_t, 8 - minus) - x;
+  return a_;
 #endif
 }
 

@@ -13,31 +13,29 @@ quarn_x_arm_neon_cntb(uint8_t v) {
   return QUARN_STATIC_CAST(uint8_t, (v + (v >> 4)) & 0x0F);
 }
 
-/* Portable: each nibble counted by a 16-entry table. */
+/* Each nibble counted by a 16-entry table where there is a byte shuffle;
+ * elsewhere the bit-slice sums above on whole vectors (byte shifts are a
+ * 16-bit shift and a mask on x86). */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_private
 quarn_vcntq_u8_(quarn_uint8x16_private a_) {
-  quarn_uint8x16_private counts_ = { { 0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4 } }, high_;
+#if defined(QUARN_BYTE_SHUFFLE)
+  quarn_uint8x16_private counts_ = { { 0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4 } };
 
-  high_.values = a_.values >> 4;
-  high_ = quarn_neon_lookup16_(counts_, high_);
-  a_ = quarn_neon_lookup16_(counts_, a_);
-  a_.values += high_.values;
+  a_.values = QUARN_SHUFFLE_BYTES16(counts_.values, a_.values >> 4) +
+              QUARN_SHUFFLE_BYTES16(counts_.values, a_.values);
+#else
+  __typeof__(a_.values) v = a_.values;
+
+  v -= (v >> 1) & 0x55;                   /* 2-bit sums */
+  v = (v & 0x33) + ((v >> 2) & 0x33);     /* 4-bit sums */
+  a_.values = (v + (v >> 4)) & 0x0F;
+#endif
   return a_;
 }
 
-/* Native, without a byte shuffle: the classic bit-slice sums on whole
- * registers; the 16-bit shifts carry bits across a byte only where the
- * masks drop them. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t
 quarn_vcntq_u8(quarn_uint8x16_t a) {
-#if defined(QUARN_NATIVE_SSE2_NO_SSSE3)
-  __m128i v = a, m33 = _mm_set1_epi8(0x33);
-  v = _mm_sub_epi8(v, _mm_and_si128(_mm_srli_epi16(v, 1), _mm_set1_epi8(0x55)));
-  v = _mm_add_epi8(_mm_and_si128(v, m33), _mm_and_si128(_mm_srli_epi16(v, 2), m33));
-  return _mm_and_si128(_mm_add_epi8(v, _mm_srli_epi16(v, 4)), _mm_set1_epi8(0x0F));
-#else
   return quarn_uint8x16_from_private(quarn_vcntq_u8_(quarn_uint8x16_to_private(a)));
-#endif
 }
 
 /* The 64-bit form counts the bytes twice over in the 128-bit form and
@@ -45,10 +43,6 @@ quarn_vcntq_u8(quarn_uint8x16_t a) {
  * into lanes on x86). */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
 quarn_vcnt_u8(quarn_uint8x8_t a) {
-#if defined(QUARN_NATIVE_SSE2_NO_SSSE3)
-  /* the 128-bit form on an XMM register: the upper bytes are ignored */
-  return _mm_movepi64_pi64(quarn_vcntq_u8(_mm_movpi64_epi64(a)));
-#else
   quarn_uint8x8_private a_ = quarn_uint8x8_to_private(a), r_;
   quarn_uint8x16_private w_;
 
@@ -56,7 +50,6 @@ quarn_vcnt_u8(quarn_uint8x8_t a) {
   w_ = quarn_vcntq_u8_(w_);
   r_.values = __builtin_shufflevector(w_.values, w_.values, 0, 1, 2, 3, 4, 5, 6, 7);
   return quarn_uint8x8_from_private(r_);
-#endif
 }
 
 /* Signed forms: the count of the same bytes read as unsigned. */

@@ -414,21 +414,6 @@ QUARN_DEFINE_TO_LOWER_(quarn_int32x2_to_lower_private_, int32x2, int32x4, 0, 1, 
 QUARN_DEFINE_TO_LOWER_(quarn_uint32x2_to_lower_private_, uint32x2, uint32x4, 0, 1, -1, -1)
 #undef QUARN_DEFINE_TO_LOWER_
 
-/* Lane idx % 16 of the 16-entry table t in every lane: the byte shuffle
- * of quarn-common.h where the target has one, else lane by lane. */
-QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_private
-quarn_neon_lookup16_(quarn_uint8x16_private t, quarn_uint8x16_private idx) {
-  quarn_uint8x16_private r_;
-#if defined(QUARN_BYTE_SHUFFLE)
-  r_.values = QUARN_SHUFFLE_BYTES16(t.values, idx.values);
-#else
-  for (int i = 0; i < 16; i++) {
-    r_.values[i] = t.values[idx.values[i] & 15];
-  }
-#endif
-  return r_;
-}
-
 /* Masks of 64-bit lane compares on the 128-bit unsigned view, for the
  * compare families.  SSE2 has no 64-bit lane compare (SSE4.1 adds ==,
  * SSE4.2 adds >) and the compilers split the vector ones into scalar code,

@@ -9,11 +9,23 @@
 # flags, run on this CPU; neon: aarch64-linux-gnu-gcc
 # -march=armv8.2-a+dotprod, run under qemu-aarch64) and runs it.  A line
 # "gen-flags: ..." in the generator's opening comment adds compiler flags.
-# The build goes to $QUARN_GEN_BUILD (default build/gen in the repo).
+# The build goes to $QUARN_GEN_BUILD (default build/gen in the repo), with
+# a depfile beside it.
+#
+#   tools/gen/gen.sh --build-only ISA FAMILY   builds it, runs nothing
+#   QUARN_GEN_PREBUILT=1 tools/gen/gen.sh ...  runs it as built before
+#                                              (CTest gen-rows-current)
 set -eu
 
+build=1
+run=1
+[ "${QUARN_GEN_PREBUILT:-0}" = 1 ] && build=0
+if [ "${1:-}" = --build-only ]; then
+  run=0
+  shift
+fi
 if [ $# -lt 2 ]; then
-  sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//' >&2
+  sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//' >&2
   exit 2
 fi
 isa=$1
@@ -32,20 +44,37 @@ extra=$(sed -n 's/.*gen-flags: *\(-[^*]*\).*/\1/p' "$src" | head -n 1)
 common="-std=c99 -O2 -Wall -Wextra -Werror -ffp-contract=off -I$root"
 
 case $isa in
+  x86|neon) ;;
+  *)
+    echo "gen.sh: unknown instruction set '$isa' (x86 or neon)" >&2
+    exit 2
+    ;;
+esac
+if [ $build = 1 ]; then
+  case $isa in
+    x86)
+      ${CC:-gcc} $common -mavx512f -mavx512bw -mavx512dq -mavx512vl -mavx512cd \
+        -mavx512vp2intersect -mfma -mpopcnt $extra -MD -MF "$exe.d" -o "$exe" "$src" -lm
+      ;;
+    neon)
+      aarch64-linux-gnu-gcc $common -march=armv8.2-a+dotprod $extra -MD -MF "$exe.d" \
+        -o "$exe" "$src" -lm
+      ;;
+  esac
+elif [ ! -x "$exe" ]; then
+  echo "gen.sh: $exe was not built (QUARN_GEN_PREBUILT)" >&2
+  exit 1
+fi
+[ $run = 1 ] || exit 0
+
+case $isa in
   x86)
-    ${CC:-gcc} $common -mavx512f -mavx512bw -mavx512dq -mavx512vl -mavx512cd \
-      -mavx512vp2intersect -mfma -mpopcnt $extra -o "$exe" "$src" -lm
     exec "$exe" "$@"
     ;;
   neon)
-    aarch64-linux-gnu-gcc $common -march=armv8.2-a+dotprod $extra -o "$exe" "$src" -lm
     if [ "$(uname -m)" = aarch64 ]; then
       exec "$exe" "$@"
     fi
     exec qemu-aarch64 -L /usr/aarch64-linux-gnu "$exe" "$@"
-    ;;
-  *)
-    echo "gen.sh: unknown instruction set '$isa' (x86 or neon)" >&2
-    exit 2
     ;;
 esac

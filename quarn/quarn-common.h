@@ -51,17 +51,12 @@ typedef double quarn_float64;
 #  define QUARN_NATIVE_SSE2_NO_SSSE3 1
 #endif
 
-/* The signed 64-bit compare.  Below SSE4.2 the compilers build a 64-bit
- * lane compare from scalar code; an SSE2 sequence of 32-bit compares beats
- * it.  From SSE4.2 on the lane compare is one pcmpgtq. */
-#if defined(QUARN_NATIVE_SSE2) && !defined(__SSE4_2__)
-#  define QUARN_NATIVE_SSE2_NO_CMPGT64 1
-#endif
-
 /* Plain SSE2 targets.  Below SSE4.1 there is no vector abs (SSSE3), no
- * 32-bit min/max and no unsigned 32-to-16 pack, and the compilers build
- * those lane expressions element by element; from SSE4.1 on the portable
- * code is already an instruction or two.  Native forms that only stand in
+ * 32-bit min/max, no unsigned 32-to-16 pack and no 64-bit compare, and the
+ * compilers build those lane expressions element by element; from SSE4.1
+ * on the portable code is already an instruction or two (the signed 64-bit
+ * greater-than is one pcmpgtq from SSE4.2; a target with SSE4.1 but not
+ * SSE4.2 builds it from scalar code).  Native forms that only stand in
  * for those instructions are kept to the plain targets. */
 #if defined(QUARN_NATIVE_SSE2) && !defined(__SSE4_1__)
 #  define QUARN_NATIVE_SSE2_ONLY 1

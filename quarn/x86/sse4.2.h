@@ -75,7 +75,7 @@ quarn_mm_cmpistrz(quarn__m128i a, quarn__m128i b, const int imm8) {
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_cmpgt_epi64(quarn__m128i a, quarn__m128i b) {
-#if defined(QUARN_NATIVE_SSE2_NO_CMPGT64)
+#if defined(QUARN_NATIVE_SSE2_ONLY)
   /* From 32-bit compares: flipping the low halves' sign bits makes the
    * signed compare order them as unsigned; a lane is greater when its high
    * half is, or the high halves are equal and the low half is. */

@@ -81,13 +81,44 @@ typedef double quarn_float64;
 #  define QUARN_WHOLE_512 1
 #endif
 
-/* The compiler turns the libm roundings of a lane loop (roundeven included)
- * into rounding instructions: frint* on AArch64, roundps with SSE4.1. */
-#if (defined(__aarch64__) || defined(__SSE4_1__)) && defined(__has_builtin)
-#  if __has_builtin(__builtin_roundevenf) && __has_builtin(__builtin_roundeven)
-#    define QUARN_ROUND_INSNS 1
+/* Every float lane of the vector lvalue a rounded to an integral value
+ * into r: QUARN_ROUND_LANES(r, a, fn, sfx, fallback) with fn trunc, floor,
+ * ceil, roundeven (to nearest, ties to even) or nearbyint (the current
+ * mode) and sfx f for float lanes, nothing for double ones.  Where the
+ * target rounds in one instruction (frint* on AArch64, roundps/roundpd
+ * from SSE4.1) the lane loop of the compiler's libm builtin, which GCC and
+ * Clang vectorise into it; elsewhere (and for roundeven where the compiler
+ * lacks the builtin) the builtin would call libm, so r takes the lanes of
+ * the expression fallback instead. */
+#define QUARN_ROUND_FALLBACK_(r, a, fn, fallback) ((r) = (fallback))
+#if defined(__aarch64__) || defined(__SSE4_1__)
+#  define QUARN_ROUND_LOOP_(r, a, fn, fallback)                                 \
+  do {                                                                        \
+    QUARN_VECTORIZE                                                           \
+    for (size_t qi_ = 0; qi_ < sizeof(r) / sizeof((r)[0]); qi_++)             \
+      (r)[qi_] = fn((a)[qi_]);                                                \
+  } while (0)
+#  define QUARN_ROUND_trunc_ QUARN_ROUND_LOOP_
+#  define QUARN_ROUND_floor_ QUARN_ROUND_LOOP_
+#  define QUARN_ROUND_ceil_ QUARN_ROUND_LOOP_
+#  define QUARN_ROUND_nearbyint_ QUARN_ROUND_LOOP_
+#  if defined(__has_builtin)
+#    if __has_builtin(__builtin_roundevenf) && __has_builtin(__builtin_roundeven)
+#      define QUARN_ROUND_roundeven_ QUARN_ROUND_LOOP_
+#    endif
 #  endif
 #endif
+#if !defined(QUARN_ROUND_LOOP_)
+#  define QUARN_ROUND_trunc_ QUARN_ROUND_FALLBACK_
+#  define QUARN_ROUND_floor_ QUARN_ROUND_FALLBACK_
+#  define QUARN_ROUND_ceil_ QUARN_ROUND_FALLBACK_
+#  define QUARN_ROUND_nearbyint_ QUARN_ROUND_FALLBACK_
+#endif
+#if !defined(QUARN_ROUND_roundeven_)
+#  define QUARN_ROUND_roundeven_ QUARN_ROUND_FALLBACK_
+#endif
+#define QUARN_ROUND_LANES(r, a, fn, sfx, fallback) \
+  QUARN_ROUND_##fn##_(r, a, __builtin_##fn##sfx, fallback)
 
 /* A byte shuffle by a run-time index vector that is one table instruction
  * (tbl on AArch64, pshufb from SSSE3 on): QUARN_SHUFFLE_BYTES16(t, idx)

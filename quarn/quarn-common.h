@@ -76,13 +76,44 @@ typedef double quarn_float64;
 #  define QUARN_WHOLE_512 1
 #endif
 
-/* The compiler turns the libm roundings of a lane loop (roundeven included)
- * into rounding instructions: frint* on AArch64, roundps with SSE4.1. */
-#if (defined(__aarch64__) || defined(__SSE4_1__)) && defined(__has_builtin)
-#  if __has_builtin(__builtin_roundevenf) && __has_builtin(__builtin_roundeven)
-#    define QUARN_ROUND_INSNS 1
+/* Every float lane of the vector lvalue a rounded to an integral value
+ * into r: QUARN_ROUND_LANES(r, a, fn, sfx, fallback) with fn trunc, floor,
+ * ceil, roundeven (to nearest, ties to even) or nearbyint (the current
+ * mode) and sfx f for float lanes, nothing for double ones.  Where the
+ * target rounds in one instruction (frint* on AArch64, roundps/roundpd
+ * from SSE4.1) the lane loop of the compiler's libm builtin, which GCC and
+ * Clang vectorise into it; elsewhere (and for roundeven where the compiler
+ * lacks the builtin) the builtin would call libm, so r takes the lanes of
+ * the expression fallback instead. */
+#define QUARN_ROUND_FALLBACK_(r, a, fn, fallback) ((r) = (fallback))
+#if defined(__aarch64__) || defined(__SSE4_1__)
+#  define QUARN_ROUND_LOOP_(r, a, fn, fallback)                                 \
+  do {                                                                        \
+    QUARN_VECTORIZE                                                           \
+    for (size_t qi_ = 0; qi_ < sizeof(r) / sizeof((r)[0]); qi_++)             \
+      (r)[qi_] = fn((a)[qi_]);                                                \
+  } while (0)
+#  define QUARN_ROUND_trunc_ QUARN_ROUND_LOOP_
+#  define QUARN_ROUND_floor_ QUARN_ROUND_LOOP_
+#  define QUARN_ROUND_ceil_ QUARN_ROUND_LOOP_
+#  define QUARN_ROUND_nearbyint_ QUARN_ROUND_LOOP_
+#  if defined(__has_builtin)
+#    if __has_builtin(__builtin_roundevenf) && __has_builtin(__builtin_roundeven)
+#      define QUARN_ROUND_roundeven_ QUARN_ROUND_LOOP_
+#    endif
 #  endif
 #endif
+#if !defined(QUARN_ROUND_LOOP_)
+#  define QUARN_ROUND_trunc_ QUARN_ROUND_FALLBACK_
+#  define QUARN_ROUND_floor_ QUARN_ROUND_FALLBACK_
+#  define QUARN_ROUND_ceil_ QUARN_ROUND_FALLBACK_
+#  define QUARN_ROUND_nearbyint_ QUARN_ROUND_FALLBACK_
+#endif
+#if !defined(QUARN_ROUND_roundeven_)
+#  define QUARN_ROUND_roundeven_ QUARN_ROUND_FALLBACK_
+#endif
+#define QUARN_ROUND_LANES(r, a, fn, sfx, fallback) \
+  QUARN_ROUND_##fn##_(r, a, __builtin_##fn##sfx, fallback)
 
 /* A byte shuffle by a run-time index vector that is one table instruction
  * (tbl on AArch64, pshufb from SSSE3 on): QUARN_SHUFFLE_BYTES16(t, idx)
@@ -231,13 +262,88 @@ typedef double quarn_float64;
 #  define QUARN_SQRT_F64(r, a) QUARN_SQRT_LANES_(r, a, __builtin_sqrt, __builtin_nan(""))
 #endif
 
-/* Lane loops of halving adds, (a + b) >> 1 and (a + b + 1) >> 1 summed in
- * twice the lane width, that GCC turns into one shadd/uhadd/srhadd/urhadd
- * for every 8-, 16- and 32-bit lane type (AArch64); x86 has such an
- * instruction only for unsigned 8- and 16-bit rounding (pavgb/pavgw).
- * Plain C, so QUARN_NO_NATIVE keeps it. */
+/* Halving adds and subtract of the lane vectors a and b of one type into
+ * r, as if computed without limit (W: the lane type of twice the width):
+ * QUARN_HALVING_ADD (a + b) >> 1, QUARN_ROUNDING_HALVING_ADD
+ * (a + b + 1) >> 1, QUARN_HALVING_SUB bits 1 to n of a - b (the floor half
+ * for signed lanes; top: 0 for signed lanes, the top bit for unsigned
+ * ones).  The compilers make one shadd/uhadd/srhadd/urhadd (AArch64, every
+ * 8-, 16- and 32-bit lane type) or pavgb/pavgw (x86, rounding unsigned 8-
+ * and 16-bit lanes) of the sum taken in W: Clang of the widened vector,
+ * GCC only of a lane loop.  Off AArch64 the other forms stay in the lane
+ * type (the sum in W would be widened lane by lane): the common bits plus
+ * half the differing ones, (a & b) + ((a ^ b) >> 1) and
+ * (a | b) - ((a ^ b) >> 1); a - b is (a ^ b) - 2 (~a & b), so
+ * ((a ^ b) >> 1) - (~a & b) is its floor half, every term in range. */
+#if defined(__clang__)
+#  define QUARN_HALVING_(r, a, op, b, W, carry)                                 \
+  do {                                                                        \
+    typedef W qw_ __attribute__((__vector_size__(2 * sizeof(r))));           \
+    (r) = __builtin_convertvector((__builtin_convertvector(a, qw_) op         \
+                                   __builtin_convertvector(b, qw_) + (carry)) >> 1, \
+                                  __typeof__(r));                             \
+  } while (0)
+#else
+#  define QUARN_HALVING_(r, a, op, b, W, carry)                                 \
+  do {                                                                        \
+    __typeof__(r) qa_ = (a), qb_ = (b);                                       \
+    QUARN_KEEP_LANE_LOOP                                                      \
+    for (size_t qi_ = 0; qi_ < sizeof(qa_) / sizeof(qa_[0]); qi_++)           \
+      (r)[qi_] = QUARN_STATIC_CAST(__typeof__((r)[0]),                        \
+          (QUARN_STATIC_CAST(W, qa_[qi_]) op qb_[qi_] + (carry)) >> 1);        \
+  } while (0)
+#endif
 #if defined(__aarch64__)
-#  define QUARN_VECTOR_HALVING 1
+#  define QUARN_HALVING_ADD(r, a, b, W) QUARN_HALVING_(r, a, +, b, W, 0)
+#  define QUARN_ROUNDING_HALVING_ADD(r, a, b, W, U) \
+  do { (void) sizeof(U); QUARN_HALVING_(r, a, +, b, W, 1); } while (0)
+/* A 64-bit vector's difference taken in W narrows with its shift in one
+ * step (shrn); a 128-bit one is the rounding halving add of a and
+ * ~b = -b - 1 (unsigned: 2^n - 1 - b, which adds the top bit), as
+ * (a - b - 1 + 1) >> 1 is the floor half. */
+#  define QUARN_HALVING_SUB(r, a, b, W, top)                                   \
+  do {                                                                        \
+    if (sizeof(r) == 8) {                                                     \
+      QUARN_HALVING_(r, a, -, b, W, 0);                                       \
+    } else {                                                                  \
+      QUARN_HALVING_(r, a, +, ~(b), W, 1);                                    \
+      (r) ^= (top);                                                           \
+    }                                                                         \
+  } while (0)
+#else
+#  define QUARN_HALVING_BITS_(r, a, b, W, expr)                                 \
+  do {                                                                        \
+    __typeof__(r) qa_ = (a), qb_ = (b);                                       \
+    (void) sizeof(W); /* only the sum in W widens */                          \
+    (r) = expr;                                                               \
+  } while (0)
+#  define QUARN_HALVING_ADD(r, a, b, W) \
+  QUARN_HALVING_BITS_(r, a, b, W, (qa_ & qb_) + ((qa_ ^ qb_) >> 1))
+/* Rounding 8- and 16-bit lanes as unsigned ones (U: their unsigned
+ * type), signed ones with the top bit flipped, which adds half the range
+ * to both operands and the result. */
+#  define QUARN_ROUNDING_HALVING_ADD(r, a, b, W, U)                            \
+  do {                                                                        \
+    if (sizeof(W) <= 4) {                                                     \
+      typedef U qu_ __attribute__((__vector_size__(sizeof(r))));             \
+      const U qt_ = QUARN_STATIC_CAST(U, QUARN_STATIC_CAST(W, -1) > 0 ? 0 : 1u << (8 * sizeof(U) - 1)); \
+      qu_ qua_, qub_;                                                         \
+      memcpy(&qua_, &(a), sizeof(qua_));                                      \
+      memcpy(&qub_, &(b), sizeof(qub_));                                      \
+      qua_ ^= qt_;                                                            \
+      qub_ ^= qt_;                                                            \
+      QUARN_HALVING_(qua_, qua_, +, qub_, W, 1);                              \
+      qua_ ^= qt_;                                                            \
+      memcpy(&(r), &qua_, sizeof(qua_));                                      \
+    } else {                                                                  \
+      QUARN_HALVING_BITS_(r, a, b, W, (qa_ | qb_) - ((qa_ ^ qb_) >> 1));      \
+    }                                                                         \
+  } while (0)
+#  define QUARN_HALVING_SUB(r, a, b, W, top)                                   \
+  do {                                                                        \
+    (void) (top);                                                             \
+    QUARN_HALVING_BITS_(r, a, b, W, ((qa_ ^ qb_) >> 1) - (~qa_ & qb_));       \
+  } while (0)
 #endif
 
 /* A right shift added to another vector is one instruction (usra/ssra on

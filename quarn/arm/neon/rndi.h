@@ -13,58 +13,58 @@
 
 QUARN_FUNCTION_ATTRIBUTES quarn_float32x2_t
 quarn_vrndi_f32(quarn_float32x2_t a) {
-#if defined(QUARN_ROUND_INSNS) || !defined(QUARN_MATH_EVAL_EXACT)
-  quarn_float32x2_private a_ = quarn_float32x2_to_private(a), r_;
+  quarn_float32x2_lanewise a_ = quarn_float32x2_to_lanewise_(a), r_;
 
-  QUARN_VECTORIZE
-  for (size_t i = 0; i < 2; i++)
-    r_.values[i] = nearbyintf(a_.values[i]);
-  return quarn_float32x2_from_private(r_);
+#if defined(QUARN_MATH_EVAL_EXACT)
+  QUARN_ROUND_LANES(r_.values, a_.values, nearbyint, f, quarn_neon_round_f32x2_lanewise_(a_, 4).values);
 #else
-  return quarn_float32x2_from_lanewise_(quarn_neon_round_f32x2_lanewise_(quarn_float32x2_to_lanewise_(a), 4));
+  QUARN_VECTORIZE
+  for (size_t i = 0; i < sizeof(r_.values) / sizeof(r_.values[0]); i++)
+    r_.values[i] = nearbyintf(a_.values[i]);
 #endif
+  return quarn_float32x2_from_lanewise_(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_float64x1_t
 quarn_vrndi_f64(quarn_float64x1_t a) {
-#if defined(QUARN_ROUND_INSNS) || !defined(QUARN_MATH_EVAL_EXACT)
-  quarn_float64x1_private a_ = quarn_float64x1_to_private(a), r_;
+  quarn_float64x1_lanewise a_ = quarn_float64x1_to_lanewise_(a), r_;
 
-  QUARN_VECTORIZE
-  for (size_t i = 0; i < 1; i++)
-    r_.values[i] = nearbyint(a_.values[i]);
-  return quarn_float64x1_from_private(r_);
+#if defined(QUARN_MATH_EVAL_EXACT)
+  QUARN_ROUND_LANES(r_.values, a_.values, nearbyint, , quarn_neon_round_f64x1_lanewise_(a_, 4).values);
 #else
-  return quarn_float64x1_from_lanewise_(quarn_neon_round_f64x1_lanewise_(quarn_float64x1_to_lanewise_(a), 4));
+  QUARN_VECTORIZE
+  for (size_t i = 0; i < sizeof(r_.values) / sizeof(r_.values[0]); i++)
+    r_.values[i] = nearbyint(a_.values[i]);
 #endif
+  return quarn_float64x1_from_lanewise_(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_float32x4_t
 quarn_vrndiq_f32(quarn_float32x4_t a) {
-  quarn_float32x4_private a_ = quarn_float32x4_to_private(a), r_;
+  quarn_float32x4_lanewise a_ = quarn_float32x4_to_lanewise_(a), r_;
 
-#if defined(QUARN_ROUND_INSNS) || !defined(QUARN_MATH_EVAL_EXACT)
-  QUARN_VECTORIZE
-  for (size_t i = 0; i < 4; i++)
-    r_.values[i] = nearbyintf(a_.values[i]);
+#if defined(QUARN_MATH_EVAL_EXACT)
+  QUARN_ROUND_LANES(r_.values, a_.values, nearbyint, f, quarn_neon_round_f32x4_(a_, 4).values);
 #else
-  r_ = quarn_neon_round_f32x4_(a_, 4);
+  QUARN_VECTORIZE
+  for (size_t i = 0; i < sizeof(r_.values) / sizeof(r_.values[0]); i++)
+    r_.values[i] = nearbyintf(a_.values[i]);
 #endif
-  return quarn_float32x4_from_private(r_);
+  return quarn_float32x4_from_lanewise_(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_float64x2_t
 quarn_vrndiq_f64(quarn_float64x2_t a) {
-  quarn_float64x2_private a_ = quarn_float64x2_to_private(a), r_;
+  quarn_float64x2_lanewise a_ = quarn_float64x2_to_lanewise_(a), r_;
 
-#if defined(QUARN_ROUND_INSNS) || !defined(QUARN_MATH_EVAL_EXACT)
-  QUARN_VECTORIZE
-  for (size_t i = 0; i < 2; i++)
-    r_.values[i] = nearbyint(a_.values[i]);
+#if defined(QUARN_MATH_EVAL_EXACT)
+  QUARN_ROUND_LANES(r_.values, a_.values, nearbyint, , quarn_neon_round_f64x2_(a_, 4).values);
 #else
-  r_ = quarn_neon_round_f64x2_(a_, 4);
+  QUARN_VECTORIZE
+  for (size_t i = 0; i < sizeof(r_.values) / sizeof(r_.values[0]); i++)
+    r_.values[i] = nearbyint(a_.values[i]);
 #endif
-  return quarn_float64x2_from_private(r_);
+  return quarn_float64x2_from_lanewise_(r_);
 }
 
 #endif /* !defined(QUARN_ARM_NEON_RNDI_H) */

@@ -36,19 +36,14 @@ typedef double quarn_float64;
 #  endif
 #endif
 
-/* Byte permutes.  On x86 below SSSE3 the compilers build a constant byte
- * shuffle byte by byte; byte permutes that shifts or 16-bit shuffles can
- * do take that route there.  With SSSE3 the shuffle is one pshufb.  Plain
- * C, so QUARN_NO_NATIVE keeps it. */
+/* x86 below SSSE3: the compilers build a constant byte shuffle byte by
+ * byte, so byte permutes that shifts or 16-bit shuffles can do take that
+ * route there, and with QUARN_NATIVE_SSE2 the SSE2 forms that stand in for
+ * the SSSE3 byte shuffle and multiplies serve these targets only.  With
+ * SSSE3 the shuffle is one pshufb and the portable code finds the rest.
+ * The permutes are plain C, so QUARN_NO_NATIVE keeps them. */
 #if (defined(__i386__) || defined(__x86_64__)) && !defined(__SSSE3__)
 #  define QUARN_SLOW_BYTE_SHUFFLE 1
-#endif
-
-/* SSE2 targets below SSSE3, where native forms stand in for the SSSE3
- * byte shuffle and multiplies; from SSSE3 on the portable code is one
- * instruction. */
-#if defined(QUARN_NATIVE_SSE2) && !defined(__SSSE3__)
-#  define QUARN_NATIVE_SSE2_NO_SSSE3 1
 #endif
 
 /* Plain SSE2 targets.  Below SSE4.1 there is no vector abs (SSSE3), no

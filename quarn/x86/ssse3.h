@@ -48,7 +48,7 @@ quarn_mm_maddubs_epi16(quarn__m128i a, quarn__m128i b) {
  * top two bits of the low half. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_mulhrs_epi16(quarn__m128i a, quarn__m128i b) {
-#if defined(QUARN_NATIVE_SSE2_NO_SSSE3)
+#if defined(QUARN_NATIVE_SSE2) && defined(QUARN_SLOW_BYTE_SHUFFLE)
   __m128i hi = _mm_mulhi_epi16(a, b), lo = _mm_mullo_epi16(a, b);
   __m128i round = _mm_srli_epi16(_mm_add_epi16(_mm_srli_epi16(lo, 14), _mm_set1_epi16(1)), 1);
   return _mm_add_epi16(_mm_add_epi16(hi, hi), round);

@@ -21,7 +21,7 @@
  * register; a byte shuffle of each operand alone (its even lanes to its low
  * half) and a join of the two low halves is shorter.  Elsewhere the one
  * shuffle. */
-#if defined(QUARN_NATIVE_SSE2) && !defined(QUARN_NATIVE_SSE2_NO_SSSE3)
+#if defined(QUARN_NATIVE_SSE2) && !defined(QUARN_SLOW_BYTE_SHUFFLE)
 #  define QUARN_DEFINE_VUZP1_Q_(name, T, sfx, ...)                                       \
   QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                                \
   name(quarn_##T##_t a, quarn_##T##_t b) {                                               \
@@ -51,7 +51,7 @@ QUARN_DEFINE_VUZP1_Q_(quarn_vuzp1q_s16_shuffle_, int16x8, s16, 0, 2, 4, 6, 8, 10
  * sign-extended, passes the signed pack unchanged. */
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x8_t
 quarn_vuzp1q_s16(quarn_int16x8_t a, quarn_int16x8_t b) {
-#if defined(QUARN_NATIVE_SSE2_NO_SSSE3)
+#if defined(QUARN_NATIVE_SSE2) && defined(QUARN_SLOW_BYTE_SHUFFLE)
   return _mm_packs_epi32(_mm_srai_epi32(_mm_slli_epi32(a, 16), 16), _mm_srai_epi32(_mm_slli_epi32(b, 16), 16));
 #else
   return quarn_vuzp1q_s16_shuffle_(a, b);

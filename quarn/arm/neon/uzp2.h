@@ -28,7 +28,7 @@ QUARN_DEFINE_VUZP2_(quarn_vuzp2q_s8, int8x16, 1, 3, 5, 7, 9, 11, 13, 15, 17, 19,
  * sign-extended, passes the signed pack unchanged. */
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x8_t
 quarn_vuzp2q_s16(quarn_int16x8_t a, quarn_int16x8_t b) {
-#if defined(QUARN_NATIVE_SSE2_NO_SSSE3)
+#if defined(QUARN_NATIVE_SSE2) && defined(QUARN_SLOW_BYTE_SHUFFLE)
   return _mm_packs_epi32(_mm_srai_epi32(a, 16), _mm_srai_epi32(b, 16));
 #else
   quarn_int16x8_private a_ = quarn_int16x8_to_private(a), b_ = quarn_int16x8_to_private(b), r_;

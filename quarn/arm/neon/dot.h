@@ -9,7 +9,6 @@
 #include "get_high.h"
 #include "get_low.h"
 #include "mull.h"
-#include "mull_high.h"
 #include "padd.h"
 #include "paddl.h"
 
@@ -38,19 +37,20 @@ quarn_neon_dot_epi8_(__m128i a, __m128i b, int is_signed) {
  * 32-bit lanes (paddl) and adjacent pair sums added to finish each group
  * of four.  The 64-bit forms sum their eight products the same way with
  * padd. */
-#define QUARN_DEFINE_NEON_DOT_GROUPS_(name, T, W, mull, mull_high, get_low, paddl) \
+#define QUARN_DEFINE_NEON_DOT_GROUPS_(name, T, P, W, mull, paddl)              \
   QUARN_FUNCTION_ATTRIBUTES quarn_##W##_t                                    \
   name(quarn_##T##_t a, quarn_##T##_t b) {                                   \
-    quarn_##W##_private lo_ = quarn_##W##_to_private(paddl(mull(get_low(a), get_low(b)))), \
-                        hi_ = quarn_##W##_to_private(paddl(mull_high(a, b))); \
+    quarn_##T##_private a_ = quarn_##T##_to_private(a), b_ = quarn_##T##_to_private(b); \
+    quarn_##W##_private lo_ = quarn_##W##_to_private(paddl(quarn_##P##_from_private(mull(a_, b_, 0)))), \
+                        hi_ = quarn_##W##_to_private(paddl(quarn_##P##_from_private(mull(a_, b_, 1)))); \
     lo_.values = __builtin_shufflevector(lo_.values, hi_.values, 0, 2, 4, 6) + \
                  __builtin_shufflevector(lo_.values, hi_.values, 1, 3, 5, 7);  \
     return quarn_##W##_from_private(lo_);                                    \
   }
-QUARN_DEFINE_NEON_DOT_GROUPS_(quarn_neon_dot_groups_s32_, int8x16, int32x4, quarn_vmull_s8, quarn_vmull_high_s8,
-                              quarn_vget_low_s8, quarn_vpaddlq_s16)
-QUARN_DEFINE_NEON_DOT_GROUPS_(quarn_neon_dot_groups_u32_, uint8x16, uint32x4, quarn_vmull_u8, quarn_vmull_high_u8,
-                              quarn_vget_low_u8, quarn_vpaddlq_u16)
+QUARN_DEFINE_NEON_DOT_GROUPS_(quarn_neon_dot_groups_s32_, int8x16, int16x8, int32x4, quarn_neon_mull_half_s8_,
+                              quarn_vpaddlq_s16)
+QUARN_DEFINE_NEON_DOT_GROUPS_(quarn_neon_dot_groups_u32_, uint8x16, uint16x8, uint32x4, quarn_neon_mull_half_u8_,
+                              quarn_vpaddlq_u16)
 #undef QUARN_DEFINE_NEON_DOT_GROUPS_
 #endif
 

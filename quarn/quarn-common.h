@@ -322,14 +322,10 @@ typedef double quarn_float64;
     if (sizeof(W) <= 4) {                                                     \
       typedef U qu_ __attribute__((__vector_size__(sizeof(r))));             \
       const U qt_ = QUARN_STATIC_CAST(U, QUARN_STATIC_CAST(W, -1) > 0 ? 0 : 1u << (8 * sizeof(U) - 1)); \
-      qu_ qua_, qub_;                                                         \
-      memcpy(&qua_, &(a), sizeof(qua_));                                      \
-      memcpy(&qub_, &(b), sizeof(qub_));                                      \
-      qua_ ^= qt_;                                                            \
-      qub_ ^= qt_;                                                            \
+      qu_ qua_ = QUARN_REINTERPRET_CAST(qu_, (a)) ^ qt_,                      \
+          qub_ = QUARN_REINTERPRET_CAST(qu_, (b)) ^ qt_;                      \
       QUARN_HALVING_(qua_, qua_, +, qub_, W, 1);                              \
-      qua_ ^= qt_;                                                            \
-      memcpy(&(r), &qua_, sizeof(qua_));                                      \
+      (r) = QUARN_REINTERPRET_CAST(__typeof__(r), qua_ ^ qt_);                \
     } else {                                                                  \
       QUARN_HALVING_BITS_(r, a, b, W, (qa_ | qb_) - ((qa_ ^ qb_) >> 1));      \
     }                                                                         \

@@ -71,6 +71,22 @@ function(quarn_require_avx512_target)
   endif()
 endfunction()
 
+# The first of the CPU features named (as /proc/cpuinfo spells them) that
+# this machine lacks, or "" when it has them all or cannot tell.
+function(quarn_host_cpu_lacks out)
+  set(lacks "")
+  if(EXISTS /proc/cpuinfo)
+    file(STRINGS /proc/cpuinfo flags REGEX "^flags" LIMIT_COUNT 1)
+    foreach(feature IN LISTS ARGN)
+      if(flags AND NOT flags MATCHES "[ \t]${feature}( |$)")
+        set(lacks ${feature})
+        break()
+      endif()
+    endforeach()
+  endif()
+  set(${out} "${lacks}" PARENT_SCOPE)
+endfunction()
+
 function(quarn_avx512_cpu_check out)
   if(NOT TARGET quarn-avx512-cpu)
     add_library(quarn-avx512-cpu OBJECT ${PROJECT_SOURCE_DIR}/test/avx512-cpu.c)

@@ -144,6 +144,31 @@ typedef double quarn_float64;
 #  define QUARN_VECTOR_MIN(a, b) QUARN_VECTOR_MINMAX_(a, b, <)
 #endif
 
+/* The absolute difference |a - b| of the lane vectors a and b of one type
+ * (signed or unsigned) into r, their unsigned counterpart, taken exactly
+ * and kept modulo 2 to the lane width (W: the signed lane type of twice
+ * the width).  Clang on AArch64 finds the absolute difference (sabd/uabd,
+ * and saba/uaba with a sum around it) in the difference of the widened
+ * lanes made absolute and narrowed, and splits max - min into two steps
+ * once a sum is added to it; x86 widens such lanes one by one.  Elsewhere
+ * max - min read as unsigned, which GCC keeps whole against reassociation
+ * for the same sum. */
+#if defined(__clang__) && defined(__aarch64__)
+#  define QUARN_ABSOLUTE_DIFFERENCE(r, a, b, W)                                 \
+  do {                                                                        \
+    typedef W qw_ __attribute__((__vector_size__(2 * sizeof(r))));           \
+    qw_ qd_ = __builtin_convertvector(a, qw_) - __builtin_convertvector(b, qw_); \
+    (r) = __builtin_convertvector(__builtin_elementwise_abs(qd_), __typeof__(r)); \
+  } while (0)
+#else
+#  define QUARN_ABSOLUTE_DIFFERENCE(r, a, b, W)                                 \
+  do {                                                                        \
+    (void) sizeof(W); /* only the AArch64 Clang construct widens */           \
+    (r) = QUARN_ASSOC_BARRIER(QUARN_REINTERPRET_CAST(__typeof__(r), QUARN_VECTOR_MAX(a, b)) - \
+                              QUARN_REINTERPRET_CAST(__typeof__(r), QUARN_VECTOR_MIN(a, b))); \
+  } while (0)
+#endif
+
 /* The 16-bit high multiplies over the int16_t lanes r, a, b of one vector
  * type of any width (W: the int32_t vector of as many lanes): the high
  * half (a * b) >> 16, and the rounded one ((a * b >> 14) + 1) >> 1, whose

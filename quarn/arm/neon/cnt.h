@@ -17,7 +17,7 @@ quarn_x_arm_neon_cntb(uint8_t v) {
  * elsewhere the bit-slice sums above on whole vectors (byte shifts are a
  * 16-bit shift and a mask on x86). */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_private
-quarn_vcntq_u8_(quarn_uint8x16_private a_) {
+quarn_vcntq_u8_slices_(quarn_uint8x16_private a_) {
 #if defined(QUARN_BYTE_SHUFFLE)
   quarn_uint8x16_private counts_ = { { 0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4 } };
 
@@ -30,6 +30,13 @@ quarn_vcntq_u8_(quarn_uint8x16_private a_) {
   v = (v & 0x33) + ((v >> 2) & 0x33);     /* 4-bit sums */
   a_.values = (v + (v >> 4)) & 0x0F;
 #endif
+  return a_;
+}
+
+/* The lane loop where the compiler counts the lanes in one instruction. */
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_private
+quarn_vcntq_u8_(quarn_uint8x16_private a_) {
+  QUARN_POPCOUNT_LANES(a_.values, a_.values, quarn_vcntq_u8_slices_(a_).values);
   return a_;
 }
 

@@ -255,6 +255,24 @@ typedef double quarn_float64;
     }                                                                         \
   } while (0)
 
+/* All ones in every lane of the uint64_t lane vector r where |a| > |b|
+ * for the double lane vectors a and b of its shape, 0 elsewhere (and
+ * where either is a NaN).  Clang compares whole-vector magnitudes in
+ * vector registers, but keeps a one-lane loop of its scalar fabs in
+ * general ones; GCC makes one facgt of the lane loop. */
+#if defined(__clang__)
+#  define QUARN_MAGNITUDE_GREATER(r, a, b) \
+  ((r) = QUARN_REINTERPRET_CAST(__typeof__(r), __builtin_elementwise_abs(a) > __builtin_elementwise_abs(b)))
+#else
+#  define QUARN_MAGNITUDE_GREATER(r, a, b)                                      \
+  do {                                                                        \
+    QUARN_VECTORIZE                                                           \
+    for (size_t qi_ = 0; qi_ < sizeof(r) / sizeof((r)[0]); qi_++) {           \
+      (r)[qi_] = (__builtin_fabs((a)[qi_]) > __builtin_fabs((b)[qi_])) ? UINT64_MAX : 0; \
+    }                                                                         \
+  } while (0)
+#endif
+
 /* The 16-bit high multiplies over the int16_t lanes r, a, b of one vector
  * type of any width (W: the int32_t vector of as many lanes): the high
  * half (a * b) >> 16, and the rounded one ((a * b >> 14) + 1) >> 1, whose

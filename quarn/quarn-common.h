@@ -179,7 +179,8 @@ typedef double quarn_float64;
  * it has no vector form of, as the zero count of |a - ~a|, which is
  * 2 (a ^ sign) + 1: one sabd and one clz), GCC 12 of the 32-bit zero
  * counts, the 16- and 32-bit sign counts and the byte population counts
- * (it widens other lanes to 32 bits, which costs more than the fallback).
+ * (it widens other lanes to 32 bits, which costs more than the fallback;
+ * a byte's zero count it takes as a population count, see below).
  * Elsewhere, and for GCC's other widths, r takes the lanes of the
  * expression fallback.  The loops run on an array copy, which
  * Clang vectorises at 16 lanes too. */
@@ -198,7 +199,18 @@ typedef double quarn_float64;
 #define QUARN_CLZ_LANE_(v, minus)                                               \
   ((v) ? __builtin_clz(QUARN_STATIC_CAST(unsigned int, v)) - (32 - 8 * QUARN_STATIC_CAST(int, sizeof(v))) - QUARN_STATIC_CAST(int, minus) \
        : 8 * QUARN_STATIC_CAST(int, sizeof(v)) - QUARN_STATIC_CAST(int, minus))
+/* the same for a byte lane v as the population count of the clear bits
+ * above its top set one (every bit below it set first), which GCC makes a
+ * few whole-vector steps and one cnt */
+#define QUARN_CLZ_BYTE_(v, minus)                                               \
+  (__extension__({                                                              \
+    uint8_t qs_ = QUARN_STATIC_CAST(uint8_t, v);                                \
+    qs_ = QUARN_STATIC_CAST(uint8_t, qs_ | qs_ >> 1);                           \
+    qs_ = QUARN_STATIC_CAST(uint8_t, qs_ | qs_ >> 2);                           \
+    qs_ = QUARN_STATIC_CAST(uint8_t, qs_ | qs_ >> 4);                           \
+    __builtin_popcount(QUARN_STATIC_CAST(uint8_t, ~qs_)) - QUARN_STATIC_CAST(int, minus); }))
 #if defined(__aarch64__) && defined(__clang__)
+#  define QUARN_CLZ_LANE_OF_ QUARN_CLZ_LANE_
 #  define QUARN_CLZ_LOOP_SIZES_(size) 1
 #  define QUARN_CLS_LOOP_SIZES_(size) 1
 #  define QUARN_CLS_LOOP_(r, a, U, W)                                           \
@@ -210,8 +222,10 @@ typedef double quarn_float64;
     (r) = QUARN_REINTERPRET_CAST(__typeof__(r), qs_);                         \
   } while (0)
 #else
+#  define QUARN_CLZ_LANE_OF_(v, minus) \
+  (sizeof(v) == 1 ? QUARN_CLZ_BYTE_(v, minus) : QUARN_CLZ_LANE_(v, minus))
 #  if defined(__aarch64__)
-#    define QUARN_CLZ_LOOP_SIZES_(size) ((size) == 4)
+#    define QUARN_CLZ_LOOP_SIZES_(size) ((size) == 1 || (size) == 4)
 #    define QUARN_CLS_LOOP_SIZES_(size) ((size) >= 2)
 #  else
 #    define QUARN_CLZ_LOOP_SIZES_(size) 0
@@ -228,7 +242,7 @@ typedef double quarn_float64;
 #define QUARN_CLZ_LANES(r, a, minus, fallback)                                  \
   do {                                                                        \
     if (QUARN_CLZ_LOOP_SIZES_(sizeof((a)[0]))) {                              \
-      QUARN_COUNT_LOOP_(r, a, __typeof__((a)[0]), qx_, QUARN_CLZ_LANE_(qx_, minus)); \
+      QUARN_COUNT_LOOP_(r, a, __typeof__((a)[0]), qx_, QUARN_CLZ_LANE_OF_(qx_, minus)); \
     } else {                                                                  \
       (r) = (fallback);                                                       \
     }                                                                         \

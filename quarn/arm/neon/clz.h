@@ -77,10 +77,11 @@ quarn_x_vclzs_s32(int32_t a) {
  * tables give the high nibble's count (8 for 0) and 4 plus the low
  * nibble's; the smaller one is the answer.  Without one, the bit length is
  * the sum of min(x >> k, 2) over k = 0, 2, 4, 6 (2 for each pair of bits
- * below the pair holding the top set bit, 1 or 2 for that one), unless the
- * compiler counts the lanes in one instruction (QUARN_CLZ_LANES). */
+ * below the pair holding the top set bit, 1 or 2 for that one).  Where the
+ * compiler counts the lanes in one or a few instructions, QUARN_CLZ_LANES
+ * takes its lane loop instead. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_private
-quarn_neon_clz8_(quarn_uint8x16_private a_, uint8_t minus) {
+quarn_neon_clz8_whole_(quarn_uint8x16_private a_, uint8_t minus) {
 #if defined(QUARN_BYTE_SHUFFLE)
   quarn_uint8x16_private high_ = { { 8, 3, 2, 2, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0 } },
                          low_ = { { 8, 7, 6, 6, 5, 5, 5, 5, 4, 4, 4, 4, 4, 4, 4, 4 } };
@@ -94,12 +95,17 @@ quarn_neon_clz8_(quarn_uint8x16_private a_, uint8_t minus) {
 #else
   __typeof__(a_.values) x = a_.values, two = (x ^ x) + 2;
 
-  QUARN_CLZ_LANES(a_.values, x, minus,
-                  QUARN_STATIC_CAST(uint8_t, 8 - minus) -
-                      (QUARN_VECTOR_MIN(x, two) + QUARN_VECTOR_MIN(x >> 2, two) +
-                       QUARN_VECTOR_MIN(x >> 4, two) + QUARN_VECTOR_MIN(x >> 6, two)));
+  x = QUARN_VECTOR_MIN(x, two) + QUARN_VECTOR_MIN(x >> 2, two) +
+      QUARN_VECTOR_MIN(x >> 4, two) + QUARN_VECTOR_MIN(x >> 6, two);
+  a_.values = QUARN_STATIC_CAST(uint8_t, 8 - minus) - x;
   return a_;
 #endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_private
+quarn_neon_clz8_(quarn_uint8x16_private a_, uint8_t minus) {
+  QUARN_CLZ_LANES(a_.values, a_.values, minus, quarn_neon_clz8_whole_(a_, minus).values);
+  return a_;
 }
 
 /* The 64-bit forms count their lanes in the low half of a 16-byte vector
@@ -111,13 +117,12 @@ quarn_neon_clz8_64_(quarn_uint8x8_lanewise a_, uint8_t minus) {
 #if defined(QUARN_VECTOR64_AS_128)
   return quarn_neon_clz8_(a_, minus);
 #else
-  quarn_uint8x8_lanewise r_;
   quarn_uint8x16_private w_;
 
   w_.values = __builtin_shufflevector(a_.values, a_.values, 0, 1, 2, 3, 4, 5, 6, 7, -1, -1, -1, -1, -1, -1, -1, -1);
-  w_ = quarn_neon_clz8_(w_, minus);
-  r_.values = __builtin_shufflevector(w_.values, w_.values, 0, 1, 2, 3, 4, 5, 6, 7);
-  return r_;
+  w_ = quarn_neon_clz8_whole_(w_, minus);
+  QUARN_CLZ_LANES(a_.values, a_.values, minus, __builtin_shufflevector(w_.values, w_.values, 0, 1, 2, 3, 4, 5, 6, 7));
+  return a_;
 #endif
 }
 

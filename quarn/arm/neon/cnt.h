@@ -47,16 +47,16 @@ quarn_vcntq_u8(quarn_uint8x16_t a) {
 
 /* The 64-bit form counts the bytes twice over in the 128-bit form and
  * keeps the low half (compilers split a byte shift of an 8-byte vector
- * into lanes on x86). */
+ * into lanes on x86), or runs the lane loop on its own lanes. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
 quarn_vcnt_u8(quarn_uint8x8_t a) {
-  quarn_uint8x8_private a_ = quarn_uint8x8_to_private(a), r_;
+  quarn_uint8x8_private a_ = quarn_uint8x8_to_private(a);
   quarn_uint8x16_private w_;
 
   w_.values = __builtin_shufflevector(a_.values, a_.values, 0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7);
-  w_ = quarn_vcntq_u8_(w_);
-  r_.values = __builtin_shufflevector(w_.values, w_.values, 0, 1, 2, 3, 4, 5, 6, 7);
-  return quarn_uint8x8_from_private(r_);
+  w_ = quarn_vcntq_u8_slices_(w_);
+  QUARN_POPCOUNT_LANES(a_.values, a_.values, __builtin_shufflevector(w_.values, w_.values, 0, 1, 2, 3, 4, 5, 6, 7));
+  return quarn_uint8x8_from_private(a_);
 }
 
 /* Signed forms: the count of the same bytes read as unsigned. */

@@ -3,7 +3,8 @@
  * and maximum count 0).  Negative lanes are inverted so that their leading
  * sign bits become leading zeros (a XOR (a >> (w - 1))); the zero count
  * then includes the sign bit's own place, hence minus 1, which is folded
- * into the zero counts' constants. */
+ * into the zero counts' constants.  Where the compiler counts sign bits in
+ * one instruction, QUARN_CLS_LANES takes that route instead. */
 #if !defined(QUARN_ARM_NEON_CLS_H)
 #define QUARN_ARM_NEON_CLS_H
 

@@ -3,7 +3,9 @@
  * complement pattern, so a negative lane counts 0.  The 8- and 16-bit
  * scalar helpers binary-search the highest set bit; the 32-bit one uses
  * the compiler's count, which is undefined for 0, so 0 is tested first.
- * The vector forms count whole vectors, each width by its own route. */
+ * The vector forms count whole vectors, each width by its own route, or
+ * take the lane loop of the compiler's count where it makes that one
+ * instruction (QUARN_CLZ_LANES). */
 #if !defined(QUARN_ARM_NEON_CLZ_H)
 #define QUARN_ARM_NEON_CLZ_H
 

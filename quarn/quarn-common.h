@@ -144,6 +144,149 @@ typedef double quarn_float64;
 #  define QUARN_VECTOR_MIN(a, b) QUARN_VECTOR_MINMAX_(a, b, <)
 #endif
 
+/* The absolute difference |a - b| of the lane vectors a and b of one type
+ * (signed or unsigned) into r, their unsigned counterpart, taken exactly
+ * and kept modulo 2 to the lane width (W: the signed lane type of twice
+ * the width).  Clang on AArch64 finds the absolute difference (sabd/uabd,
+ * and saba/uaba with a sum around it) in the difference of the widened
+ * lanes made absolute and narrowed, and splits max - min into two steps
+ * once a sum is added to it; x86 widens such lanes one by one.  Elsewhere
+ * max - min read as unsigned, which GCC keeps whole against reassociation
+ * for the same sum. */
+#if defined(__clang__) && defined(__aarch64__)
+#  define QUARN_ABSOLUTE_DIFFERENCE(r, a, b, W)                                 \
+  do {                                                                        \
+    typedef W qw_ __attribute__((__vector_size__(2 * sizeof(r))));           \
+    qw_ qd_ = __builtin_convertvector(a, qw_) - __builtin_convertvector(b, qw_); \
+    (r) = __builtin_convertvector(__builtin_elementwise_abs(qd_), __typeof__(r)); \
+  } while (0)
+#else
+#  define QUARN_ABSOLUTE_DIFFERENCE(r, a, b, W)                                 \
+  do {                                                                        \
+    (void) sizeof(W); /* only the AArch64 Clang construct widens */           \
+    (r) = QUARN_ASSOC_BARRIER(QUARN_REINTERPRET_CAST(__typeof__(r), QUARN_VECTOR_MAX(a, b)) - \
+                              QUARN_REINTERPRET_CAST(__typeof__(r), QUARN_VECTOR_MIN(a, b))); \
+  } while (0)
+#endif
+
+/* Bit counts of every lane of the lane vector a into r, of a's shape:
+ * QUARN_CLZ_LANES the leading zero bits less minus (unsigned lanes),
+ * QUARN_CLS_LANES the leading sign bits (signed lanes; U and W: the
+ * unsigned lane type and the signed one of twice the width),
+ * QUARN_POPCOUNT_LANES the set bits.  AArch64 counts every 8-, 16- and
+ * 32-bit lane in one clz, cls or cnt, which the compilers make of the lane
+ * loop of their own counts: Clang of every such loop (a sign count, which
+ * it has no vector form of, as the zero count of |a - ~a|, which is
+ * 2 (a ^ sign) + 1: one sabd and one clz), GCC 12 of the 32-bit zero
+ * counts, the 16- and 32-bit sign counts and the byte population counts
+ * (it widens other lanes to 32 bits, which costs more than the fallback;
+ * a byte's zero count it takes as a population count, see below).
+ * Elsewhere, and for GCC's other widths, r takes the lanes of the
+ * expression fallback.  The loops run on an array copy, which
+ * Clang vectorises at 16 lanes too. */
+#define QUARN_COUNT_LOOP_(r, a, T, v, expr)                                     \
+  do {                                                                        \
+    T qv_[sizeof(a) / sizeof((a)[0])];                                        \
+    memcpy(qv_, &(a), sizeof(qv_));                                           \
+    QUARN_KEEP_LANE_LOOP                                                      \
+    for (size_t qi_ = 0; qi_ < sizeof(qv_) / sizeof(qv_[0]); qi_++) {         \
+      T v = qv_[qi_];                                                         \
+      qv_[qi_] = QUARN_STATIC_CAST(T, expr);                                  \
+    }                                                                         \
+    memcpy(&(r), qv_, sizeof(qv_));                                           \
+  } while (0)
+/* the zero count of the unsigned lane v less minus; 0 counts every bit */
+#define QUARN_CLZ_LANE_(v, minus)                                               \
+  ((v) ? __builtin_clz(QUARN_STATIC_CAST(unsigned int, v)) - (32 - 8 * QUARN_STATIC_CAST(int, sizeof(v))) - QUARN_STATIC_CAST(int, minus) \
+       : 8 * QUARN_STATIC_CAST(int, sizeof(v)) - QUARN_STATIC_CAST(int, minus))
+/* the same for a byte lane v as the population count of the clear bits
+ * above its top set one (every bit below it set first), which GCC makes a
+ * few whole-vector steps and one cnt */
+#define QUARN_CLZ_BYTE_(v, minus)                                               \
+  (__extension__({                                                              \
+    uint8_t qs_ = QUARN_STATIC_CAST(uint8_t, v);                                \
+    qs_ = QUARN_STATIC_CAST(uint8_t, qs_ | qs_ >> 1);                           \
+    qs_ = QUARN_STATIC_CAST(uint8_t, qs_ | qs_ >> 2);                           \
+    qs_ = QUARN_STATIC_CAST(uint8_t, qs_ | qs_ >> 4);                           \
+    __builtin_popcount(QUARN_STATIC_CAST(uint8_t, ~qs_)) - QUARN_STATIC_CAST(int, minus); }))
+#if defined(__aarch64__) && defined(__clang__)
+#  define QUARN_CLZ_LANE_OF_ QUARN_CLZ_LANE_
+#  define QUARN_CLZ_LOOP_SIZES_(size) 1
+#  define QUARN_CLS_LOOP_SIZES_(size) 1
+#  define QUARN_CLS_LOOP_(r, a, U, W)                                           \
+  do {                                                                        \
+    typedef U qu_ __attribute__((__vector_size__(sizeof(a))));               \
+    qu_ qs_;                                                                  \
+    QUARN_ABSOLUTE_DIFFERENCE(qs_, a, ~(a), W);                               \
+    QUARN_COUNT_LOOP_(qs_, qs_, U, qx_, QUARN_CLZ_LANE_(qx_, 0));             \
+    (r) = QUARN_REINTERPRET_CAST(__typeof__(r), qs_);                         \
+  } while (0)
+#else
+#  define QUARN_CLZ_LANE_OF_(v, minus) \
+  (sizeof(v) == 1 ? QUARN_CLZ_BYTE_(v, minus) : QUARN_CLZ_LANE_(v, minus))
+#  if defined(__aarch64__)
+#    define QUARN_CLZ_LOOP_SIZES_(size) ((size) == 1 || (size) == 4)
+#    define QUARN_CLS_LOOP_SIZES_(size) ((size) >= 2)
+#  else
+#    define QUARN_CLZ_LOOP_SIZES_(size) 0
+#    define QUARN_CLS_LOOP_SIZES_(size) 0
+#  endif
+#  define QUARN_CLS_LOOP_(r, a, U, W)                                           \
+  do {                                                                        \
+    (void) sizeof(U); /* only Clang's construct takes |a - ~a| */             \
+    (void) sizeof(W);                                                         \
+    QUARN_COUNT_LOOP_(r, a, __typeof__((a)[0]), qx_,                          \
+                      __builtin_clrsb(qx_) - (32 - 8 * QUARN_STATIC_CAST(int, sizeof(qx_)))); \
+  } while (0)
+#endif
+#define QUARN_CLZ_LANES(r, a, minus, fallback)                                  \
+  do {                                                                        \
+    if (QUARN_CLZ_LOOP_SIZES_(sizeof((a)[0]))) {                              \
+      QUARN_COUNT_LOOP_(r, a, __typeof__((a)[0]), qx_, QUARN_CLZ_LANE_OF_(qx_, minus)); \
+    } else {                                                                  \
+      (r) = (fallback);                                                       \
+    }                                                                         \
+  } while (0)
+#define QUARN_CLS_LANES(r, a, U, W, fallback)                                   \
+  do {                                                                        \
+    if (QUARN_CLS_LOOP_SIZES_(sizeof((a)[0]))) {                              \
+      QUARN_CLS_LOOP_(r, a, U, W);                                            \
+    } else {                                                                  \
+      (r) = (fallback);                                                       \
+    }                                                                         \
+  } while (0)
+#if defined(__aarch64__)
+#  define QUARN_POPCOUNT_LOOP_ 1
+#else
+#  define QUARN_POPCOUNT_LOOP_ 0
+#endif
+#define QUARN_POPCOUNT_LANES(r, a, fallback)                                    \
+  do {                                                                        \
+    if (QUARN_POPCOUNT_LOOP_) {                                               \
+      QUARN_COUNT_LOOP_(r, a, __typeof__((a)[0]), qx_, __builtin_popcount(qx_)); \
+    } else {                                                                  \
+      (r) = (fallback);                                                       \
+    }                                                                         \
+  } while (0)
+
+/* All ones in every lane of the uint64_t lane vector r where |a| > |b|
+ * for the double lane vectors a and b of its shape, 0 elsewhere (and
+ * where either is a NaN).  Clang compares whole-vector magnitudes in
+ * vector registers, but keeps a one-lane loop of its scalar fabs in
+ * general ones; GCC makes one facgt of the lane loop. */
+#if defined(__clang__)
+#  define QUARN_MAGNITUDE_GREATER(r, a, b) \
+  ((r) = QUARN_REINTERPRET_CAST(__typeof__(r), __builtin_elementwise_abs(a) > __builtin_elementwise_abs(b)))
+#else
+#  define QUARN_MAGNITUDE_GREATER(r, a, b)                                      \
+  do {                                                                        \
+    QUARN_VECTORIZE                                                           \
+    for (size_t qi_ = 0; qi_ < sizeof(r) / sizeof((r)[0]); qi_++) {           \
+      (r)[qi_] = (__builtin_fabs((a)[qi_]) > __builtin_fabs((b)[qi_])) ? UINT64_MAX : 0; \
+    }                                                                         \
+  } while (0)
+#endif
+
 /* The 16-bit high multiplies over the int16_t lanes r, a, b of one vector
  * type of any width (W: the int32_t vector of as many lanes): the high
  * half (a * b) >> 16, and the rounded one ((a * b >> 14) + 1) >> 1, whose

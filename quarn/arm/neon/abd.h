@@ -7,34 +7,30 @@
 
 #include "types.h"
 
-/* max - min, wrapping, read as unsigned is the exact |a - b| (kept whole,
- * so that aba's sum of it is one saba/uaba on AArch64). */
-#define QUARN_VABD_LANES_(T, U, N)                                              \
+/* The absolute difference helper of quarn-common.h on the unsigned view
+ * (kept whole, so that aba's sum of it is one saba/uaba on AArch64). */
+#define QUARN_VABD_LANES_(T, U, W)                                              \
   quarn_##T##_private a_ = quarn_##T##_to_private(a),                           \
-                      b_ = quarn_##T##_to_private(b), max_, min_;               \
-  quarn_##U##_private umax_, umin_;                                             \
-  max_.values = QUARN_VECTOR_MAX(a_.values, b_.values);                         \
-  min_.values = QUARN_VECTOR_MIN(a_.values, b_.values);                         \
-  umax_.values = QUARN_REINTERPRET_CAST(__typeof__(umax_.values), max_.values);  \
-  umin_.values = QUARN_REINTERPRET_CAST(__typeof__(umin_.values), min_.values);  \
-  umax_.values = QUARN_ASSOC_BARRIER(umax_.values - umin_.values);              \
-  max_.values = QUARN_REINTERPRET_CAST(__typeof__(max_.values), umax_.values);  \
-  return quarn_##T##_from_private(max_)
+                      b_ = quarn_##T##_to_private(b), r_;                       \
+  quarn_##U##_private d_;                                                       \
+  QUARN_ABSOLUTE_DIFFERENCE(d_.values, a_.values, b_.values, W);                \
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), d_.values);         \
+  return quarn_##T##_from_private(r_)
 
-#define QUARN_DEFINE_VABD_(name, T, U, N)                                        \
+#define QUARN_DEFINE_VABD_(name, T, U, W)                                        \
   QUARN_FUNCTION_ATTRIBUTES quarn_##T##_t                                       \
   name(quarn_##T##_t a, quarn_##T##_t b) {                                      \
-    QUARN_VABD_LANES_(T, U, N);                                                 \
+    QUARN_VABD_LANES_(T, U, W);                                                 \
   }
 /* The 64-bit bodies, under private names: see the forms below. */
-QUARN_DEFINE_VABD_(quarn_vabd_s8_lanes_, int8x8, uint8x8, 8)
-QUARN_DEFINE_VABD_(quarn_vabd_s16_lanes_, int16x4, uint16x4, 4)
-QUARN_DEFINE_VABD_(quarn_vabd_s32_lanes_, int32x2, uint32x2, 2)
-QUARN_DEFINE_VABD_(quarn_vabd_u8_lanes_, uint8x8, uint8x8, 8)
-QUARN_DEFINE_VABD_(quarn_vabd_u16_lanes_, uint16x4, uint16x4, 4)
-QUARN_DEFINE_VABD_(quarn_vabd_u32_lanes_, uint32x2, uint32x2, 2)
-QUARN_DEFINE_VABD_(quarn_vabdq_s16, int16x8, uint16x8, 8)
-QUARN_DEFINE_VABD_(quarn_vabdq_u8, uint8x16, uint8x16, 16)
+QUARN_DEFINE_VABD_(quarn_vabd_s8_lanes_, int8x8, uint8x8, int16_t)
+QUARN_DEFINE_VABD_(quarn_vabd_s16_lanes_, int16x4, uint16x4, int32_t)
+QUARN_DEFINE_VABD_(quarn_vabd_s32_lanes_, int32x2, uint32x2, int64_t)
+QUARN_DEFINE_VABD_(quarn_vabd_u8_lanes_, uint8x8, uint8x8, int16_t)
+QUARN_DEFINE_VABD_(quarn_vabd_u16_lanes_, uint16x4, uint16x4, int32_t)
+QUARN_DEFINE_VABD_(quarn_vabd_u32_lanes_, uint32x2, uint32x2, int64_t)
+QUARN_DEFINE_VABD_(quarn_vabdq_s16, int16x8, uint16x8, int32_t)
+QUARN_DEFINE_VABD_(quarn_vabdq_u8, uint8x16, uint8x16, int16_t)
 #undef QUARN_DEFINE_VABD_
 
 /* Plain SSE2 lacks the byte signed and the 32-bit max and min the scan
@@ -48,7 +44,7 @@ quarn_vabdq_u32(quarn_uint32x4_t a, quarn_uint32x4_t b) {
   __m128i m = _mm_cmpgt_epi32(_mm_xor_si128(b, f), _mm_xor_si128(a, f));
   return _mm_sub_epi32(_mm_xor_si128(_mm_sub_epi32(a, b), m), m);
 #else
-  QUARN_VABD_LANES_(uint32x4, uint32x4, 4);
+  QUARN_VABD_LANES_(uint32x4, uint32x4, int64_t);
 #endif
 }
 
@@ -59,7 +55,7 @@ quarn_vabdq_s32(quarn_int32x4_t a, quarn_int32x4_t b) {
   __m128i m = _mm_cmpgt_epi32(b, a);
   return _mm_sub_epi32(_mm_xor_si128(_mm_sub_epi32(a, b), m), m);
 #else
-  QUARN_VABD_LANES_(int32x4, uint32x4, 4);
+  QUARN_VABD_LANES_(int32x4, uint32x4, int64_t);
 #endif
 }
 
@@ -68,7 +64,7 @@ quarn_vabdq_u16(quarn_uint16x8_t a, quarn_uint16x8_t b) {
 #if defined(QUARN_NATIVE_SSE2_ONLY)
   return _mm_or_si128(_mm_subs_epu16(a, b), _mm_subs_epu16(b, a));
 #else
-  QUARN_VABD_LANES_(uint16x8, uint16x8, 8);
+  QUARN_VABD_LANES_(uint16x8, uint16x8, int32_t);
 #endif
 }
 
@@ -81,7 +77,7 @@ quarn_vabdq_s8(quarn_int8x16_t a, quarn_int8x16_t b) {
   __m128i x = _mm_xor_si128(a, f), y = _mm_xor_si128(b, f);
   return _mm_or_si128(_mm_subs_epu8(x, y), _mm_subs_epu8(y, x));
 #else
-  QUARN_VABD_LANES_(int8x16, uint8x16, 16);
+  QUARN_VABD_LANES_(int8x16, uint8x16, int16_t);
 #endif
 }
 

@@ -76,7 +76,7 @@ quarn_vcagt_f64(quarn_float64x1_t a, quarn_float64x1_t b) {
   quarn_float64x1_private a_ = quarn_float64x1_to_private(a), b_ = quarn_float64x1_to_private(b);
   quarn_uint64x1_private r_;
 
-  r_.values[0] = quarn_vcagtd_f64(a_.values[0], b_.values[0]);
+  QUARN_MAGNITUDE_GREATER(r_.values, a_.values, b_.values);
   return quarn_uint64x1_from_private(r_);
 #endif
 }

@@ -3,7 +3,9 @@
  * complement pattern, so a negative lane counts 0.  The 8- and 16-bit
  * scalar helpers binary-search the highest set bit; the 32-bit one uses
  * the compiler's count, which is undefined for 0, so 0 is tested first.
- * The vector forms count whole vectors, each width by its own route. */
+ * The vector forms count whole vectors, each width by its own route, or
+ * take the lane loop of the compiler's count where it makes that one
+ * instruction (QUARN_CLZ_LANES). */
 #if !defined(QUARN_ARM_NEON_CLZ_H)
 #define QUARN_ARM_NEON_CLZ_H
 
@@ -77,9 +79,11 @@ quarn_x_vclzs_s32(int32_t a) {
  * tables give the high nibble's count (8 for 0) and 4 plus the low
  * nibble's; the smaller one is the answer.  Without one, the bit length is
  * the sum of min(x >> k, 2) over k = 0, 2, 4, 6 (2 for each pair of bits
- * below the pair holding the top set bit, 1 or 2 for that one). */
+ * below the pair holding the top set bit, 1 or 2 for that one).  Where the
+ * compiler counts the lanes in one or a few instructions, QUARN_CLZ_LANES
+ * takes its lane loop instead. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_private
-quarn_neon_clz8_(quarn_uint8x16_private a_, uint8_t minus) {
+quarn_neon_clz8_whole_(quarn_uint8x16_private a_, uint8_t minus) {
 #if defined(QUARN_BYTE_SHUFFLE)
   quarn_uint8x16_private high_ = { { 8, 3, 2, 2, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0 } },
                          low_ = { { 8, 7, 6, 6, 5, 5, 5, 5, 4, 4, 4, 4, 4, 4, 4, 4 } };
@@ -100,6 +104,12 @@ quarn_neon_clz8_(quarn_uint8x16_private a_, uint8_t minus) {
 #endif
 }
 
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_private
+quarn_neon_clz8_(quarn_uint8x16_private a_, uint8_t minus) {
+  QUARN_CLZ_LANES(a_.values, a_.values, minus, quarn_neon_clz8_whole_(a_, minus).values);
+  return a_;
+}
+
 /* The 64-bit forms count their lanes in the low half of a 16-byte vector
  * (which the lane-wise view already is where 8-byte vectors live in XMM
  * registers); the upper lanes are left unset (index -1), so the widening
@@ -109,13 +119,12 @@ quarn_neon_clz8_64_(quarn_uint8x8_lanewise a_, uint8_t minus) {
 #if defined(QUARN_VECTOR64_AS_128)
   return quarn_neon_clz8_(a_, minus);
 #else
-  quarn_uint8x8_lanewise r_;
   quarn_uint8x16_private w_;
 
   w_.values = __builtin_shufflevector(a_.values, a_.values, 0, 1, 2, 3, 4, 5, 6, 7, -1, -1, -1, -1, -1, -1, -1, -1);
-  w_ = quarn_neon_clz8_(w_, minus);
-  r_.values = __builtin_shufflevector(w_.values, w_.values, 0, 1, 2, 3, 4, 5, 6, 7);
-  return r_;
+  w_ = quarn_neon_clz8_whole_(w_, minus);
+  QUARN_CLZ_LANES(a_.values, a_.values, minus, __builtin_shufflevector(w_.values, w_.values, 0, 1, 2, 3, 4, 5, 6, 7));
+  return a_;
 #endif
 }
 
@@ -137,6 +146,23 @@ quarn_neon_clz8_64_(quarn_uint8x8_lanewise a_, uint8_t minus) {
   r_.values = ((r_.values & ~big) | (32 & big)) - minus;
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_private
+quarn_neon_clz32_exponent_(quarn_uint32x4_private a_, uint32_t minus) {
+  quarn_uint32x4_private r_;
+
+  QUARN_CLZ32_PORTABLE_(float32x4)
+  return r_;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_private
+quarn_neon_clz32_64_exponent_(quarn_uint32x2_private a_, uint32_t minus) {
+  quarn_uint32x2_private r_;
+
+  QUARN_CLZ32_PORTABLE_(float32x2)
+  return r_;
+}
+#undef QUARN_CLZ32_PORTABLE_
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint32x4_private
 quarn_neon_clz32_(quarn_uint32x4_private a_, uint32_t minus) {
 #if defined(QUARN_NATIVE_SSE2)
   __m128i a = quarn_uint32x4_from_private(a_), e;
@@ -145,10 +171,8 @@ quarn_neon_clz32_(quarn_uint32x4_private a_, uint32_t minus) {
   e = _mm_subs_epu16(_mm_srli_epi32(e, 23), _mm_set1_epi32(126));
   return quarn_uint32x4_to_private(_mm_subs_epu16(_mm_set1_epi32(QUARN_STATIC_CAST(int, 32 - minus)), e));
 #else
-  quarn_uint32x4_private r_;
-
-  QUARN_CLZ32_PORTABLE_(float32x4)
-  return r_;
+  QUARN_CLZ_LANES(a_.values, a_.values, minus, quarn_neon_clz32_exponent_(a_, minus).values);
+  return a_;
 #endif
 }
 
@@ -168,13 +192,10 @@ quarn_neon_clz32_64_(quarn_uint32x2_lanewise a_, uint32_t minus) {
   return r_;
 #  endif
 #else
-  quarn_uint32x2_private r_;
-
-  QUARN_CLZ32_PORTABLE_(float32x2)
-  return r_;
+  QUARN_CLZ_LANES(a_.values, a_.values, minus, quarn_neon_clz32_64_exponent_(a_, minus).values);
+  return a_;
 #endif
 }
-#undef QUARN_CLZ32_PORTABLE_
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
 quarn_vclz_u8(quarn_uint8x8_t a) {
@@ -250,31 +271,21 @@ quarn_neon_exponent32_(quarn_uint32x4_private a_) {
   return a_;
 }
 
-QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_t
-quarn_neon_clz16_64_(quarn_uint16x4_t a, uint32_t minus) {
-#if defined(QUARN_NATIVE_SSE2)
-  __m128i w = _mm_unpacklo_epi16(_mm_set1_epi16(-32768), _mm_movpi64_epi64(a));
-
-  return _mm_movepi64_pi64(quarn_neon_clz16_sse2_(w, w, minus));
-#else
-  quarn_uint16x4_private a_ = quarn_uint16x4_to_private(a), r_;
+QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_private
+quarn_neon_clz16_64_exponent_(quarn_uint16x4_private a_, uint32_t minus) {
+  quarn_uint16x4_private r_;
   quarn_uint32x4_private w_;
   const __typeof__(a_.values) below = { 0x8000, 0x8000, 0x8000, 0x8000 };
 
   w_.values = QUARN_REINTERPRET_CAST(__typeof__(w_.values), __builtin_shufflevector(below, a_.values, 0, 4, 1, 5, 2, 6, 3, 7));
   r_.values = __builtin_convertvector(quarn_neon_exponent32_(w_).values, __typeof__(r_.values));
   r_.values = QUARN_STATIC_CAST(uint16_t, 158 - minus) - r_.values;
-  return quarn_uint16x4_from_private(r_);
-#endif
+  return r_;
 }
 
-QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_t
-quarn_neon_clz16_(quarn_uint16x8_t a, uint32_t minus) {
-#if defined(QUARN_NATIVE_SSE2)
-  return quarn_neon_clz16_sse2_(_mm_unpacklo_epi16(_mm_set1_epi16(-32768), a),
-                                _mm_unpackhi_epi16(_mm_set1_epi16(-32768), a), minus);
-#else
-  quarn_uint16x8_private a_ = quarn_uint16x8_to_private(a), low_, high_;
+QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_private
+quarn_neon_clz16_exponent_(quarn_uint16x8_private a_, uint32_t minus) {
+  quarn_uint16x8_private low_, high_;
   quarn_uint32x4_private w_;
   const __typeof__(a_.values) below = { 0x8000, 0x8000, 0x8000, 0x8000, 0x8000, 0x8000, 0x8000, 0x8000 };
 
@@ -286,6 +297,32 @@ quarn_neon_clz16_(quarn_uint16x8_t a, uint32_t minus) {
   high_.values = QUARN_REINTERPRET_CAST(__typeof__(high_.values), quarn_neon_exponent32_(w_).values);
   /* the fields sit in the low halves */
   a_.values = QUARN_STATIC_CAST(uint16_t, 158 - minus) - __builtin_shufflevector(low_.values, high_.values, 0, 2, 4, 6, 8, 10, 12, 14);
+  return a_;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint16x4_t
+quarn_neon_clz16_64_(quarn_uint16x4_t a, uint32_t minus) {
+#if defined(QUARN_NATIVE_SSE2)
+  __m128i w = _mm_unpacklo_epi16(_mm_set1_epi16(-32768), _mm_movpi64_epi64(a));
+
+  return _mm_movepi64_pi64(quarn_neon_clz16_sse2_(w, w, minus));
+#else
+  quarn_uint16x4_private a_ = quarn_uint16x4_to_private(a);
+
+  QUARN_CLZ_LANES(a_.values, a_.values, minus, quarn_neon_clz16_64_exponent_(a_, minus).values);
+  return quarn_uint16x4_from_private(a_);
+#endif
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint16x8_t
+quarn_neon_clz16_(quarn_uint16x8_t a, uint32_t minus) {
+#if defined(QUARN_NATIVE_SSE2)
+  return quarn_neon_clz16_sse2_(_mm_unpacklo_epi16(_mm_set1_epi16(-32768), a),
+                                _mm_unpackhi_epi16(_mm_set1_epi16(-32768), a), minus);
+#else
+  quarn_uint16x8_private a_ = quarn_uint16x8_to_private(a);
+
+  QUARN_CLZ_LANES(a_.values, a_.values, minus, quarn_neon_clz16_exponent_(a_, minus).values);
   return quarn_uint16x8_from_private(a_);
 #endif
 }

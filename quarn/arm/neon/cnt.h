@@ -17,7 +17,7 @@ quarn_x_arm_neon_cntb(uint8_t v) {
  * elsewhere the bit-slice sums above on whole vectors (byte shifts are a
  * 16-bit shift and a mask on x86). */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_private
-quarn_vcntq_u8_(quarn_uint8x16_private a_) {
+quarn_vcntq_u8_slices_(quarn_uint8x16_private a_) {
 #if defined(QUARN_BYTE_SHUFFLE)
   quarn_uint8x16_private counts_ = { { 0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4 } };
 
@@ -33,6 +33,13 @@ quarn_vcntq_u8_(quarn_uint8x16_private a_) {
   return a_;
 }
 
+/* The lane loop where the compiler counts the lanes in one instruction. */
+QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_private
+quarn_vcntq_u8_(quarn_uint8x16_private a_) {
+  QUARN_POPCOUNT_LANES(a_.values, a_.values, quarn_vcntq_u8_slices_(a_).values);
+  return a_;
+}
+
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t
 quarn_vcntq_u8(quarn_uint8x16_t a) {
   return quarn_uint8x16_from_private(quarn_vcntq_u8_(quarn_uint8x16_to_private(a)));
@@ -40,16 +47,16 @@ quarn_vcntq_u8(quarn_uint8x16_t a) {
 
 /* The 64-bit form counts the bytes twice over in the 128-bit form and
  * keeps the low half (compilers split a byte shift of an 8-byte vector
- * into lanes on x86). */
+ * into lanes on x86), or runs the lane loop on its own lanes. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
 quarn_vcnt_u8(quarn_uint8x8_t a) {
-  quarn_uint8x8_private a_ = quarn_uint8x8_to_private(a), r_;
+  quarn_uint8x8_private a_ = quarn_uint8x8_to_private(a);
   quarn_uint8x16_private w_;
 
   w_.values = __builtin_shufflevector(a_.values, a_.values, 0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7);
-  w_ = quarn_vcntq_u8_(w_);
-  r_.values = __builtin_shufflevector(w_.values, w_.values, 0, 1, 2, 3, 4, 5, 6, 7);
-  return quarn_uint8x8_from_private(r_);
+  w_ = quarn_vcntq_u8_slices_(w_);
+  QUARN_POPCOUNT_LANES(a_.values, a_.values, __builtin_shufflevector(w_.values, w_.values, 0, 1, 2, 3, 4, 5, 6, 7));
+  return quarn_uint8x8_from_private(a_);
 }
 
 /* Signed forms: the count of the same bytes read as unsigned. */

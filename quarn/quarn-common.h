@@ -464,6 +464,24 @@ typedef double quarn_float64;
 #  define QUARN_ROUND_TO_TYPE(v) ((void) 0)
 #endif
 
+/* An empty asm that the rounded product p (a vector lvalue) passes through
+ * unchanged, so that no later add fuses with the multiply before it: GCC
+ * contracts the two into one fused step under -ffp-contract=fast (its
+ * default outside ISO mode), even across statements and inlined calls.  p
+ * stays in a vector register where the constraint names one for its size
+ * (AArch64's "w"; from SSE2 on "x" for 16 bytes, where 8-byte vectors have
+ * no register class) and goes through memory elsewhere. */
+#if defined(__aarch64__)
+#  define QUARN_NO_CONTRACT(p) __asm__("" : "+w"(p))
+#  define QUARN_NO_CONTRACT64(p) __asm__("" : "+w"(p))
+#elif defined(QUARN_NATIVE_SSE2)
+#  define QUARN_NO_CONTRACT(p) __asm__("" : "+x"(p))
+#  define QUARN_NO_CONTRACT64(p) __asm__("" : "+m"(p))
+#else
+#  define QUARN_NO_CONTRACT(p) __asm__("" : "+m"(p))
+#  define QUARN_NO_CONTRACT64(p) __asm__("" : "+m"(p))
+#endif
+
 /* A reduction loop kept as a loop where the target reduces across lanes in
  * one instruction (AArch64's smaxv and the like): GCC unrolls a short loop
  * completely before its vectoriser looks for reductions, which leaves

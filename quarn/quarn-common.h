@@ -322,6 +322,34 @@ typedef double quarn_float64;
 #  define QUARN_MULHRS_I16(r, a, b, W) QUARN_HIGH_MUL_I16_(r, a, b, W, p_, ((p_ >> 14) + 1) >> 1)
 #endif
 
+/* The exact products of one half of the lanes of the vector lvalues a and
+ * b (the lower, or with high the upper), each widened first, into the
+ * vector r of half as many lanes twice as wide.  Clang finds the widening
+ * multiply (smull/smull2, umull, pmuldq) in the whole-vector product of
+ * the widened half; GCC finds it only in a lane loop over all lanes of a
+ * and b whose products the caller then halves, and widens the
+ * whole-vector form lane by lane. */
+#if defined(__clang__)
+#  define QUARN_WIDENING_MUL_HALF(r, a, b, high)                              \
+  do {                                                                        \
+    typedef __typeof__((a)[0]) qh_ __attribute__((__vector_size__(sizeof(a) / 2))); \
+    qh_ qa_, qb_;                                                             \
+    memcpy(&qa_, QUARN_REINTERPRET_CAST(const char *, &(a)) + ((high) ? sizeof(qa_) : 0), sizeof(qa_)); \
+    memcpy(&qb_, QUARN_REINTERPRET_CAST(const char *, &(b)) + ((high) ? sizeof(qb_) : 0), sizeof(qb_)); \
+    (r) = __builtin_convertvector(qa_, __typeof__(r)) * __builtin_convertvector(qb_, __typeof__(r)); \
+  } while (0)
+#else
+#  define QUARN_WIDENING_MUL_HALF(r, a, b, high)                              \
+  do {                                                                        \
+    __typeof__((r)[0]) qp_[sizeof(a) / sizeof((a)[0])];                       \
+    QUARN_KEEP_LANE_LOOP                                                      \
+    for (size_t qi_ = 0; qi_ < sizeof(qp_) / sizeof(qp_[0]); qi_++)           \
+      qp_[qi_] = QUARN_STATIC_CAST(__typeof__(qp_[0]), QUARN_STATIC_CAST(__typeof__(qp_[0]), (a)[qi_]) * \
+                                                     QUARN_STATIC_CAST(__typeof__(qp_[0]), (b)[qi_])); \
+    memcpy(&(r), &qp_[(high) ? sizeof(qp_) / sizeof(qp_[0]) / 2 : 0], sizeof(r)); \
+  } while (0)
+#endif
+
 /* The signed saturating sum of 16-bit lanes: r.i16 = sat16(a.i16 + b.i16)
  * for lane views r, a, b of one union type with .i16 and .u16 members (W:
  * the int32_t vector of as many lanes).  Clang finds the saturating add
@@ -577,6 +605,24 @@ typedef double quarn_float64;
 #  define QUARN_ROUND_TO_TYPE(v) __asm__("" : "+m"(v))
 #else
 #  define QUARN_ROUND_TO_TYPE(v) ((void) 0)
+#endif
+
+/* An empty asm that the rounded product p (a vector lvalue) passes through
+ * unchanged, so that no later add fuses with the multiply before it: GCC
+ * contracts the two into one fused step under -ffp-contract=fast (its
+ * default outside ISO mode), even across statements and inlined calls.  p
+ * stays in a vector register where the constraint names one for its size
+ * (AArch64's "w"; from SSE2 on "x" for 16 bytes, where 8-byte vectors have
+ * no register class) and goes through memory elsewhere. */
+#if defined(__aarch64__)
+#  define QUARN_NO_CONTRACT(p) __asm__("" : "+w"(p))
+#  define QUARN_NO_CONTRACT64(p) __asm__("" : "+w"(p))
+#elif defined(QUARN_NATIVE_SSE2)
+#  define QUARN_NO_CONTRACT(p) __asm__("" : "+x"(p))
+#  define QUARN_NO_CONTRACT64(p) __asm__("" : "+m"(p))
+#else
+#  define QUARN_NO_CONTRACT(p) __asm__("" : "+m"(p))
+#  define QUARN_NO_CONTRACT64(p) __asm__("" : "+m"(p))
 #endif
 
 /* A reduction loop kept as a loop where the target reduces across lanes in

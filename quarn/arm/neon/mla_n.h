@@ -7,18 +7,6 @@
 #include "add.h"
 #include "mul_n.h"
 
-/* gcc contracts a multiply and a later add into one fused step under
- * -ffp-contract=fast (its default outside ISO mode), even across statements
- * and inlined calls.  Passing the rounded product through an empty asm keeps
- * it rounded: in an XMM register on SSE2 hosts at no cost, through memory
- * where no register class is known to fit the vector. */
-#if defined(QUARN_NATIVE_SSE2)
-#  define QUARN_ARM_NEON_MLA_N_ROUNDED_(v) __asm__("" : "+x"(v))
-#else
-#  define QUARN_ARM_NEON_MLA_N_ROUNDED_(v) __asm__("" : "+m"(v))
-#endif
-#define QUARN_ARM_NEON_MLA_N_ROUNDED64_(v) __asm__("" : "+m"(v))
-
 /* Integer lanes on the lane-wise views; signed ones wrap on the unsigned
  * view of T, the scalar converted to its lane type E. */
 #define QUARN_VMLA_N_S_LANES_(T, U, E)                                         \
@@ -38,7 +26,7 @@ quarn_vmla_n_f32(quarn_float32x2_t a, quarn_float32x2_t b, quarn_float32 c) {
   __typeof__(b_.values) splat = { c, c };
   __typeof__(b_.values) product = b_.values * splat;
 
-  QUARN_ARM_NEON_MLA_N_ROUNDED64_(product);
+  QUARN_NO_CONTRACT64(product);
   r_.values = a_.values + product;
   return quarn_float32x2_from_private(r_);
 }
@@ -68,14 +56,14 @@ quarn_vmlaq_n_f32(quarn_float32x4_t a, quarn_float32x4_t b, quarn_float32 c) {
 #if defined(QUARN_NATIVE_SSE2)
   quarn_float32x4_t product = quarn_vmulq_n_f32(b, c);
 
-  QUARN_ARM_NEON_MLA_N_ROUNDED_(product);
+  QUARN_NO_CONTRACT(product);
   return quarn_vaddq_f32(product, a);
 #else
   quarn_float32x4_private a_ = quarn_float32x4_to_private(a), b_ = quarn_float32x4_to_private(b), r_;
   __typeof__(b_.values) splat = { c, c, c, c };
   __typeof__(b_.values) product = b_.values * splat;
 
-  QUARN_ARM_NEON_MLA_N_ROUNDED_(product);
+  QUARN_NO_CONTRACT(product);
   r_.values = a_.values + product;
   return quarn_float32x4_from_private(r_);
 #endif
@@ -117,8 +105,6 @@ quarn_vmlaq_n_u32(quarn_uint32x4_t a, quarn_uint32x4_t b, uint32_t c) {
 #endif
 }
 
-#undef QUARN_ARM_NEON_MLA_N_ROUNDED_
-#undef QUARN_ARM_NEON_MLA_N_ROUNDED64_
 #undef QUARN_VMLA_N_S_LANES_
 #undef QUARN_VMLA_N_U_LANES_
 

@@ -23,31 +23,23 @@ quarn_neon_mul_epi32_(__m128i a2, __m128i b2) {
 #endif
 
 /* The widening products of one half of two 128-bit vectors (the lower, or
- * with high the upper): a lane loop over all of both vectors, which
- * compilers vectorize into one smull/umull or smull2/umull2 (pmuldq or
- * pmuludq and a shuffle on x86) and never widen lane by lane.  A 64-bit
- * operand comes in as the lower half of an unspecified 128-bit vector. */
-#define QUARN_DEFINE_NEON_MULL_HALF_(name, W, T, N, WT)                       \
+ * with high the upper), one smull/umull or smull2/umull2 (pmuldq or
+ * pmuludq and a shuffle on x86).  A 64-bit operand comes in as the lower
+ * half of an unspecified 128-bit vector. */
+#define QUARN_DEFINE_NEON_MULL_HALF_(name, W, T)                             \
   QUARN_FUNCTION_ATTRIBUTES quarn_##W##_private                               \
   name(quarn_##T##_private a_, quarn_##T##_private b_, int high) {            \
-    WT all[2 * N];                                                            \
     quarn_##W##_private r_;                                                   \
-    QUARN_KEEP_LANE_LOOP                                                      \
-    for (int i = 0; i < 2 * N; i++) {                                         \
-      all[i] = QUARN_STATIC_CAST(WT, QUARN_STATIC_CAST(WT, a_.values[i]) * QUARN_STATIC_CAST(WT, b_.values[i])); \
-    }                                                                         \
-    for (int i = 0; i < N; i++) {                                             \
-      r_.values[i] = all[(high ? N : 0) + i];                                 \
-    }                                                                         \
+    QUARN_WIDENING_MUL_HALF(r_.values, a_.values, b_.values, high);           \
     return r_;                                                                \
   }
 
-QUARN_DEFINE_NEON_MULL_HALF_(quarn_neon_mull_half_s8_, int16x8, int8x16, 8, int16_t)
-QUARN_DEFINE_NEON_MULL_HALF_(quarn_neon_mull_half_s16_, int32x4, int16x8, 4, int32_t)
-QUARN_DEFINE_NEON_MULL_HALF_(quarn_neon_mull_half_s32_, int64x2, int32x4, 2, int64_t)
-QUARN_DEFINE_NEON_MULL_HALF_(quarn_neon_mull_half_u8_, uint16x8, uint8x16, 8, uint16_t)
-QUARN_DEFINE_NEON_MULL_HALF_(quarn_neon_mull_half_u16_, uint32x4, uint16x8, 4, uint32_t)
-QUARN_DEFINE_NEON_MULL_HALF_(quarn_neon_mull_half_u32_, uint64x2, uint32x4, 2, uint64_t)
+QUARN_DEFINE_NEON_MULL_HALF_(quarn_neon_mull_half_s8_, int16x8, int8x16)
+QUARN_DEFINE_NEON_MULL_HALF_(quarn_neon_mull_half_s16_, int32x4, int16x8)
+QUARN_DEFINE_NEON_MULL_HALF_(quarn_neon_mull_half_s32_, int64x2, int32x4)
+QUARN_DEFINE_NEON_MULL_HALF_(quarn_neon_mull_half_u8_, uint16x8, uint8x16)
+QUARN_DEFINE_NEON_MULL_HALF_(quarn_neon_mull_half_u16_, uint32x4, uint16x8)
+QUARN_DEFINE_NEON_MULL_HALF_(quarn_neon_mull_half_u32_, uint64x2, uint32x4)
 
 #undef QUARN_DEFINE_NEON_MULL_HALF_
 

@@ -10,11 +10,13 @@
  * 2^(width - 2) first: the widened product never overflows, and only the
  * lane minimum squared lands one past the maximum, which the wrapping
  * narrow turns into the lane minimum, a value no other pair gives; one
- * compare maps it to the maximum (the _saturate_ helpers).  The 64-bit
- * forms narrow mull.h's product as a whole vector (smull and shrn on
- * AArch64, pmuldq, a shift and a shuffle on x86); the q forms are a lane
- * loop, which compilers turn into smull/smull2 (smlal with the rounding)
- * and shrn/shrn2 without the extra shuffle that joining two halves costs. */
+ * compare finds it, and its bits flipped are the maximum (the _saturate_
+ * helpers: an xor, not an add of -1 that compilers turn into a select).
+ * The 64-bit forms narrow mull.h's product as a whole vector (smull and
+ * shrn on AArch64, pmuldq, a shift and a shuffle on x86); the q forms are
+ * a lane loop, which compilers turn into smull/smull2 (smlal with the
+ * rounding) and shrn/shrn2 without the extra shuffle that joining two
+ * halves costs. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint32x2_private
 quarn_neon_qdmulh_half_s32_(quarn_int32x4_private a_, quarn_int32x4_private b_, int rounding) {
   quarn_uint64x2_private p_;
@@ -70,7 +72,7 @@ QUARN_DEFINE_NEON_QDMULHQ_(quarn_neon_qdmulhq_lanes_s32_, int32x4, uint32x4, 4, 
 #define QUARN_DEFINE_NEON_QDMULH_SATURATE_(name, U, UT, width)              \
   QUARN_FUNCTION_ATTRIBUTES quarn_##U##_private                              \
   name(quarn_##U##_private r_) {                                             \
-    r_.values += QUARN_REINTERPRET_CAST(__typeof__(r_.values),               \
+    r_.values ^= QUARN_REINTERPRET_CAST(__typeof__(r_.values),               \
                                         r_.values == (QUARN_STATIC_CAST(UT, 1) << (width - 1))); \
     return r_;                                                               \
   }

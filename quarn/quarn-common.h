@@ -439,8 +439,10 @@ typedef double quarn_float64;
 /* A reduction loop kept as a loop where the target reduces across lanes in
  * one instruction (AArch64's smaxv and the like): GCC unrolls a short loop
  * completely before its vectoriser looks for reductions, which leaves
- * scalar code.  Elsewhere that scalar code is the better one. */
-#if defined(__aarch64__)
+ * scalar code.  Elsewhere that scalar code is the better one.  Clang finds
+ * the reduction in the unrolled code, and would keep a loop it is told not
+ * to unroll as a scalar loop, so the mark is GCC's only. */
+#if defined(__aarch64__) && !defined(__clang__)
 #  define QUARN_REDUCTION_LOOP _Pragma("GCC unroll 1")
 #else
 #  define QUARN_REDUCTION_LOOP

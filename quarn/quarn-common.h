@@ -144,6 +144,28 @@ typedef double quarn_float64;
 #  define QUARN_VECTOR_MIN(a, b) QUARN_VECTOR_MINMAX_(a, b, <)
 #endif
 
+/* The magnitude of every signed lane (8 to 32 bits) of the vector a, cut to
+ * max, into the unsigned lanes of the vector lvalue r, where the minimum's
+ * magnitude fits.  Clang makes abs and umin of the whole-vector sign-mask
+ * form, GCC only of a lane loop of abs taken in a wider type. */
+#if defined(__clang__)
+#  define QUARN_SATURATING_ABS(r, a, max)                                     \
+  do {                                                                        \
+    __typeof__(r) qs_ = QUARN_REINTERPRET_CAST(__typeof__(r), (a) < 0);       \
+    (r) = (QUARN_REINTERPRET_CAST(__typeof__(r), a) ^ qs_) - qs_;             \
+    (r) = __builtin_elementwise_min((r), (qs_ ^ qs_) + (max));                \
+  } while (0)
+#else
+#  define QUARN_SATURATING_ABS(r, a, max)                                     \
+  do {                                                                        \
+    QUARN_VECTORIZE                                                           \
+    for (size_t qi_ = 0; qi_ < sizeof(r) / sizeof((r)[0]); qi_++) {           \
+      __typeof__((r)[0]) qu_ = QUARN_STATIC_CAST(__typeof__((r)[0]), __builtin_llabs((a)[qi_])); \
+      (r)[qi_] = QUARN_STATIC_CAST(__typeof__((r)[0]), (qu_ < (max)) ? qu_ : (max)); \
+    }                                                                         \
+  } while (0)
+#endif
+
 /* The 16-bit high multiplies over the int16_t lanes r, a, b of one vector
  * type of any width (W: the int32_t vector of as many lanes): the high
  * half (a * b) >> 16, and the rounded one ((a * b >> 14) + 1) >> 1, whose

@@ -144,10 +144,42 @@ typedef double quarn_float64;
 #  define QUARN_VECTOR_MIN(a, b) QUARN_VECTOR_MINMAX_(a, b, <)
 #endif
 
-/* The magnitude of every signed lane (8 to 32 bits) of the vector a, cut to
- * max, into the unsigned lanes of the vector lvalue r, where the minimum's
- * magnitude fits.  Clang makes abs and umin of the whole-vector sign-mask
- * form, GCC only of a lane loop of abs taken in a wider type. */
+/* Sum (give it unsigned lanes: it wraps), largest and smallest lane of the
+ * integer vector v (lo, hi: the lane type's limits).  On AArch64 Clang's
+ * reduce builtins (the sum from Clang 15 on) stay addv/smaxv even inside a
+ * caller's loop; GCC finds those only in the marked lane loop. */
+#define QUARN_REDUCE_LANES_(v, init, step)                                      \
+  (__extension__({                                                              \
+    __typeof__(v) quarn_v_ = (v);                                               \
+    __typeof__(quarn_v_[0]) quarn_r_ = (init);                                  \
+    QUARN_REDUCTION_LOOP                                                        \
+    for (size_t quarn_i_ = 0; quarn_i_ < sizeof(quarn_v_) / sizeof(quarn_v_[0]); quarn_i_++) { \
+      quarn_r_ = (step);                                                        \
+    }                                                                           \
+    quarn_r_; }))
+#if defined(__aarch64__) && defined(__has_builtin)
+#  if __has_builtin(__builtin_reduce_add)
+#    define QUARN_REDUCE_ADD(v) __builtin_reduce_add(v)
+#  endif
+#  if __has_builtin(__builtin_reduce_max) && __has_builtin(__builtin_reduce_min)
+#    define QUARN_REDUCE_MAX(v, lo) ((void) (lo), __builtin_reduce_max(v))
+#    define QUARN_REDUCE_MIN(v, hi) ((void) (hi), __builtin_reduce_min(v))
+#  endif
+#endif
+#if !defined(QUARN_REDUCE_ADD)
+#  define QUARN_REDUCE_ADD(v) \
+  QUARN_REDUCE_LANES_(v, 0, QUARN_STATIC_CAST(__typeof__(quarn_r_), quarn_r_ + quarn_v_[quarn_i_]))
+#endif
+#if !defined(QUARN_REDUCE_MAX)
+#  define QUARN_REDUCE_MAX(v, lo) \
+  QUARN_REDUCE_LANES_(v, lo, quarn_v_[quarn_i_] > quarn_r_ ? quarn_v_[quarn_i_] : quarn_r_)
+#  define QUARN_REDUCE_MIN(v, hi) \
+  QUARN_REDUCE_LANES_(v, hi, quarn_v_[quarn_i_] < quarn_r_ ? quarn_v_[quarn_i_] : quarn_r_)
+#endif
+
+/* |a| of every signed lane (8 to 32 bits) cut to max, into the unsigned
+ * lanes of r, where the minimum's fits: Clang makes abs and umin of the
+ * whole-vector form, GCC only of a lane loop of abs in a wider type. */
 #if defined(__clang__)
 #  define QUARN_SATURATING_ABS(r, a, max)                                     \
   do {                                                                        \

@@ -287,6 +287,60 @@ typedef double quarn_float64;
   } while (0)
 #endif
 
+/* Sum (give it unsigned lanes: it wraps), largest and smallest lane of the
+ * integer vector v (lo, hi: the lane type's limits).  On AArch64 Clang's
+ * reduce builtins (the sum from Clang 15 on) stay addv/smaxv even inside a
+ * caller's loop; GCC finds those only in the marked lane loop. */
+#define QUARN_REDUCE_LANES_(v, init, step)                                      \
+  (__extension__({                                                              \
+    __typeof__(v) quarn_v_ = (v);                                               \
+    __typeof__(quarn_v_[0]) quarn_r_ = (init);                                  \
+    QUARN_REDUCTION_LOOP                                                        \
+    for (size_t quarn_i_ = 0; quarn_i_ < sizeof(quarn_v_) / sizeof(quarn_v_[0]); quarn_i_++) { \
+      quarn_r_ = (step);                                                        \
+    }                                                                           \
+    quarn_r_; }))
+#if defined(__aarch64__) && defined(__has_builtin)
+#  if __has_builtin(__builtin_reduce_add)
+#    define QUARN_REDUCE_ADD(v) __builtin_reduce_add(v)
+#  endif
+#  if __has_builtin(__builtin_reduce_max) && __has_builtin(__builtin_reduce_min)
+#    define QUARN_REDUCE_MAX(v, lo) ((void) (lo), __builtin_reduce_max(v))
+#    define QUARN_REDUCE_MIN(v, hi) ((void) (hi), __builtin_reduce_min(v))
+#  endif
+#endif
+#if !defined(QUARN_REDUCE_ADD)
+#  define QUARN_REDUCE_ADD(v) \
+  QUARN_REDUCE_LANES_(v, 0, QUARN_STATIC_CAST(__typeof__(quarn_r_), quarn_r_ + quarn_v_[quarn_i_]))
+#endif
+#if !defined(QUARN_REDUCE_MAX)
+#  define QUARN_REDUCE_MAX(v, lo) \
+  QUARN_REDUCE_LANES_(v, lo, quarn_v_[quarn_i_] > quarn_r_ ? quarn_v_[quarn_i_] : quarn_r_)
+#  define QUARN_REDUCE_MIN(v, hi) \
+  QUARN_REDUCE_LANES_(v, hi, quarn_v_[quarn_i_] < quarn_r_ ? quarn_v_[quarn_i_] : quarn_r_)
+#endif
+
+/* |a| of every signed lane (8 to 32 bits) cut to max, into the unsigned
+ * lanes of r, where the minimum's fits: Clang makes abs and umin of the
+ * whole-vector form, GCC only of a lane loop of abs in a wider type. */
+#if defined(__clang__)
+#  define QUARN_SATURATING_ABS(r, a, max)                                     \
+  do {                                                                        \
+    __typeof__(r) qs_ = QUARN_REINTERPRET_CAST(__typeof__(r), (a) < 0);       \
+    (r) = (QUARN_REINTERPRET_CAST(__typeof__(r), a) ^ qs_) - qs_;             \
+    (r) = __builtin_elementwise_min((r), (qs_ ^ qs_) + (max));                \
+  } while (0)
+#else
+#  define QUARN_SATURATING_ABS(r, a, max)                                     \
+  do {                                                                        \
+    QUARN_VECTORIZE                                                           \
+    for (size_t qi_ = 0; qi_ < sizeof(r) / sizeof((r)[0]); qi_++) {           \
+      __typeof__((r)[0]) qu_ = QUARN_STATIC_CAST(__typeof__((r)[0]), __builtin_llabs((a)[qi_])); \
+      (r)[qi_] = QUARN_STATIC_CAST(__typeof__((r)[0]), (qu_ < (max)) ? qu_ : (max)); \
+    }                                                                         \
+  } while (0)
+#endif
+
 /* The 16-bit high multiplies over the int16_t lanes r, a, b of one vector
  * type of any width (W: the int32_t vector of as many lanes): the high
  * half (a * b) >> 16, and the rounded one ((a * b >> 14) + 1) >> 1, whose
@@ -628,8 +682,10 @@ typedef double quarn_float64;
 /* A reduction loop kept as a loop where the target reduces across lanes in
  * one instruction (AArch64's smaxv and the like): GCC unrolls a short loop
  * completely before its vectoriser looks for reductions, which leaves
- * scalar code.  Elsewhere that scalar code is the better one. */
-#if defined(__aarch64__)
+ * scalar code.  Elsewhere that scalar code is the better one.  Clang finds
+ * the reduction in the unrolled code, and would keep a loop it is told not
+ * to unroll as a scalar loop, so the mark is GCC's only. */
+#if defined(__aarch64__) && !defined(__clang__)
 #  define QUARN_REDUCTION_LOOP _Pragma("GCC unroll 1")
 #else
 #  define QUARN_REDUCTION_LOOP

@@ -8,17 +8,14 @@
 
 #include "types.h"
 
-/* E is the lane type, U its unsigned twin that carries the wrapping sum. */
-#define QUARN_DEFINE_VADDV_INT_(name, T, E, U, N)           \
+/* E is the lane type, U the unsigned vector that carries the wrapping sum. */
+#define QUARN_DEFINE_VADDV_INT_(name, T, E, U)              \
   QUARN_FUNCTION_ATTRIBUTES E                               \
   name(quarn_##T##_t a) {                                   \
     quarn_##T##_private a_ = quarn_##T##_to_private(a);     \
-    U r = 0;                                                \
-    QUARN_REDUCTION_LOOP                                    \
-    for (int i = 0; i < N; i++) {                           \
-      r = QUARN_STATIC_CAST(U, r + QUARN_STATIC_CAST(U, a_.values[i])); \
-    }                                                       \
-    return QUARN_STATIC_CAST(E, r);                         \
+    quarn_##U##_private u_;                                 \
+    u_.values = QUARN_REINTERPRET_CAST(__typeof__(u_.values), a_.values); \
+    return QUARN_STATIC_CAST(E, QUARN_REDUCE_ADD(u_.values)); \
   }
 
 /* Starting at +0 only turns a -0 lane 0 into +0 (no later partial sum can
@@ -46,21 +43,21 @@
     return r;                                               \
   }
 
-QUARN_DEFINE_VADDV_INT_(quarn_vaddv_s8, int8x8, int8_t, uint8_t, 8)
-QUARN_DEFINE_VADDV_INT_(quarn_vaddv_s16, int16x4, int16_t, uint16_t, 4)
-QUARN_DEFINE_VADDV_INT_(quarn_vaddv_s32, int32x2, int32_t, uint32_t, 2)
-QUARN_DEFINE_VADDV_INT_(quarn_vaddv_u8, uint8x8, uint8_t, uint8_t, 8)
-QUARN_DEFINE_VADDV_INT_(quarn_vaddv_u16, uint16x4, uint16_t, uint16_t, 4)
-QUARN_DEFINE_VADDV_INT_(quarn_vaddv_u32, uint32x2, uint32_t, uint32_t, 2)
+QUARN_DEFINE_VADDV_INT_(quarn_vaddv_s8, int8x8, int8_t, uint8x8)
+QUARN_DEFINE_VADDV_INT_(quarn_vaddv_s16, int16x4, int16_t, uint16x4)
+QUARN_DEFINE_VADDV_INT_(quarn_vaddv_s32, int32x2, int32_t, uint32x2)
+QUARN_DEFINE_VADDV_INT_(quarn_vaddv_u8, uint8x8, uint8_t, uint8x8)
+QUARN_DEFINE_VADDV_INT_(quarn_vaddv_u16, uint16x4, uint16_t, uint16x4)
+QUARN_DEFINE_VADDV_INT_(quarn_vaddv_u32, uint32x2, uint32_t, uint32x2)
 QUARN_DEFINE_VADDV_FLOAT_(quarn_vaddv_f32, float32x2, quarn_float32_t, 2)
-QUARN_DEFINE_VADDV_INT_(quarn_vaddvq_s8, int8x16, int8_t, uint8_t, 16)
-QUARN_DEFINE_VADDV_INT_(quarn_vaddvq_s16, int16x8, int16_t, uint16_t, 8)
-QUARN_DEFINE_VADDV_INT_(quarn_vaddvq_s32, int32x4, int32_t, uint32_t, 4)
-QUARN_DEFINE_VADDV_INT_(quarn_vaddvq_s64, int64x2, int64_t, uint64_t, 2)
-QUARN_DEFINE_VADDV_INT_(quarn_vaddvq_u8, uint8x16, uint8_t, uint8_t, 16)
-QUARN_DEFINE_VADDV_INT_(quarn_vaddvq_u16, uint16x8, uint16_t, uint16_t, 8)
-QUARN_DEFINE_VADDV_INT_(quarn_vaddvq_u32, uint32x4, uint32_t, uint32_t, 4)
-QUARN_DEFINE_VADDV_INT_(quarn_vaddvq_u64, uint64x2, uint64_t, uint64_t, 2)
+QUARN_DEFINE_VADDV_INT_(quarn_vaddvq_s8, int8x16, int8_t, uint8x16)
+QUARN_DEFINE_VADDV_INT_(quarn_vaddvq_s16, int16x8, int16_t, uint16x8)
+QUARN_DEFINE_VADDV_INT_(quarn_vaddvq_s32, int32x4, int32_t, uint32x4)
+QUARN_DEFINE_VADDV_INT_(quarn_vaddvq_s64, int64x2, int64_t, uint64x2)
+QUARN_DEFINE_VADDV_INT_(quarn_vaddvq_u8, uint8x16, uint8_t, uint8x16)
+QUARN_DEFINE_VADDV_INT_(quarn_vaddvq_u16, uint16x8, uint16_t, uint16x8)
+QUARN_DEFINE_VADDV_INT_(quarn_vaddvq_u32, uint32x4, uint32_t, uint32x4)
+QUARN_DEFINE_VADDV_INT_(quarn_vaddvq_u64, uint64x2, uint64_t, uint64x2)
 QUARN_DEFINE_VADDV_FLOAT_(quarn_vaddvq_f32, float32x4, quarn_float32_t, 4)
 QUARN_DEFINE_VADDV_FLOAT_(quarn_vaddvq_f64, float64x2, quarn_float64_t, 2)
 

@@ -134,21 +134,16 @@ quarn_neon_minmaxv_epi16_(__m128i m, int full, int max, int sign) {
 #endif
 
 /* The portable scan; lo and hi are the type's limits. */
-#define QUARN_MINMAXV_LANES_(T, E, N, lo, hi)                               \
+#define QUARN_MINMAXV_LANES_(T, lo, hi)                                     \
   quarn_##T##_private a_ = quarn_##T##_to_private(a);                       \
-  E r = max ? lo : hi;                                                      \
-  QUARN_REDUCTION_LOOP                                                      \
-  for (int i = 0; i < N; i++) {                                             \
-    r = (max ? a_.values[i] > r : a_.values[i] < r) ? a_.values[i] : r;     \
-  }                                                                         \
-  return r
+  return max ? QUARN_REDUCE_MAX(a_.values, lo) : QUARN_REDUCE_MIN(a_.values, hi)
 
 QUARN_FUNCTION_ATTRIBUTES int8_t
 quarn_neon_minmaxv_s8_(quarn_int8x8_t a, int max) {
 #if defined(QUARN_NATIVE_SSE2)
   return QUARN_STATIC_CAST(int8_t, quarn_neon_minmaxv_epi8_(_mm_movpi64_epi64(a), 0, max, 0x80));
 #else
-  QUARN_MINMAXV_LANES_(int8x8, int8_t, 8, INT8_MIN, INT8_MAX);
+  QUARN_MINMAXV_LANES_(int8x8, INT8_MIN, INT8_MAX);
 #endif
 }
 
@@ -157,7 +152,7 @@ quarn_neon_minmaxv_s16_(quarn_int16x4_t a, int max) {
 #if defined(QUARN_NATIVE_SSE2)
   return QUARN_STATIC_CAST(int16_t, quarn_neon_minmaxv_epi16_(_mm_movpi64_epi64(a), 0, max, 0x8000));
 #else
-  QUARN_MINMAXV_LANES_(int16x4, int16_t, 4, INT16_MIN, INT16_MAX);
+  QUARN_MINMAXV_LANES_(int16x4, INT16_MIN, INT16_MAX);
 #endif
 }
 
@@ -166,7 +161,7 @@ quarn_neon_minmaxv_u8_(quarn_uint8x8_t a, int max) {
 #if defined(QUARN_NATIVE_SSE2)
   return QUARN_STATIC_CAST(uint8_t, quarn_neon_minmaxv_epi8_(_mm_movpi64_epi64(a), 0, max, 0));
 #else
-  QUARN_MINMAXV_LANES_(uint8x8, uint8_t, 8, 0, UINT8_MAX);
+  QUARN_MINMAXV_LANES_(uint8x8, 0, UINT8_MAX);
 #endif
 }
 
@@ -175,7 +170,7 @@ quarn_neon_minmaxv_u16_(quarn_uint16x4_t a, int max) {
 #if defined(QUARN_NATIVE_SSE2)
   return QUARN_STATIC_CAST(uint16_t, quarn_neon_minmaxv_epi16_(_mm_movpi64_epi64(a), 0, max, 0));
 #else
-  QUARN_MINMAXV_LANES_(uint16x4, uint16_t, 4, 0, UINT16_MAX);
+  QUARN_MINMAXV_LANES_(uint16x4, 0, UINT16_MAX);
 #endif
 }
 
@@ -198,7 +193,7 @@ quarn_neon_minmaxvq_s8_(quarn_int8x16_t a, int max) {
 #if defined(QUARN_NATIVE_SSE2)
   return QUARN_STATIC_CAST(int8_t, quarn_neon_minmaxv_epi8_(a, 1, max, 0x80));
 #else
-  QUARN_MINMAXV_LANES_(int8x16, int8_t, 16, INT8_MIN, INT8_MAX);
+  QUARN_MINMAXV_LANES_(int8x16, INT8_MIN, INT8_MAX);
 #endif
 }
 
@@ -207,7 +202,7 @@ quarn_neon_minmaxvq_s16_(quarn_int16x8_t a, int max) {
 #if defined(QUARN_NATIVE_SSE2)
   return QUARN_STATIC_CAST(int16_t, quarn_neon_minmaxv_epi16_(a, 1, max, 0x8000));
 #else
-  QUARN_MINMAXV_LANES_(int16x8, int16_t, 8, INT16_MIN, INT16_MAX);
+  QUARN_MINMAXV_LANES_(int16x8, INT16_MIN, INT16_MAX);
 #endif
 }
 
@@ -216,7 +211,7 @@ quarn_neon_minmaxvq_u8_(quarn_uint8x16_t a, int max) {
 #if defined(QUARN_NATIVE_SSE2)
   return QUARN_STATIC_CAST(uint8_t, quarn_neon_minmaxv_epi8_(a, 1, max, 0));
 #else
-  QUARN_MINMAXV_LANES_(uint8x16, uint8_t, 16, 0, UINT8_MAX);
+  QUARN_MINMAXV_LANES_(uint8x16, 0, UINT8_MAX);
 #endif
 }
 
@@ -225,20 +220,20 @@ quarn_neon_minmaxvq_u16_(quarn_uint16x8_t a, int max) {
 #if defined(QUARN_NATIVE_SSE2)
   return QUARN_STATIC_CAST(uint16_t, quarn_neon_minmaxv_epi16_(a, 1, max, 0));
 #else
-  QUARN_MINMAXV_LANES_(uint16x8, uint16_t, 8, 0, UINT16_MAX);
+  QUARN_MINMAXV_LANES_(uint16x8, 0, UINT16_MAX);
 #endif
 }
 
 /* 32-bit lanes: the portable scan everywhere. */
-#define QUARN_DEFINE_MINMAXV_32_(name, T, E, lo, hi, N)  \
+#define QUARN_DEFINE_MINMAXV_32_(name, T, E, lo, hi)     \
   QUARN_FUNCTION_ATTRIBUTES E                            \
   name(quarn_##T##_t a, int max) {                       \
-    QUARN_MINMAXV_LANES_(T, E, N, lo, hi);               \
+    QUARN_MINMAXV_LANES_(T, lo, hi);                     \
   }
-QUARN_DEFINE_MINMAXV_32_(quarn_neon_minmaxv_s32_, int32x2, int32_t, INT32_MIN, INT32_MAX, 2)
-QUARN_DEFINE_MINMAXV_32_(quarn_neon_minmaxv_u32_, uint32x2, uint32_t, 0, UINT32_MAX, 2)
-QUARN_DEFINE_MINMAXV_32_(quarn_neon_minmaxvq_s32_, int32x4, int32_t, INT32_MIN, INT32_MAX, 4)
-QUARN_DEFINE_MINMAXV_32_(quarn_neon_minmaxvq_u32_, uint32x4, uint32_t, 0, UINT32_MAX, 4)
+QUARN_DEFINE_MINMAXV_32_(quarn_neon_minmaxv_s32_, int32x2, int32_t, INT32_MIN, INT32_MAX)
+QUARN_DEFINE_MINMAXV_32_(quarn_neon_minmaxv_u32_, uint32x2, uint32_t, 0, UINT32_MAX)
+QUARN_DEFINE_MINMAXV_32_(quarn_neon_minmaxvq_s32_, int32x4, int32_t, INT32_MIN, INT32_MAX)
+QUARN_DEFINE_MINMAXV_32_(quarn_neon_minmaxvq_u32_, uint32x4, uint32_t, 0, UINT32_MAX)
 #undef QUARN_DEFINE_MINMAXV_32_
 #undef QUARN_MINMAXV_LANES_
 

@@ -7,8 +7,7 @@
 #include "types.h"
 
 /* 8 to 32 bits: the magnitude taken in a wider type, where it always
- * fits, then cut to the maximum (only the minimum's magnitude exceeds it);
- * GCC vectorises that as abs and umin. */
+ * fits, then cut to the maximum (only the minimum's magnitude exceeds it). */
 QUARN_FUNCTION_ATTRIBUTES int8_t
 quarn_vqabsb_s8(int8_t a) {
   uint8_t u = QUARN_STATIC_CAST(uint8_t, __builtin_abs(a));
@@ -35,14 +34,13 @@ quarn_vqabsd_s64(int64_t a) {
   return (x < 0) ? -x : x;
 }
 
-/* The lanes one by one, for the portable code. */
-#define QUARN_VQABS_LANES_(T, N, scalar)                                       \
-  quarn_##T##_private a_ = quarn_##T##_to_private(a), r_;                      \
-  QUARN_VECTORIZE                                                              \
-  for (int i = 0; i < N; i++) {                                                \
-    r_.values[i] = scalar(a_.values[i]);                                       \
-  }                                                                            \
-  return quarn_##T##_from_private(r_)
+/* The portable code, 8 to 32 bits: the magnitude in the unsigned view,
+ * where the minimum's fits, cut to the maximum (abs and umin on AArch64). */
+#define QUARN_VQABS_LANES_(T, U, MAX)                                          \
+  quarn_##T##_private a_ = quarn_##T##_to_private(a);                          \
+  quarn_##U##_private r_;                                                      \
+  QUARN_SATURATING_ABS(r_.values, a_.values, MAX);                             \
+  return quarn_##T##_from_unsigned_private(r_)
 
 /* 64-bit lanes: the magnitude rule on the whole vector (abs and one
  * shift-accumulate on AArch64). */
@@ -71,7 +69,7 @@ quarn_vqabsq_s8(quarn_int8x16_t a) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_min_epu8(a, _mm_subs_epi8(_mm_setzero_si128(), a));
 #else
-  QUARN_VQABS_LANES_(int8x16, 16, quarn_vqabsb_s8);
+  QUARN_VQABS_LANES_(int8x16, uint8x16, INT8_MAX);
 #endif
 }
 
@@ -80,7 +78,7 @@ quarn_vqabsq_s16(quarn_int16x8_t a) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_max_epi16(a, _mm_subs_epi16(_mm_setzero_si128(), a));
 #else
-  QUARN_VQABS_LANES_(int16x8, 8, quarn_vqabsh_s16);
+  QUARN_VQABS_LANES_(int16x8, uint16x8, INT16_MAX);
 #endif
 }
 
@@ -91,7 +89,7 @@ quarn_vqabsq_s32(quarn_int32x4_t a) {
   __m128i r = _mm_sub_epi32(_mm_xor_si128(a, m), m);
   return _mm_add_epi32(r, _mm_srai_epi32(r, 31));
 #else
-  QUARN_VQABS_LANES_(int32x4, 4, quarn_vqabss_s32);
+  QUARN_VQABS_LANES_(int32x4, uint32x4, INT32_MAX);
 #endif
 }
 
@@ -105,7 +103,7 @@ quarn_vqabs_s8(quarn_int8x8_t a) {
 #if defined(QUARN_NATIVE_SSE2_ONLY)
   return _mm_movepi64_pi64(quarn_vqabsq_s8(_mm_movpi64_epi64(a)));
 #else
-  QUARN_VQABS_LANES_(int8x8, 8, quarn_vqabsb_s8);
+  QUARN_VQABS_LANES_(int8x8, uint8x8, INT8_MAX);
 #endif
 }
 
@@ -114,7 +112,7 @@ quarn_vqabs_s16(quarn_int16x4_t a) {
 #if defined(QUARN_NATIVE_SSE2_ONLY)
   return _mm_movepi64_pi64(quarn_vqabsq_s16(_mm_movpi64_epi64(a)));
 #else
-  QUARN_VQABS_LANES_(int16x4, 4, quarn_vqabsh_s16);
+  QUARN_VQABS_LANES_(int16x4, uint16x4, INT16_MAX);
 #endif
 }
 
@@ -123,7 +121,7 @@ quarn_vqabs_s32(quarn_int32x2_t a) {
 #if defined(QUARN_NATIVE_SSE2_ONLY)
   return _mm_movepi64_pi64(quarn_vqabsq_s32(_mm_movpi64_epi64(a)));
 #else
-  QUARN_VQABS_LANES_(int32x2, 2, quarn_vqabss_s32);
+  QUARN_VQABS_LANES_(int32x2, uint32x2, INT32_MAX);
 #endif
 }
 

@@ -7,7 +7,7 @@
 #include "types.h"
 
 /* The minimum is first raised to -MAX, after which the negation always
- * fits: a max and a negation, which GCC vectorises as smax and neg. */
+ * fits. */
 #define QUARN_DEFINE_VQNEG_SCALAR_(name, S, MAX)                \
   QUARN_FUNCTION_ATTRIBUTES S                            \
   name(S a) {                                            \
@@ -20,45 +20,30 @@ QUARN_DEFINE_VQNEG_SCALAR_(quarn_vqnegs_s32, int32_t, INT32_MAX)
 QUARN_DEFINE_VQNEG_SCALAR_(quarn_vqnegd_s64, int64_t, INT64_MAX)
 #undef QUARN_DEFINE_VQNEG_SCALAR_
 
-/* The portable code: -a wraps (in the unsigned view) and only the minimum
- * stays negative; ~a is -a - 1 with the minimum giving the maximum, so the
- * larger of the two is the result: neg, mvn and smax on AArch64. */
-#define QUARN_VQNEG_LANES_(T, U)                                               \
-  quarn_##T##_private a_ = quarn_##T##_to_private(a), r_;                      \
-  quarn_##U##_private n_ = quarn_##T##_to_unsigned_private(a);                 \
-  n_.values = -n_.values;                                                      \
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), n_.values);        \
-  a_.values = ~a_.values;                                                      \
-  QUARN_VECTORIZE                                                              \
-  for (size_t i = 0; i < sizeof(r_.values) / sizeof(r_.values[0]); i++) {    \
-    r_.values[i] = (r_.values[i] > a_.values[i]) ? r_.values[i] : a_.values[i]; \
-  }                                                                            \
-  return quarn_##T##_from_private(r_)
-
-/* The lanes one by one through the scalar forms: shorter for the 8-byte
- * 32-bit form on x86 with pmaxsd, and for the 64-bit lane in general
- * registers. */
-#define QUARN_VQNEG_SCALAR_LANES_(T, N, scalar)                                \
-  quarn_##T##_private a_ = quarn_##T##_to_private(a), r_;                      \
-  QUARN_VECTORIZE                                                              \
-  for (int i = 0; i < N; i++) {                                                \
-    r_.values[i] = scalar(a_.values[i]);                                       \
-  }                                                                            \
-  return quarn_##T##_from_private(r_)
+/* The portable code: -a wraps (in the unsigned view), which leaves the
+ * minimum itself, and all ones less the minimum is the maximum, so the
+ * result is the mask of minimum lanes less a: cmeq and sub against a
+ * constant on AArch64. */
+#define QUARN_VQNEG_LANES_(T, U, MIN)                                          \
+  quarn_##T##_private a_ = quarn_##T##_to_private(a);                          \
+  quarn_##U##_private r_ = quarn_##T##_to_unsigned_private(a);                 \
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values),                    \
+                                     a_.values == (a_.values ^ a_.values) + MIN) - r_.values; \
+  return quarn_##T##_from_unsigned_private(r_)
 
 /* Native: 8 and 16 bits are one saturating subtract from 0.  32 bits
  * negate with wrapping, then flip the one lane that stays the minimum (the
  * only one where a and -a are both negative) to the maximum.  The 8-byte
- * 32-bit form only on plain SSE2: from SSE4.1 its portable lanes are
- * shorter.  The 64-bit lanes take that rule as a whole-vector expression
- * everywhere: AArch64 has no 64-bit smax for the lanes above, and on x86
- * the compilers build it as well as a hand-written form. */
+ * 32-bit form only on plain SSE2: from SSE4.1 its portable lanes are as
+ * short.  The 64-bit lanes take that rule as a whole-vector expression
+ * everywhere: SSE2 has no 64-bit compare for the rule of the lanes above,
+ * and on x86 the compilers build it as well as a hand-written form. */
 QUARN_FUNCTION_ATTRIBUTES quarn_int8x16_t
 quarn_vqnegq_s8(quarn_int8x16_t a) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_subs_epi8(_mm_setzero_si128(), a);
 #else
-  QUARN_VQNEG_LANES_(int8x16, uint8x16);
+  QUARN_VQNEG_LANES_(int8x16, uint8x16, INT8_MIN);
 #endif
 }
 
@@ -67,7 +52,7 @@ quarn_vqnegq_s16(quarn_int16x8_t a) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_subs_epi16(_mm_setzero_si128(), a);
 #else
-  QUARN_VQNEG_LANES_(int16x8, uint16x8);
+  QUARN_VQNEG_LANES_(int16x8, uint16x8, INT16_MIN);
 #endif
 }
 
@@ -77,7 +62,7 @@ quarn_vqnegq_s32(quarn_int32x4_t a) {
   __m128i r = _mm_sub_epi32(_mm_setzero_si128(), a);
   return _mm_xor_si128(r, _mm_srai_epi32(_mm_and_si128(a, r), 31));
 #else
-  QUARN_VQNEG_LANES_(int32x4, uint32x4);
+  QUARN_VQNEG_LANES_(int32x4, uint32x4, INT32_MIN);
 #endif
 }
 
@@ -97,7 +82,7 @@ quarn_vqneg_s8(quarn_int8x8_t a) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_movepi64_pi64(quarn_vqnegq_s8(_mm_movpi64_epi64(a)));
 #else
-  QUARN_VQNEG_LANES_(int8x8, uint8x8);
+  QUARN_VQNEG_LANES_(int8x8, uint8x8, INT8_MIN);
 #endif
 }
 
@@ -106,7 +91,7 @@ quarn_vqneg_s16(quarn_int16x4_t a) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_movepi64_pi64(quarn_vqnegq_s16(_mm_movpi64_epi64(a)));
 #else
-  QUARN_VQNEG_LANES_(int16x4, uint16x4);
+  QUARN_VQNEG_LANES_(int16x4, uint16x4, INT16_MIN);
 #endif
 }
 
@@ -115,7 +100,7 @@ quarn_vqneg_s32(quarn_int32x2_t a) {
 #if defined(QUARN_NATIVE_SSE2_ONLY)
   return _mm_movepi64_pi64(quarn_vqnegq_s32(_mm_movpi64_epi64(a)));
 #else
-  QUARN_VQNEG_SCALAR_LANES_(int32x2, 2, quarn_vqnegs_s32);
+  QUARN_VQNEG_LANES_(int32x2, uint32x2, INT32_MIN);
 #endif
 }
 
@@ -132,11 +117,14 @@ quarn_vqneg_s64(quarn_int64x1_t a) {
   r_.values += QUARN_REINTERPRET_CAST(__typeof__(r_.values), m_.values);
   return quarn_int64x1_from_unsigned_lanewise_(r_);
 #else
-  QUARN_VQNEG_SCALAR_LANES_(int64x1, 1, quarn_vqnegd_s64);
+  /* elsewhere the one lane through the scalar form, in a general register */
+  quarn_int64x1_private a_ = quarn_int64x1_to_private(a);
+
+  a_.values[0] = quarn_vqnegd_s64(a_.values[0]);
+  return quarn_int64x1_from_private(a_);
 #endif
 }
 
 #undef QUARN_VQNEG_LANES_
-#undef QUARN_VQNEG_SCALAR_LANES_
 
 #endif /* !defined(QUARN_ARM_NEON_QNEG_H) */

@@ -125,6 +125,24 @@ typedef double quarn_float64;
 #  define QUARN_SHUFFLE_BYTES32(t0, t1, idx) __builtin_shuffle((t0), (t1), (idx))
 #endif
 
+/* The lane loop of a lookup without the byte shuffle stays a loop: its
+ * steps, each a compare and two byte moves, would unroll into far more
+ * code than the loop.  QUARN_LOOKUP_LANE(lane, found, value) sets lane to
+ * value where found, evaluating value only then: Clang 14 drops the mark
+ * of a loop whose body branches, so for Clang the lane is rewritten either
+ * way; GCC writes only the lanes it finds (a select costs it more). */
+#if defined(__clang__)
+#  define QUARN_LOOKUP_LOOP _Pragma("clang loop unroll(disable)")
+#  define QUARN_LOOKUP_LANE(lane, found, value) ((lane) = (found) ? (value) : (lane))
+#else
+#  define QUARN_LOOKUP_LOOP QUARN_KEEP_LANE_LOOP
+#  define QUARN_LOOKUP_LANE(lane, found, value) \
+  do {                                          \
+    if (found)                                  \
+      (lane) = (value);                         \
+  } while (0)
+#endif
+
 /* Lane-wise maximum and minimum of two vectors of one type.  C has no
  * vector max: Clang has a builtin for it, GCC vectorises the lane loop
  * (both make one max/min instruction of it where the target has one, and

@@ -80,13 +80,13 @@ typedef double quarn_float64;
  * Clang vectorise into it; elsewhere (and for roundeven where the compiler
  * lacks the builtin) the builtin would call libm, so r takes the lanes of
  * the expression fallback instead. */
-#define QUARN_ROUND_FALLBACK_(r, a, fn, fallback) ((r) = (fallback))
+#define QUARN_ROUND_FALLBACK_(r, a, fn, sfx, fallback) ((r) = (fallback))
 #if defined(__aarch64__) || defined(__SSE4_1__)
-#  define QUARN_ROUND_LOOP_(r, a, fn, fallback)                                 \
+#  define QUARN_ROUND_LOOP_(r, a, fn, sfx, fallback)                            \
   do {                                                                        \
     QUARN_VECTORIZE                                                           \
     for (size_t qi_ = 0; qi_ < sizeof(r) / sizeof((r)[0]); qi_++)             \
-      (r)[qi_] = fn((a)[qi_]);                                                \
+      (r)[qi_] = __builtin_##fn##sfx((a)[qi_]);                               \
   } while (0)
 #  define QUARN_ROUND_trunc_ QUARN_ROUND_LOOP_
 #  define QUARN_ROUND_floor_ QUARN_ROUND_LOOP_
@@ -98,6 +98,39 @@ typedef double quarn_float64;
 #    endif
 #  endif
 #endif
+/* GCC for x86 rounds a whole vector in one instruction only in the current
+ * mode (the fixed directions need -fno-trapping-math), and leaves a loop
+ * of four float lanes a loop of scalar roundings.  So there four float
+ * lanes are rounded in the current mode, to one of the two integers around
+ * each lane, and moved to the one the direction asks for: where that lies
+ * above the lane (floor) the compare's -1 is added, where below (ceil)
+ * taken away; then the lane's own sign comes back (a zero sum takes the
+ * sign the rounding mode gives it, and ceil of (-1, 0) is -0).  trunc is
+ * floor of the magnitude.  Other vectors keep the lane loop. */
+#if !defined(__clang__) && defined(__SSE4_1__)
+#  define QUARN_ROUND_MOVED_(r, a, fn, sfx, fallback, op, cmp, magnitude)       \
+  do {                                                                        \
+    if (sizeof(r) == 16 && sizeof((r)[0]) == 4) {                             \
+      __typeof__(r) qa_ = (a), qm_, qn_;                                      \
+      QUARN_VECTORIZE                                                         \
+      for (size_t qi_ = 0; qi_ < 4; qi_++)                                    \
+        qm_[qi_] = (magnitude) ? __builtin_fabs##sfx(qa_[qi_]) : qa_[qi_];    \
+      QUARN_ROUND_LOOP_(qn_, qm_, nearbyint, sfx, 0);                         \
+      qn_ = qn_ op __builtin_convertvector(qn_ cmp qm_, __typeof__(r));       \
+      QUARN_VECTORIZE                                                         \
+      for (size_t qi_ = 0; qi_ < 4; qi_++)                                    \
+        (r)[qi_] = __builtin_copysign##sfx(qn_[qi_], qa_[qi_]);               \
+    } else {                                                                  \
+      QUARN_ROUND_LOOP_(r, a, fn, sfx, fallback);                             \
+    }                                                                         \
+  } while (0)
+#  undef QUARN_ROUND_trunc_
+#  undef QUARN_ROUND_floor_
+#  undef QUARN_ROUND_ceil_
+#  define QUARN_ROUND_trunc_(r, a, fn, sfx, fallback) QUARN_ROUND_MOVED_(r, a, fn, sfx, fallback, +, >, 1)
+#  define QUARN_ROUND_floor_(r, a, fn, sfx, fallback) QUARN_ROUND_MOVED_(r, a, fn, sfx, fallback, +, >, 0)
+#  define QUARN_ROUND_ceil_(r, a, fn, sfx, fallback) QUARN_ROUND_MOVED_(r, a, fn, sfx, fallback, -, <, 0)
+#endif
 #if !defined(QUARN_ROUND_LOOP_)
 #  define QUARN_ROUND_trunc_ QUARN_ROUND_FALLBACK_
 #  define QUARN_ROUND_floor_ QUARN_ROUND_FALLBACK_
@@ -107,8 +140,7 @@ typedef double quarn_float64;
 #if !defined(QUARN_ROUND_roundeven_)
 #  define QUARN_ROUND_roundeven_ QUARN_ROUND_FALLBACK_
 #endif
-#define QUARN_ROUND_LANES(r, a, fn, sfx, fallback) \
-  QUARN_ROUND_##fn##_(r, a, __builtin_##fn##sfx, fallback)
+#define QUARN_ROUND_LANES(r, a, fn, sfx, fallback) QUARN_ROUND_##fn##_(r, a, fn, sfx, fallback)
 
 /* A byte shuffle by a run-time index vector that is one table instruction
  * (tbl on AArch64, pshufb from SSSE3 on): QUARN_SHUFFLE_BYTES16(t, idx)
@@ -123,6 +155,24 @@ typedef double quarn_float64;
 #  define QUARN_BYTE_SHUFFLE 1
 #  define QUARN_SHUFFLE_BYTES16(t, idx) __builtin_shuffle((t), (idx))
 #  define QUARN_SHUFFLE_BYTES32(t0, t1, idx) __builtin_shuffle((t0), (t1), (idx))
+#endif
+
+/* The lane loop of a lookup without the byte shuffle stays a loop: its
+ * steps, each a compare and two byte moves, would unroll into far more
+ * code than the loop.  QUARN_LOOKUP_LANE(lane, found, value) sets lane to
+ * value where found, evaluating value only then: Clang 14 drops the mark
+ * of a loop whose body branches, so for Clang the lane is rewritten either
+ * way; GCC writes only the lanes it finds (a select costs it more). */
+#if defined(__clang__)
+#  define QUARN_LOOKUP_LOOP _Pragma("clang loop unroll(disable)")
+#  define QUARN_LOOKUP_LANE(lane, found, value) ((lane) = (found) ? (value) : (lane))
+#else
+#  define QUARN_LOOKUP_LOOP QUARN_KEEP_LANE_LOOP
+#  define QUARN_LOOKUP_LANE(lane, found, value) \
+  do {                                          \
+    if (found)                                  \
+      (lane) = (value);                         \
+  } while (0)
 #endif
 
 /* Lane-wise maximum and minimum of two vectors of one type.  C has no

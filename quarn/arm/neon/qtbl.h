@@ -4,26 +4,26 @@
 #if !defined(QUARN_ARM_NEON_QTBL_H)
 #define QUARN_ARM_NEON_QTBL_H
 
+#include "dup_n.h"
 #include "tbl.h"
 
 /* The lookups of tbl.h on k 16-byte vectors, with 0 past the end. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
 quarn_vqtbl_u8_(const quarn_uint8x16_private *t, unsigned k, quarn_uint8x8_t idx) {
   quarn_uint8x8_private idx_ = quarn_uint8x8_to_private(idx), r_;
-  quarn_uint8x16_private zero_, r16_, wide_ = quarn_vtbl_pair_u8_(idx_, idx_);
+  quarn_uint8x16_private zero_ = quarn_uint8x16_to_private(quarn_vdupq_n_u8(0)), r16_,
+                         wide_ = quarn_vtbl_pair_u8_(idx_, idx_);
 
-  memset(&zero_, 0, sizeof(zero_));
-  r16_ = quarn_vqtbx_u8_(t, k, 16 * k, zero_, wide_);
+  r16_ = quarn_vqtbx_u8_(t, k, 16 * k, zero_, wide_, 8);
   r_.values = __builtin_shufflevector(r16_.values, r16_.values, 0, 1, 2, 3, 4, 5, 6, 7);
   return quarn_uint8x8_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_t
 quarn_vqtblq_u8_(const quarn_uint8x16_private *t, unsigned k, quarn_uint8x16_t idx) {
-  quarn_uint8x16_private zero_;
+  quarn_uint8x16_private zero_ = quarn_uint8x16_to_private(quarn_vdupq_n_u8(0));
 
-  memset(&zero_, 0, sizeof(zero_));
-  return quarn_uint8x16_from_private(quarn_vqtbx_u8_(t, k, 16 * k, zero_, quarn_uint8x16_to_private(idx)));
+  return quarn_uint8x16_from_private(quarn_vqtbx_u8_(t, k, 16 * k, zero_, quarn_uint8x16_to_private(idx), 16));
 }
 
 /* The table converted one vector at a time: a copy of the whole structure

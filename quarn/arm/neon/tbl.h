@@ -11,14 +11,19 @@
 /* The lookup of every table, 8- and 16-byte ones alike: the n 16-byte
  * vectors of t lie back to back, table byte x being lane x % 16 of vector
  * x / 16; a lane whose index is `limit` or more keeps the lane of
- * `fallback` (the 8-lane forms look up their lanes twice over).  With a
- * byte shuffle, vectors 0-1 serve the indexes below 32 and 2-3 the others
- * (a last odd vector paired with itself); the shuffle takes an index
- * modulo 32, and the bound sends every index from `limit` on to the
- * fallback. */
+ * `fallback`.  The first `lanes` lanes (8 or 16) are looked up; with a
+ * byte shuffle the 8-lane forms look up their lanes twice over.  There,
+ * vectors 0-1 serve the indexes below 32 and 2-3 the others (a last odd
+ * vector paired with itself); the shuffle takes an index modulo 32, and
+ * the bound sends every index from `limit` on to the fallback.  Without
+ * one, a loop over the lanes reads the table as one array of bytes, and
+ * the indexes and the result as byte arrays too (a vector subscript by a
+ * run-time lane is a store and a reload of the whole vector on every
+ * step); a lane takes its byte from the table only where its index is in
+ * bounds. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x16_private
 quarn_vqtbx_u8_(const quarn_uint8x16_private *t, unsigned n, unsigned limit, quarn_uint8x16_private fallback,
-                quarn_uint8x16_private idx) {
+                quarn_uint8x16_private idx, unsigned lanes) {
   quarn_uint8x16_private r_ = fallback;
 #if defined(QUARN_BYTE_SHUFFLE)
   __typeof__(r_.values) lo, in;
@@ -31,13 +36,20 @@ quarn_vqtbx_u8_(const quarn_uint8x16_private *t, unsigned n, unsigned limit, qua
   }
   in = QUARN_REINTERPRET_CAST(__typeof__(in), idx.values < QUARN_STATIC_CAST(uint8_t, limit));
   r_.values = (r_.values & in) | (fallback.values & ~in);
+  (void) lanes;
 #else
+  const uint8_t *table_ = QUARN_REINTERPRET_CAST(const uint8_t *, t);
+  uint8_t idx_[16], lanes_[16];
+
   (void) n;
-  for (int i = 0; i < 16; i++) {
-    unsigned x = idx.values[i];
-    if (x < limit)
-      r_.values[i] = t[x / 16].values[x % 16];
+  memcpy(idx_, &idx, sizeof(idx_));
+  memcpy(lanes_, &fallback, sizeof(lanes_));
+  QUARN_LOOKUP_LOOP
+  for (unsigned i = 0; i < lanes; i++) {
+    unsigned x = idx_[i];
+    QUARN_LOOKUP_LANE(lanes_[i], x < limit, table_[x]);
   }
+  memcpy(&r_, lanes_, sizeof(lanes_));
 #endif
   return r_;
 }
@@ -64,7 +76,7 @@ quarn_vtbx_u8_(quarn_uint8x8_private t0, quarn_uint8x8_private t1, quarn_uint8x8
   t_[0] = quarn_vtbl_pair_u8_(t0, k > 1 ? t1 : t0);
   if (k > 2)
     t_[1] = quarn_vtbl_pair_u8_(t2, k > 3 ? t3 : t2);
-  r16_ = quarn_vqtbx_u8_(t_, (k + 1) / 2, 8 * k, quarn_vtbl_pair_u8_(a_, a_), quarn_vtbl_pair_u8_(idx_, idx_));
+  r16_ = quarn_vqtbx_u8_(t_, (k + 1) / 2, 8 * k, quarn_vtbl_pair_u8_(a_, a_), quarn_vtbl_pair_u8_(idx_, idx_), 8);
   r_.values = __builtin_shufflevector(r16_.values, r16_.values, 0, 1, 2, 3, 4, 5, 6, 7);
   return quarn_uint8x8_from_private(r_);
 }

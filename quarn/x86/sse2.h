@@ -457,16 +457,14 @@ quarn_mm_packus_epi16(quarn__m128i a, quarn__m128i b) {
 }
 
 /* Each 64-bit lane: the sum of its 8 byte distances |a - b| (at most
- * 2040).  QUARN_X86_SAD_LANES, for vectors of any width: the distances by
- * compare and select, added up in pairs into 16-bit lanes (at most 510
- * each), then each 64-bit lane's four words gathered into its top word by
- * two shifted adds (no partial sum reaches 2^16, so nothing carries
- * between words) and shifted down. */
-#define QUARN_X86_SAD_LANES(r, a, b)                                        \
+ * 2040), the larger byte less the smaller (one uabd, or psubusb twice).
+ * QUARN_X86_SAD_SUMS adds up the byte distances in r, for vectors of any
+ * width: in pairs into 16-bit lanes (at most 510 each), then each 64-bit
+ * lane's four words gathered into its top word by two shifted adds (no
+ * partial sum reaches 2^16, so nothing carries between words) and shifted
+ * down. */
+#define QUARN_X86_SAD_SUMS(r)                                               \
   do {                                                                      \
-    __typeof__(r) gt_;                                                      \
-    gt_.i8 = (a).u8 > (b).u8;                                               \
-    (r).u8 = (((a).u8 - (b).u8) & gt_.u8) | (((b).u8 - (a).u8) & ~gt_.u8);  \
     (r).u16 = ((r).u16 & 0xff) + ((r).u16 >> 8);                            \
     (r).u64 += (r).u64 << 16;                                               \
     (r).u64 += (r).u64 << 32;                                               \
@@ -479,7 +477,8 @@ quarn_mm_sad_epu8(quarn__m128i a, quarn__m128i b) {
   return _mm_sad_epu8(a, b);
 #else
   quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
-  QUARN_X86_SAD_LANES(r_, a_, b_);
+  r_.u8 = QUARN_VECTOR_MAX(a_.u8, b_.u8) - QUARN_VECTOR_MIN(a_.u8, b_.u8);
+  QUARN_X86_SAD_SUMS(r_);
   return quarn__m128i_from_private(r_);
 #endif
 }

@@ -368,6 +368,14 @@ typedef double quarn_float64;
 #  define QUARN_KEEP_LANE_LOOP _Pragma("GCC unroll 1")
 #endif
 
+/* A loop of a few steps kept rolled by both compilers (Clang unrolls a
+ * sixteen-step loop by four at -O2), each with its own pragma. */
+#if defined(__clang__)
+#  define QUARN_KEEP_LOOP _Pragma("clang loop unroll(disable)")
+#else
+#  define QUARN_KEEP_LOOP _Pragma("GCC unroll 1")
+#endif
+
 /* 32-bit x86 with SSE2: gcc keeps 8-byte vectors in XMM registers only on
  * x86-64 and works them lane by lane in general registers here, so the NEON
  * 64-bit forms compute in 16-byte vectors instead (the lane-wise views of

@@ -179,6 +179,45 @@ typedef double quarn_float64;
 #  define QUARN_MULHRS_I16(r, a, b, W) QUARN_HIGH_MUL_I16_(r, a, b, W, p_, ((p_ >> 14) + 1) >> 1)
 #endif
 
+/* The 16-bit multiply-add over lane views r, a, b of one union type with
+ * .i16, .i32 and .u32 members: r.i32[i] = a[2i] * b[2i] + a[2i+1] * b[2i+1],
+ * products exact, the sum wrapping (EVEN, ODD: the index lists of the even
+ * and odd 16-bit lanes, QUARN_EVEN_OF_n / QUARN_ODD_OF_n).  Clang on x86
+ * makes one pmaddwd of the even and odd lanes picked by shuffles and
+ * widened; GCC builds such shuffles lane by lane, and on AArch64 they cost
+ * more than the multiply, so there each pair stays in its 32-bit lane,
+ * sign-extended in place by shifts. */
+#define QUARN_EVEN_OF_8 0, 2, 4, 6
+#define QUARN_ODD_OF_8 1, 3, 5, 7
+#define QUARN_EVEN_OF_16 0, 2, 4, 6, 8, 10, 12, 14
+#define QUARN_ODD_OF_16 1, 3, 5, 7, 9, 11, 13, 15
+#define QUARN_EVEN_OF_32 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30
+#define QUARN_ODD_OF_32 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31
+#if defined(__clang__) && (defined(__i386__) || defined(__x86_64__))
+#  define QUARN_MADD_I16(r, a, b, EVEN, ODD)                                   \
+  do {                                                                        \
+    typedef __typeof__((r).i32) qw_;                                          \
+    qw_ qe_ = __builtin_convertvector(__builtin_shufflevector((a).i16, (a).i16, EVEN), qw_) * \
+              __builtin_convertvector(__builtin_shufflevector((b).i16, (b).i16, EVEN), qw_); \
+    qw_ qo_ = __builtin_convertvector(__builtin_shufflevector((a).i16, (a).i16, ODD), qw_) * \
+              __builtin_convertvector(__builtin_shufflevector((b).i16, (b).i16, ODD), qw_); \
+    (r).u32 = QUARN_REINTERPRET_CAST(__typeof__((r).u32), qe_) +             \
+              QUARN_REINTERPRET_CAST(__typeof__((r).u32), qo_);              \
+  } while (0)
+#else
+#  define QUARN_MADD_I16(r, a, b, EVEN, ODD)                                   \
+  do {                                                                        \
+    __typeof__(a) a_lo_, b_lo_, a_hi_, b_hi_;                                 \
+    a_lo_.u32 = (a).u32 << 16;                                                \
+    b_lo_.u32 = (b).u32 << 16;                                                \
+    a_lo_.i32 = a_lo_.i32 >> 16;                                              \
+    b_lo_.i32 = b_lo_.i32 >> 16;                                              \
+    a_hi_.i32 = (a).i32 >> 16;                                                \
+    b_hi_.i32 = (b).i32 >> 16;                                                \
+    (r).u32 = a_lo_.u32 * b_lo_.u32 + a_hi_.u32 * b_hi_.u32;                  \
+  } while (0)
+#endif
+
 /* The signed saturating sum of 16-bit lanes: r.i16 = sat16(a.i16 + b.i16)
  * for lane views r, a, b of one union type with .i16 and .u16 members (W:
  * the int32_t vector of as many lanes).  Clang finds the saturating add

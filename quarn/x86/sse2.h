@@ -348,29 +348,16 @@ quarn_mm_cmpeq_epi32(quarn__m128i a, quarn__m128i b) {
 }
 
 /* Pairs of exact 32-bit products; only -32768 * -32768 twice overflows, and
- * the sum wraps (unsigned) to INT32_MIN as the instruction gives.  Each
- * 32-bit lane holds a pair, sign-extended out by shifts; the pair is summed,
- * so which half is the even lane does not matter. QUARN_X86_MADD_LANES is that over the lanes
- * of any width; the 256- and 512-bit whole-vector forms take it too. */
-#define QUARN_X86_MADD_LANES(r, a, b)                                          \
-  do {                                                                         \
-    __typeof__(a) a_lo_, b_lo_, a_hi_, b_hi_;                                  \
-    a_lo_.u32 = (a).u32 << 16;                                                 \
-    b_lo_.u32 = (b).u32 << 16;                                                 \
-    a_lo_.i32 = a_lo_.i32 >> 16;                                               \
-    b_lo_.i32 = b_lo_.i32 >> 16;                                               \
-    a_hi_.i32 = (a).i32 >> 16;                                                 \
-    b_hi_.i32 = (b).i32 >> 16;                                                 \
-    (r).u32 = a_lo_.u32 * b_lo_.u32 + a_hi_.u32 * b_hi_.u32;                   \
-  } while (0)
-
+ * the sum wraps (unsigned) to INT32_MIN as the instruction gives
+ * (QUARN_MADD_I16, which the 256- and 512-bit whole-vector forms take
+ * too). */
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_madd_epi16(quarn__m128i a, quarn__m128i b) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_madd_epi16(a, b);
 #else
   quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
-  QUARN_X86_MADD_LANES(r_, a_, b_);
+  QUARN_MADD_I16(r_, a_, b_, QUARN_EVEN_OF_8, QUARN_ODD_OF_8);
   return quarn__m128i_from_private(r_);
 #endif
 }

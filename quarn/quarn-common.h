@@ -193,6 +193,10 @@ typedef double quarn_float64;
 #define QUARN_ODD_OF_16 1, 3, 5, 7, 9, 11, 13, 15
 #define QUARN_EVEN_OF_32 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30
 #define QUARN_ODD_OF_32 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31
+#define QUARN_EVEN_OF_64 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, \
+  32, 34, 36, 38, 40, 42, 44, 46, 48, 50, 52, 54, 56, 58, 60, 62
+#define QUARN_ODD_OF_64 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, \
+  33, 35, 37, 39, 41, 43, 45, 47, 49, 51, 53, 55, 57, 59, 61, 63
 #if defined(__clang__) && (defined(__i386__) || defined(__x86_64__))
 #  define QUARN_MADD_I16(r, a, b, EVEN, ODD)                                   \
   do {                                                                        \
@@ -271,6 +275,39 @@ typedef double quarn_float64;
       qv_[qi_] = qx_ > (hi) ? (hi) : qx_;                               \
     }                                                                   \
     memcpy(&(v), qv_, sizeof(qv_));                                     \
+  } while (0)
+#endif
+
+/* The byte multiply-add over lane views r, a, b of one union type with
+ * .u8, .i8, .u16, .i16 members: r.i16[i] = sat16(a.u8[2i] * b.i8[2i] +
+ * a.u8[2i+1] * b.i8[2i+1]), each product exact in 16 bits (EVEN, ODD: the
+ * index lists of the even and odd bytes).  Clang on x86 makes one
+ * pmaddubsw of the even and odd bytes picked by shuffles, widened, summed
+ * and clamped; elsewhere the products stay in their 16-bit lanes
+ * (sign-extended by shifts, the unsigned bytes masked) and the saturating
+ * add above sums them. */
+#if defined(__clang__) && (defined(__i386__) || defined(__x86_64__))
+#  define QUARN_MADDUBS_I16(r, a, b, EVEN, ODD)                                \
+  do {                                                                        \
+    typedef int32_t qw_ __attribute__((__vector_size__(2 * sizeof(r))));     \
+    qw_ qs_ = __builtin_convertvector(__builtin_shufflevector((a).u8, (a).u8, EVEN), qw_) * \
+              __builtin_convertvector(__builtin_shufflevector((b).i8, (b).i8, EVEN), qw_) + \
+              __builtin_convertvector(__builtin_shufflevector((a).u8, (a).u8, ODD), qw_) * \
+              __builtin_convertvector(__builtin_shufflevector((b).i8, (b).i8, ODD), qw_); \
+    QUARN_CLAMP_LANES(qs_, INT16_MIN, INT16_MAX);                             \
+    (r).i16 = __builtin_convertvector(qs_, __typeof__((r).i16));              \
+  } while (0)
+#else
+#  define QUARN_MADDUBS_I16(r, a, b, EVEN, ODD)                                \
+  do {                                                                        \
+    typedef int32_t qw_ __attribute__((__vector_size__(2 * sizeof(r))));     \
+    __typeof__(a) even_, odd_;                                                \
+    even_.u16 = (b).u16 << 8;                                                 \
+    even_.i16 = even_.i16 >> 8;                                               \
+    odd_.i16 = (b).i16 >> 8;                                                  \
+    even_.u16 = ((a).u16 & 0xff) * even_.u16;                                 \
+    odd_.u16 = ((a).u16 >> 8) * odd_.u16;                                     \
+    QUARN_ADDS_I16(r, even_, odd_, qw_);                                      \
   } while (0)
 #endif
 

@@ -182,11 +182,11 @@ typedef double quarn_float64;
 /* The 16-bit multiply-add over lane views r, a, b of one union type with
  * .i16, .i32 and .u32 members: r.i32[i] = a[2i] * b[2i] + a[2i+1] * b[2i+1],
  * products exact, the sum wrapping (EVEN, ODD: the index lists of the even
- * and odd 16-bit lanes, QUARN_EVEN_OF_n / QUARN_ODD_OF_n).  Clang on x86
- * makes one pmaddwd of the even and odd lanes picked by shuffles and
- * widened; GCC builds such shuffles lane by lane, and on AArch64 they cost
- * more than the multiply, so there each pair stays in its 32-bit lane,
- * sign-extended in place by shifts. */
+ * and odd lanes of the products, QUARN_EVEN_OF_n / QUARN_ODD_OF_n).  The
+ * lanes widened and multiplied, the even products added to the odd ones:
+ * Clang makes one pmaddwd of that on x86, and the compilers smull, smull2
+ * and an add on AArch64.  GCC on x86 builds the widening lane by lane, so
+ * there each pair stays in its 32-bit lane, sign-extended by shifts. */
 #define QUARN_EVEN_OF_8 0, 2, 4, 6
 #define QUARN_ODD_OF_8 1, 3, 5, 7
 #define QUARN_EVEN_OF_16 0, 2, 4, 6, 8, 10, 12, 14
@@ -197,16 +197,13 @@ typedef double quarn_float64;
   32, 34, 36, 38, 40, 42, 44, 46, 48, 50, 52, 54, 56, 58, 60, 62
 #define QUARN_ODD_OF_64 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, \
   33, 35, 37, 39, 41, 43, 45, 47, 49, 51, 53, 55, 57, 59, 61, 63
-#if defined(__clang__) && (defined(__i386__) || defined(__x86_64__))
+#if defined(__clang__) || !(defined(__i386__) || defined(__x86_64__))
 #  define QUARN_MADD_I16(r, a, b, EVEN, ODD)                                   \
   do {                                                                        \
-    typedef __typeof__((r).i32) qw_;                                          \
-    qw_ qe_ = __builtin_convertvector(__builtin_shufflevector((a).i16, (a).i16, EVEN), qw_) * \
-              __builtin_convertvector(__builtin_shufflevector((b).i16, (b).i16, EVEN), qw_); \
-    qw_ qo_ = __builtin_convertvector(__builtin_shufflevector((a).i16, (a).i16, ODD), qw_) * \
-              __builtin_convertvector(__builtin_shufflevector((b).i16, (b).i16, ODD), qw_); \
-    (r).u32 = QUARN_REINTERPRET_CAST(__typeof__((r).u32), qe_) +             \
-              QUARN_REINTERPRET_CAST(__typeof__((r).u32), qo_);              \
+    typedef int32_t qw_ __attribute__((__vector_size__(2 * sizeof(r))));     \
+    qw_ qp_ = __builtin_convertvector((a).i16, qw_) * __builtin_convertvector((b).i16, qw_); \
+    (r).u32 = QUARN_REINTERPRET_CAST(__typeof__((r).u32), __builtin_shufflevector(qp_, qp_, EVEN)) + \
+              QUARN_REINTERPRET_CAST(__typeof__((r).u32), __builtin_shufflevector(qp_, qp_, ODD)); \
   } while (0)
 #else
 #  define QUARN_MADD_I16(r, a, b, EVEN, ODD)                                   \

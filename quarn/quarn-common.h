@@ -146,19 +146,22 @@ typedef double quarn_float64;
 
 /* The 16-bit high multiplies over the int16_t lanes r, a, b of one vector
  * type of any width (W: the int32_t vector of as many lanes): the high
- * half (a * b) >> 16, and the rounded one ((a * b >> 14) + 1) >> 1, whose
+ * half (a * b) >> 16, and the rounded one (a * b + 0x4000) >> 15, whose
  * -32768 squared wraps to -32768.  Clang finds the vector high multiply in
- * the widened whole-vector product; GCC finds it (pmulhw, pmulhrsw) only
- * in a lane loop and builds the widened product from two multiplies and a
- * shuffle.  Without a vector unit GCC 12 vectorises that loop into general
- * registers and takes the high half of the whole register, so there the
- * widened product serves GCC too. */
+ * the widened whole-vector product (and the rounding in one rshrn on
+ * AArch64); GCC finds it (pmulhw, pmulhrsw) only in a lane loop and builds
+ * the widened product from two multiplies and a shuffle, and finds
+ * pmulhrsw only in the same rounding written ((a * b >> 14) + 1) >> 1.
+ * Without a vector unit GCC 12 vectorises that loop into general registers
+ * and takes the high half of the whole register, so there the widened
+ * product serves GCC too. */
 #if defined(__clang__) || !(defined(__SSE2__) || defined(__ARM_NEON))
 #  define QUARN_MULHI_I16(r, a, b, W) \
   ((r) = __builtin_convertvector((__builtin_convertvector(a, W) * __builtin_convertvector(b, W)) >> 16, \
                                  __typeof__(r)))
+/* |a * b| <= 2^30: adding 0x4000 cannot overflow */
 #  define QUARN_MULHRS_I16(r, a, b, W) \
-  ((r) = __builtin_convertvector((((__builtin_convertvector(a, W) * __builtin_convertvector(b, W)) >> 14) + 1) >> 1, \
+  ((r) = __builtin_convertvector(((__builtin_convertvector(a, W) * __builtin_convertvector(b, W)) + 0x4000) >> 15, \
                                  __typeof__(r)))
 #else
 #  define QUARN_HIGH_MUL_I16_(r, a, b, W, p, expr)                                   \
@@ -176,7 +179,11 @@ typedef double quarn_float64;
   } while (0)
 #  define QUARN_MULHI_I16(r, a, b, W) QUARN_HIGH_MUL_I16_(r, a, b, W, p_, p_ >> 16)
 /* |p| <= 2^30: the rounding step cannot overflow */
-#  define QUARN_MULHRS_I16(r, a, b, W) QUARN_HIGH_MUL_I16_(r, a, b, W, p_, ((p_ >> 14) + 1) >> 1)
+#  if defined(__SSE2__)
+#    define QUARN_MULHRS_I16(r, a, b, W) QUARN_HIGH_MUL_I16_(r, a, b, W, p_, ((p_ >> 14) + 1) >> 1)
+#  else
+#    define QUARN_MULHRS_I16(r, a, b, W) QUARN_HIGH_MUL_I16_(r, a, b, W, p_, (p_ + 0x4000) >> 15)
+#  endif
 #endif
 
 /* The 16-bit multiply-add over lane views r, a, b of one union type with

@@ -447,16 +447,27 @@ quarn_mm_packus_epi16(quarn__m128i a, quarn__m128i b) {
  * 2040), the larger byte less the smaller (one uabd, or psubusb twice).
  * QUARN_X86_SAD_SUMS adds up the byte distances in r, for vectors of any
  * width: in pairs into 16-bit lanes (at most 510 each), then each 64-bit
- * lane's four words gathered into its top word by two shifted adds (no
- * partial sum reaches 2^16, so nothing carries between words) and shifted
+ * lane's four words by two shifted adds (no partial sum reaches 2^16, so
+ * nothing carries between words): gathered into the bottom word where a
+ * right shift adds in one instruction, else into the top word and shifted
  * down. */
-#define QUARN_X86_SAD_SUMS(r)                                               \
+#if defined(QUARN_SHIFT_ACCUMULATE)
+#  define QUARN_X86_SAD_SUMS(r)                                             \
+  do {                                                                      \
+    (r).u16 = ((r).u16 & 0xff) + ((r).u16 >> 8);                            \
+    (r).u64 += (r).u64 >> 16;                                               \
+    (r).u64 += (r).u64 >> 32;                                               \
+    (r).u64 &= 0xffff;                                                      \
+  } while (0)
+#else
+#  define QUARN_X86_SAD_SUMS(r)                                             \
   do {                                                                      \
     (r).u16 = ((r).u16 & 0xff) + ((r).u16 >> 8);                            \
     (r).u64 += (r).u64 << 16;                                               \
     (r).u64 += (r).u64 << 32;                                               \
     (r).u64 >>= 48;                                                         \
   } while (0)
+#endif
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_sad_epu8(quarn__m128i a, quarn__m128i b) {

@@ -191,7 +191,7 @@ typedef double quarn_float64;
  * products exact, the sum wrapping (EVEN, ODD: the index lists of the even
  * and odd lanes of the products, QUARN_EVEN_OF_n / QUARN_ODD_OF_n).  The
  * lanes widened and multiplied, the even products added to the odd ones:
- * Clang makes one pmaddwd of that on x86, and the compilers smull, smull2
+ * Clang makes one pmaddwd of that on x86, and both compilers smull, smull2
  * and an add on AArch64.  GCC on x86 builds the widening lane by lane, so
  * there each pair stays in its 32-bit lane, sign-extended by shifts. */
 #define QUARN_EVEN_OF_8 0, 2, 4, 6
@@ -448,8 +448,9 @@ typedef double quarn_float64;
 #  define QUARN_KEEP_LANE_LOOP _Pragma("GCC unroll 1")
 #endif
 
-/* A loop of a few steps kept rolled by both compilers (Clang unrolls a
- * sixteen-step loop by four at -O2), each with its own pragma. */
+/* A loop of a few steps that both compilers keep a loop, each by its own
+ * pragma: where one step is several instructions, unrolled it is many
+ * times the code for little gain. */
 #if defined(__clang__)
 #  define QUARN_KEEP_LOOP _Pragma("clang loop unroll(disable)")
 #else

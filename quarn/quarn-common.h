@@ -393,19 +393,22 @@ typedef double quarn_float64;
 
 /* The 16-bit high multiplies over the int16_t lanes r, a, b of one vector
  * type of any width (W: the int32_t vector of as many lanes): the high
- * half (a * b) >> 16, and the rounded one ((a * b >> 14) + 1) >> 1, whose
+ * half (a * b) >> 16, and the rounded one (a * b + 0x4000) >> 15, whose
  * -32768 squared wraps to -32768.  Clang finds the vector high multiply in
- * the widened whole-vector product; GCC finds it (pmulhw, pmulhrsw) only
- * in a lane loop and builds the widened product from two multiplies and a
- * shuffle.  Without a vector unit GCC 12 vectorises that loop into general
- * registers and takes the high half of the whole register, so there the
- * widened product serves GCC too. */
+ * the widened whole-vector product (and the rounding in one rshrn on
+ * AArch64); GCC finds it (pmulhw, pmulhrsw) only in a lane loop and builds
+ * the widened product from two multiplies and a shuffle, and finds
+ * pmulhrsw only in the same rounding written ((a * b >> 14) + 1) >> 1.
+ * Without a vector unit GCC 12 vectorises that loop into general registers
+ * and takes the high half of the whole register, so there the widened
+ * product serves GCC too. */
 #if defined(__clang__) || !(defined(__SSE2__) || defined(__ARM_NEON))
 #  define QUARN_MULHI_I16(r, a, b, W) \
   ((r) = __builtin_convertvector((__builtin_convertvector(a, W) * __builtin_convertvector(b, W)) >> 16, \
                                  __typeof__(r)))
+/* |a * b| <= 2^30: adding 0x4000 cannot overflow */
 #  define QUARN_MULHRS_I16(r, a, b, W) \
-  ((r) = __builtin_convertvector((((__builtin_convertvector(a, W) * __builtin_convertvector(b, W)) >> 14) + 1) >> 1, \
+  ((r) = __builtin_convertvector(((__builtin_convertvector(a, W) * __builtin_convertvector(b, W)) + 0x4000) >> 15, \
                                  __typeof__(r)))
 #else
 #  define QUARN_HIGH_MUL_I16_(r, a, b, W, p, expr)                                   \
@@ -423,7 +426,51 @@ typedef double quarn_float64;
   } while (0)
 #  define QUARN_MULHI_I16(r, a, b, W) QUARN_HIGH_MUL_I16_(r, a, b, W, p_, p_ >> 16)
 /* |p| <= 2^30: the rounding step cannot overflow */
-#  define QUARN_MULHRS_I16(r, a, b, W) QUARN_HIGH_MUL_I16_(r, a, b, W, p_, ((p_ >> 14) + 1) >> 1)
+#  if defined(__SSE2__)
+#    define QUARN_MULHRS_I16(r, a, b, W) QUARN_HIGH_MUL_I16_(r, a, b, W, p_, ((p_ >> 14) + 1) >> 1)
+#  else
+#    define QUARN_MULHRS_I16(r, a, b, W) QUARN_HIGH_MUL_I16_(r, a, b, W, p_, (p_ + 0x4000) >> 15)
+#  endif
+#endif
+
+/* The 16-bit multiply-add over lane views r, a, b of one union type with
+ * .i16, .i32 and .u32 members: r.i32[i] = a[2i] * b[2i] + a[2i+1] * b[2i+1],
+ * products exact, the sum wrapping (EVEN, ODD: the index lists of the even
+ * and odd lanes of the products, QUARN_EVEN_OF_n / QUARN_ODD_OF_n).  The
+ * lanes widened and multiplied, the even products added to the odd ones:
+ * Clang makes one pmaddwd of that on x86, and both compilers smull, smull2
+ * and an add on AArch64.  GCC on x86 builds the widening lane by lane, so
+ * there each pair stays in its 32-bit lane, sign-extended by shifts. */
+#define QUARN_EVEN_OF_8 0, 2, 4, 6
+#define QUARN_ODD_OF_8 1, 3, 5, 7
+#define QUARN_EVEN_OF_16 0, 2, 4, 6, 8, 10, 12, 14
+#define QUARN_ODD_OF_16 1, 3, 5, 7, 9, 11, 13, 15
+#define QUARN_EVEN_OF_32 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30
+#define QUARN_ODD_OF_32 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31
+#define QUARN_EVEN_OF_64 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, \
+  32, 34, 36, 38, 40, 42, 44, 46, 48, 50, 52, 54, 56, 58, 60, 62
+#define QUARN_ODD_OF_64 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, \
+  33, 35, 37, 39, 41, 43, 45, 47, 49, 51, 53, 55, 57, 59, 61, 63
+#if defined(__clang__) || !(defined(__i386__) || defined(__x86_64__))
+#  define QUARN_MADD_I16(r, a, b, EVEN, ODD)                                   \
+  do {                                                                        \
+    typedef int32_t qw_ __attribute__((__vector_size__(2 * sizeof(r))));     \
+    qw_ qp_ = __builtin_convertvector((a).i16, qw_) * __builtin_convertvector((b).i16, qw_); \
+    (r).u32 = QUARN_REINTERPRET_CAST(__typeof__((r).u32), __builtin_shufflevector(qp_, qp_, EVEN)) + \
+              QUARN_REINTERPRET_CAST(__typeof__((r).u32), __builtin_shufflevector(qp_, qp_, ODD)); \
+  } while (0)
+#else
+#  define QUARN_MADD_I16(r, a, b, EVEN, ODD)                                   \
+  do {                                                                        \
+    __typeof__(a) a_lo_, b_lo_, a_hi_, b_hi_;                                 \
+    a_lo_.u32 = (a).u32 << 16;                                                \
+    b_lo_.u32 = (b).u32 << 16;                                                \
+    a_lo_.i32 = a_lo_.i32 >> 16;                                              \
+    b_lo_.i32 = b_lo_.i32 >> 16;                                              \
+    a_hi_.i32 = (a).i32 >> 16;                                                \
+    b_hi_.i32 = (b).i32 >> 16;                                                \
+    (r).u32 = a_lo_.u32 * b_lo_.u32 + a_hi_.u32 * b_hi_.u32;                  \
+  } while (0)
 #endif
 
 /* The exact products of one half of the lanes of the vector lvalues a and
@@ -507,6 +554,39 @@ typedef double quarn_float64;
       qv_[qi_] = qx_ > (hi) ? (hi) : qx_;                               \
     }                                                                   \
     memcpy(&(v), qv_, sizeof(qv_));                                     \
+  } while (0)
+#endif
+
+/* The byte multiply-add over lane views r, a, b of one union type with
+ * .u8, .i8, .u16, .i16 members: r.i16[i] = sat16(a.u8[2i] * b.i8[2i] +
+ * a.u8[2i+1] * b.i8[2i+1]), each product exact in 16 bits (EVEN, ODD: the
+ * index lists of the even and odd bytes).  Clang on x86 makes one
+ * pmaddubsw of the even and odd bytes picked by shuffles, widened, summed
+ * and clamped; elsewhere the products stay in their 16-bit lanes
+ * (sign-extended by shifts, the unsigned bytes masked) and the saturating
+ * add above sums them. */
+#if defined(__clang__) && (defined(__i386__) || defined(__x86_64__))
+#  define QUARN_MADDUBS_I16(r, a, b, EVEN, ODD)                                \
+  do {                                                                        \
+    typedef int32_t qw_ __attribute__((__vector_size__(2 * sizeof(r))));     \
+    qw_ qs_ = __builtin_convertvector(__builtin_shufflevector((a).u8, (a).u8, EVEN), qw_) * \
+              __builtin_convertvector(__builtin_shufflevector((b).i8, (b).i8, EVEN), qw_) + \
+              __builtin_convertvector(__builtin_shufflevector((a).u8, (a).u8, ODD), qw_) * \
+              __builtin_convertvector(__builtin_shufflevector((b).i8, (b).i8, ODD), qw_); \
+    QUARN_CLAMP_LANES(qs_, INT16_MIN, INT16_MAX);                             \
+    (r).i16 = __builtin_convertvector(qs_, __typeof__((r).i16));              \
+  } while (0)
+#else
+#  define QUARN_MADDUBS_I16(r, a, b, EVEN, ODD)                                \
+  do {                                                                        \
+    typedef int32_t qw_ __attribute__((__vector_size__(2 * sizeof(r))));     \
+    __typeof__(a) even_, odd_;                                                \
+    even_.u16 = (b).u16 << 8;                                                 \
+    even_.i16 = even_.i16 >> 8;                                               \
+    odd_.i16 = (b).i16 >> 8;                                                  \
+    even_.u16 = ((a).u16 & 0xff) * even_.u16;                                 \
+    odd_.u16 = ((a).u16 >> 8) * odd_.u16;                                     \
+    QUARN_ADDS_I16(r, even_, odd_, qw_);                                      \
   } while (0)
 #endif
 
@@ -641,6 +721,15 @@ typedef double quarn_float64;
 #  define QUARN_KEEP_LANE_LOOP
 #else
 #  define QUARN_KEEP_LANE_LOOP _Pragma("GCC unroll 1")
+#endif
+
+/* A loop of a few steps that both compilers keep a loop, each by its own
+ * pragma: where one step is several instructions, unrolled it is many
+ * times the code for little gain. */
+#if defined(__clang__)
+#  define QUARN_KEEP_LOOP _Pragma("clang loop unroll(disable)")
+#else
+#  define QUARN_KEEP_LOOP _Pragma("GCC unroll 1")
 #endif
 
 /* 32-bit x86 with SSE2: gcc keeps 8-byte vectors in XMM registers only on

@@ -76,7 +76,7 @@ QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_madd_epi16(quarn__m256i a, quarn__m256i b) {
 #if defined(QUARN_WHOLE_256)
   quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), r_;
-  QUARN_X86_MADD_LANES(r_, a_, b_);
+  QUARN_MADD_I16(r_, a_, b_, QUARN_EVEN_OF_16, QUARN_ODD_OF_16);
   return quarn__m256i_from_private(r_);
 #else
   return quarn_x86_halves_epi_(quarn_mm_madd_epi16, a, b);
@@ -88,9 +88,8 @@ quarn_mm256_madd_epi16(quarn__m256i a, quarn__m256i b) {
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_maddubs_epi16(quarn__m256i a, quarn__m256i b) {
 #if defined(QUARN_WHOLE_256)
-  typedef int32_t quarn_i32x16_ QUARN_VECTOR(64);
   quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), r_;
-  QUARN_X86_MADDUBS_LANES(r_, a_, b_, quarn_i32x16_);
+  QUARN_MADDUBS_I16(r_, a_, b_, QUARN_EVEN_OF_32, QUARN_ODD_OF_32);
   return quarn__m256i_from_private(r_);
 #else
   return quarn_x86_halves_epi_(quarn_mm_maddubs_epi16, a, b);

@@ -348,29 +348,16 @@ quarn_mm_cmpeq_epi32(quarn__m128i a, quarn__m128i b) {
 }
 
 /* Pairs of exact 32-bit products; only -32768 * -32768 twice overflows, and
- * the sum wraps (unsigned) to INT32_MIN as the instruction gives.  Each
- * 32-bit lane holds a pair, sign-extended out by shifts; the pair is summed,
- * so which half is the even lane does not matter. QUARN_X86_MADD_LANES is that over the lanes
- * of any width; the 256- and 512-bit whole-vector forms take it too. */
-#define QUARN_X86_MADD_LANES(r, a, b)                                          \
-  do {                                                                         \
-    __typeof__(a) a_lo_, b_lo_, a_hi_, b_hi_;                                  \
-    a_lo_.u32 = (a).u32 << 16;                                                 \
-    b_lo_.u32 = (b).u32 << 16;                                                 \
-    a_lo_.i32 = a_lo_.i32 >> 16;                                               \
-    b_lo_.i32 = b_lo_.i32 >> 16;                                               \
-    a_hi_.i32 = (a).i32 >> 16;                                                 \
-    b_hi_.i32 = (b).i32 >> 16;                                                 \
-    (r).u32 = a_lo_.u32 * b_lo_.u32 + a_hi_.u32 * b_hi_.u32;                   \
-  } while (0)
-
+ * the sum wraps (unsigned) to INT32_MIN as the instruction gives
+ * (QUARN_MADD_I16, which the 256- and 512-bit whole-vector forms take
+ * too). */
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_madd_epi16(quarn__m128i a, quarn__m128i b) {
 #if defined(QUARN_NATIVE_SSE2)
   return _mm_madd_epi16(a, b);
 #else
   quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
-  QUARN_X86_MADD_LANES(r_, a_, b_);
+  QUARN_MADD_I16(r_, a_, b_, QUARN_EVEN_OF_8, QUARN_ODD_OF_8);
   return quarn__m128i_from_private(r_);
 #endif
 }
@@ -457,21 +444,30 @@ quarn_mm_packus_epi16(quarn__m128i a, quarn__m128i b) {
 }
 
 /* Each 64-bit lane: the sum of its 8 byte distances |a - b| (at most
- * 2040).  QUARN_X86_SAD_LANES, for vectors of any width: the distances by
- * compare and select, added up in pairs into 16-bit lanes (at most 510
- * each), then each 64-bit lane's four words gathered into its top word by
- * two shifted adds (no partial sum reaches 2^16, so nothing carries
- * between words) and shifted down. */
-#define QUARN_X86_SAD_LANES(r, a, b)                                        \
+ * 2040), the larger byte less the smaller (one uabd, or psubusb twice).
+ * QUARN_X86_SAD_SUMS adds up the byte distances in r, for vectors of any
+ * width: in pairs into 16-bit lanes (at most 510 each), then each 64-bit
+ * lane's four words by two shifted adds (no partial sum reaches 2^16, so
+ * nothing carries between words): gathered into the bottom word where a
+ * right shift adds in one instruction, else into the top word and shifted
+ * down. */
+#if defined(QUARN_SHIFT_ACCUMULATE)
+#  define QUARN_X86_SAD_SUMS(r)                                             \
   do {                                                                      \
-    __typeof__(r) gt_;                                                      \
-    gt_.i8 = (a).u8 > (b).u8;                                               \
-    (r).u8 = (((a).u8 - (b).u8) & gt_.u8) | (((b).u8 - (a).u8) & ~gt_.u8);  \
+    (r).u16 = ((r).u16 & 0xff) + ((r).u16 >> 8);                            \
+    (r).u64 += (r).u64 >> 16;                                               \
+    (r).u64 += (r).u64 >> 32;                                               \
+    (r).u64 &= 0xffff;                                                      \
+  } while (0)
+#else
+#  define QUARN_X86_SAD_SUMS(r)                                             \
+  do {                                                                      \
     (r).u16 = ((r).u16 & 0xff) + ((r).u16 >> 8);                            \
     (r).u64 += (r).u64 << 16;                                               \
     (r).u64 += (r).u64 << 32;                                               \
     (r).u64 >>= 48;                                                         \
   } while (0)
+#endif
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_sad_epu8(quarn__m128i a, quarn__m128i b) {
@@ -479,7 +475,8 @@ quarn_mm_sad_epu8(quarn__m128i a, quarn__m128i b) {
   return _mm_sad_epu8(a, b);
 #else
   quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
-  QUARN_X86_SAD_LANES(r_, a_, b_);
+  r_.u8 = QUARN_VECTOR_MAX(a_.u8, b_.u8) - QUARN_VECTOR_MIN(a_.u8, b_.u8);
+  QUARN_X86_SAD_SUMS(r_);
   return quarn__m128i_from_private(r_);
 #endif
 }

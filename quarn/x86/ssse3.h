@@ -13,21 +13,9 @@
 
 /* Lane i = sat16(a.u8[2i] * b.i8[2i] + a.u8[2i+1] * b.i8[2i+1]).  Byte
  * products are exact in 16 bits (|p| <= 255 * 128).  SSE2 sums them with
- * one saturating add, the portable code with the saturating add of
- * quarn-common.h.  QUARN_X86_MADDUBS_LANES is that over the lanes of any
- * width (W: the int32_t vector of as many lanes as r has 16-bit ones); the
- * 256- and 512-bit whole-vector forms take it too. */
-#define QUARN_X86_MADDUBS_LANES(r, a, b, W)                                    \
-  do {                                                                         \
-    __typeof__(a) even_, odd_;                                                 \
-    even_.u16 = (b).u16 << 8;                                                  \
-    even_.i16 = even_.i16 >> 8;                                                \
-    odd_.i16 = (b).i16 >> 8;                                                   \
-    even_.u16 = ((a).u16 & 0xff) * even_.u16;                                  \
-    odd_.u16 = ((a).u16 >> 8) * odd_.u16;                                      \
-    QUARN_ADDS_I16(r, even_, odd_, W);                                         \
-  } while (0)
-
+ * one saturating add, the portable code as QUARN_MADDUBS_I16 of
+ * quarn-common.h, which the 256- and 512-bit whole-vector forms take
+ * too. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_maddubs_epi16(quarn__m128i a, quarn__m128i b) {
 #if defined(QUARN_NATIVE_SSE2)
@@ -37,9 +25,8 @@ quarn_mm_maddubs_epi16(quarn__m128i a, quarn__m128i b) {
   __m128i b_odd = _mm_srai_epi16(b, 8);
   return _mm_adds_epi16(_mm_mullo_epi16(a_even, b_even), _mm_mullo_epi16(a_odd, b_odd));
 #else
-  typedef int32_t quarn_i32x8_ QUARN_VECTOR(32);
   quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
-  QUARN_X86_MADDUBS_LANES(r_, a_, b_, quarn_i32x8_);
+  QUARN_MADDUBS_I16(r_, a_, b_, QUARN_EVEN_OF_16, QUARN_ODD_OF_16);
   return quarn__m128i_from_private(r_);
 #endif
 }

@@ -200,9 +200,31 @@ quarn_mm256_2intersect_epi64(quarn__m256i a, quarn__m256i b, quarn__mmask8 *k1, 
 #endif
 }
 
+/* Sixteen lanes where the compiler targets the whole vector: each lane of
+ * b against all of a in one compare. */
+QUARN_FUNCTION_ATTRIBUTES void
+quarn_x86_2intersect_whole16_epi32_(quarn__m512i a, quarn__m512i b, quarn__mmask16 *k1, quarn__mmask16 *k2) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), e_;
+  uint32_t k1_ = 0, k2_ = 0;
+  QUARN_KEEP_LOOP
+  for (size_t j = 0; j < 16; j++) {
+    uint32_t hits;
+    e_.i32 = (a_.u32 == b_.u32[j]);
+    hits = quarn_mm512_movepi32_mask(quarn__m512i_from_private(e_));
+    k1_ |= hits;
+    k2_ |= QUARN_STATIC_CAST(uint32_t, hits != 0) << j;
+  }
+  *k1 = QUARN_STATIC_CAST(quarn__mmask16, k1_);
+  *k2 = QUARN_STATIC_CAST(quarn__mmask16, k2_);
+}
+
 QUARN_FUNCTION_ATTRIBUTES void
 quarn_mm512_2intersect_epi32(quarn__m512i a, quarn__m512i b, quarn__mmask16 *k1, quarn__mmask16 *k2) {
+#if defined(QUARN_WHOLE_512)
+  quarn_x86_2intersect_whole16_epi32_(a, b, k1, k2);
+#else
   QUARN_2INTERSECT_BODY_(m512i, u32, 32, quarn__mmask16);
+#endif
 }
 
 QUARN_FUNCTION_ATTRIBUTES void

@@ -14,7 +14,7 @@
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_x86_madd_epi16_whole_(quarn__m512i a, quarn__m512i b) {
   quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
-  QUARN_X86_MADD_LANES(r_, a_, b_);
+  QUARN_MADD_I16(r_, a_, b_, QUARN_EVEN_OF_32, QUARN_ODD_OF_32);
   return quarn__m512i_from_private(r_);
 }
 

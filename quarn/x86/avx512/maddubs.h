@@ -11,9 +11,8 @@
 /* The whole vector, as the portable 128-bit form. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_x86_maddubs_epi16_whole_(quarn__m512i a, quarn__m512i b) {
-  typedef int32_t quarn_i32x32_ QUARN_VECTOR(128);
   quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
-  QUARN_X86_MADDUBS_LANES(r_, a_, b_, quarn_i32x32_);
+  QUARN_MADDUBS_I16(r_, a_, b_, QUARN_EVEN_OF_64, QUARN_ODD_OF_64);
   return quarn__m512i_from_private(r_);
 }
 

@@ -5,10 +5,15 @@
 
 #include "quarters.h"
 
+/* The whole vector takes its distances by compare and select: GCC builds
+ * the vector maximum and minimum of a 512-bit vector as two 256-bit
+ * halves. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_x86_sad_epu8_whole_(quarn__m512i a, quarn__m512i b) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
-  QUARN_X86_SAD_LANES(r_, a_, b_);
+  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_, gt_;
+  gt_.i8 = a_.u8 > b_.u8;
+  r_.u8 = ((a_.u8 - b_.u8) & gt_.u8) | ((b_.u8 - a_.u8) & ~gt_.u8);
+  QUARN_X86_SAD_SUMS(r_);
   return quarn__m512i_from_private(r_);
 }
 

@@ -2,10 +2,13 @@
  * count of the lane width or more gives a zero lane (a 16-bit count of -1
  * is 65535).  The count is masked before the shift and the lane cleared
  * after, so no shift reaches the width.  The 32- and 64-bit 128-bit forms
- * are in the AVX2 layer; each 512-bit form runs the 128-bit form on every
- * quarter, or one whole-vector shift where the compiler targets AVX-512BW
- * (16-bit lanes: 32-bit lane pairs on each half where it targets AVX2).
- * The mask_ and maskz_ forms blend by k. */
+ * are in the AVX2 layer.  The 256-bit form shifts the whole vector where
+ * the compiler targets AVX2, elsewhere each 128-bit half in its own lane
+ * view (a whole 256-bit compare is built lane by lane there); each 512-bit
+ * form runs the 128-bit form on every quarter, or one whole-vector shift
+ * where the compiler targets AVX-512BW (16-bit lanes: 32-bit lane pairs on
+ * each half where it targets AVX2).  The mask_ and maskz_ forms blend by
+ * k. */
 #if !defined(QUARN_X86_AVX512_SRLV_H)
 #define QUARN_X86_AVX512_SRLV_H
 
@@ -23,7 +26,12 @@ quarn_mm_srlv_epi16(quarn__m128i a, quarn__m128i b) {
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_srlv_epi16(quarn__m256i a, quarn__m256i b) {
   quarn__m256i_private a_ = quarn__m256i_to_private(a), b_ = quarn__m256i_to_private(b), r_;
+#if defined(QUARN_WHOLE_256)
   QUARN_X86_SHIFTV_LANES(r_, a_, b_, >>, 16);
+#else
+  QUARN_X86_SHIFTV_LANES(r_.m128i_private[0], a_.m128i_private[0], b_.m128i_private[0], >>, 16);
+  QUARN_X86_SHIFTV_LANES(r_.m128i_private[1], a_.m128i_private[1], b_.m128i_private[1], >>, 16);
+#endif
   return quarn__m256i_from_private(r_);
 }
 

@@ -5,6 +5,7 @@
 #if !defined(QUARN_X86_AVX512_QUARTERS_H)
 #define QUARN_X86_AVX512_QUARTERS_H
 
+#include "../sse3.h"
 #include "types.h"
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
@@ -327,19 +328,12 @@ quarn_x86_add_byte_pairs_(quarn__m128i a, quarn__m128i b) {
   return quarn__m128i_from_private(r_);
 }
 
-/* The top bytes of the 16-bit lanes of a and b, and the top halves of
- * their 32-bit lanes. */
+/* The top bytes of the 16-bit lanes of a and b (the wider lanes' top
+ * halves come from the odd deinterleaves of sse3.h). */
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_x86_odd_bytes_(quarn__m128i a, quarn__m128i b) {
   quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
   r_.u8 = __builtin_shufflevector(a_.u8, b_.u8, 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31);
-  return quarn__m128i_from_private(r_);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn__m128i
-quarn_x86_odd_words_(quarn__m128i a, quarn__m128i b) {
-  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
-  r_.u16 = __builtin_shufflevector(a_.u16, b_.u16, 1, 3, 5, 7, 9, 11, 13, 15);
   return quarn__m128i_from_private(r_);
 }
 
@@ -390,8 +384,9 @@ QUARN_FUNCTION_ATTRIBUTES uint16_t
 quarn_x86_sign_bits_dwords512_(quarn__m512i a) {
   quarn__m512i_private a_ = quarn__m512i_to_private(a);
 #if defined(QUARN_PAIRWISE_GATHER)
-  quarn__m128i r = quarn_x86_keep_sign_bits_(quarn_x86_odd_bytes_(quarn_x86_odd_words_(a_.m128i[0], a_.m128i[1]),
-                                                                  quarn_x86_odd_words_(a_.m128i[2], a_.m128i[3])));
+  quarn__m128i r = quarn_x86_keep_sign_bits_(
+      quarn_x86_odd_bytes_(quarn_x_mm_deinterleaveodd_epi16(a_.m128i[0], a_.m128i[1]),
+                           quarn_x_mm_deinterleaveodd_epi16(a_.m128i[2], a_.m128i[3])));
   r = quarn_x86_add_byte_pairs_(r, r);
   r = quarn_x86_add_byte_pairs_(r, r);
   return quarn__m128i_to_private(quarn_x86_add_byte_pairs_(r, r)).u16[0];
@@ -408,12 +403,12 @@ quarn_x86_sign_bits_qwords512_(quarn__m512i a) {
   quarn__m512i_private a_ = quarn__m512i_to_private(a);
 #if defined(QUARN_PAIRWISE_GATHER)
   quarn__m128i_private lo_, hi_;
+  quarn__m128i r;
   lo_.u32 = __builtin_shufflevector(a_.m128i_private[0].u32, a_.m128i_private[1].u32, 1, 3, 5, 7);
   hi_.u32 = __builtin_shufflevector(a_.m128i_private[2].u32, a_.m128i_private[3].u32, 1, 3, 5, 7);
-  lo_ = quarn__m128i_to_private(quarn_x86_odd_words_(quarn__m128i_from_private(lo_), quarn__m128i_from_private(hi_)));
-  lo_ = quarn__m128i_to_private(quarn_x86_keep_sign_bits_(quarn_x86_odd_bytes_(quarn__m128i_from_private(lo_),
-                                                                              quarn__m128i_from_private(lo_))));
-  return quarn_x86_add_bytes8_(lo_.m64[0]);
+  r = quarn_x_mm_deinterleaveodd_epi16(quarn__m128i_from_private(lo_), quarn__m128i_from_private(hi_));
+  r = quarn_x86_keep_sign_bits_(quarn_x86_odd_bytes_(r, r));
+  return quarn_x86_add_bytes8_(quarn__m128i_to_private(r).m64[0]);
 #else
   a_.i64 >>= 63;
   return quarn_x86_bits_from_qwords512_(quarn__m512i_from_private(a_));

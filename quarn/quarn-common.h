@@ -71,6 +71,19 @@ typedef double quarn_float64;
 #  define QUARN_WHOLE_512 1
 #endif
 
+/* Sign gathers of a whole 512-bit vector into a mask.  AArch64 has no
+ * 64-bit lane multiply, and GCC compares or shuffles a vector wider than
+ * 128 bits lane by lane there, but the bytes of two 128-bit blocks add
+ * pairwise in two unzips and an add: gathering the four quarters' bits at
+ * once that way (QUARN_PAIRWISE_GATHER, little-endian) beats joining the
+ * 128-bit gathers, as the AVX-512BW whole-vector gather does on x86. */
+#if defined(__aarch64__) && defined(__AARCH64EL__)
+#  define QUARN_PAIRWISE_GATHER 1
+#endif
+#if defined(QUARN_WHOLE_512) || defined(QUARN_PAIRWISE_GATHER)
+#  define QUARN_WHOLE_GATHER_512 1
+#endif
+
 /* Every float lane of the vector lvalue a rounded to an integral value
  * into r: QUARN_ROUND_LANES(r, a, fn, sfx, fallback) with fn trunc, floor,
  * ceil, roundeven (to nearest, ties to even) or nearbyint (the current

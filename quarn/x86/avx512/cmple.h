@@ -2,12 +2,13 @@
  * is set where the relation holds for byte i.
  *
  * Each 128-bit quarter is compared into all-ones or zero bytes and the
- * sign bits gathered.  SSE2 has only signed compares and unsigned minimum:
- * a <= b is NOT (a > b) signed, and min(a, b) == a unsigned.  Where the
- * compiler targets AVX-512BW the whole vector is compared at once. */
+ * sign bits gathered; signed, a <= b is NOT (a > b), which SSE2 has, and
+ * unsigned b >= a (cmplt.h).  Where the compiler targets AVX-512BW the
+ * whole vector is compared at once. */
 #if !defined(QUARN_X86_AVX512_CMPLE_H)
 #define QUARN_X86_AVX512_CMPLE_H
 
+#include "cmplt.h"
 #include "mov_mask.h"
 #include "quarters.h"
 
@@ -15,19 +16,6 @@ QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_x86_cmpgt_epi8_whole_(quarn__m512i a, quarn__m512i b) {
   quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
   r_.i8 = (a_.i8 > b_.i8);
-  return quarn__m512i_from_private(r_);
-}
-
-/* min(a, b) == a, on one quarter and on the whole vector. */
-QUARN_FUNCTION_ATTRIBUTES quarn__m128i
-quarn_x86_cmple_epu8_quarter_(quarn__m128i a, quarn__m128i b) {
-  return quarn_mm_cmpeq_epi8(quarn_mm_min_epu8(a, b), a);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn__m512i
-quarn_x86_cmple_epu8_whole_(quarn__m512i a, quarn__m512i b) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), b_ = quarn__m512i_to_private(b), r_;
-  r_.i8 = (a_.u8 <= b_.u8);
   return quarn__m512i_from_private(r_);
 }
 
@@ -46,10 +34,10 @@ QUARN_FUNCTION_ATTRIBUTES quarn__mmask64
 quarn_mm512_cmple_epu8_mask(quarn__m512i a, quarn__m512i b) {
 #if defined(QUARN_WHOLE_512)
   return quarn_mm512_movepi8_mask(
-      quarn_x86_cmple_epu8_whole_(a, b));
+      quarn_x86_cmpge_epu8_whole_(b, a));
 #else
   return quarn_mm512_movepi8_mask(
-      quarn_x86_quarters_epi_(quarn_x86_cmple_epu8_quarter_, a, b));
+      quarn_x86_quarters_epi_(quarn_x86_cmpge_epu8_quarter_, b, a));
 #endif
 }
 

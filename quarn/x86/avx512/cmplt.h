@@ -2,9 +2,8 @@
  * is set where the relation holds for byte i.
  *
  * Each 128-bit quarter is compared into all-ones or zero bytes and the
- * sign bits gathered.  SSE2 has only signed compares and unsigned maximum:
- * a < b unsigned is NOT (max(a, b) == a).  Where the compiler targets
- * AVX-512BW the whole vector is compared at once. */
+ * sign bits gathered; unsigned, a < b is NOT (a >= b).  Where the compiler
+ * targets AVX-512BW the whole vector is compared at once. */
 #if !defined(QUARN_X86_AVX512_CMPLT_H)
 #define QUARN_X86_AVX512_CMPLT_H
 
@@ -19,10 +18,13 @@ quarn_x86_cmplt_epi8_whole_(quarn__m512i a, quarn__m512i b) {
   return quarn__m512i_from_private(r_);
 }
 
-/* max(a, b) == a, on one quarter and on the whole vector. */
+/* a >= b unsigned, on one quarter and on the whole vector (SSE2 has no
+ * unsigned compare: the compilers make it max(a, b) == a there). */
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_x86_cmpge_epu8_quarter_(quarn__m128i a, quarn__m128i b) {
-  return quarn_mm_cmpeq_epi8(quarn_mm_max_epu8(a, b), a);
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
+  r_.i8 = (a_.u8 >= b_.u8);
+  return quarn__m128i_from_private(r_);
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i

@@ -5,7 +5,8 @@
  * and join the 128-bit results, low half in the low bits.  Where the
  * compiler targets AVX-512BW the 512-bit forms and the 256-bit 16-bit lane
  * form gather the whole vector, and so do the narrower forms when native
- * paths are off (the helpers in quarters.h choose). */
+ * paths are off (the helpers in quarters.h choose); on AArch64 the 512-bit
+ * forms gather the whole vector too, by pairwise byte sums. */
 #if !defined(QUARN_X86_AVX512_MOV_MASK_H)
 #define QUARN_X86_AVX512_MOV_MASK_H
 
@@ -176,39 +177,9 @@ quarn_mm256_movepi64_mask(quarn__m256i a) {
       quarn_x86_movepi64_mask256_halves_, quarn_x86_movepi64_mask256_whole_)(a));
 }
 
-/* The whole 512-bit vector: the negative lanes as all-ones lanes (an
- * arithmetic shift where x86 has one), gathered at once (see quarters.h). */
-QUARN_FUNCTION_ATTRIBUTES uint64_t
-quarn_x86_movepi8_mask_whole_(quarn__m512i a) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), r_;
-  r_.i8 = a_.i8 < 0;
-  return quarn_x86_bits_from_bytes512_(quarn__m512i_from_private(r_));
-}
-
-QUARN_FUNCTION_ATTRIBUTES uint64_t
-quarn_x86_movepi16_mask_whole_(quarn__m512i a) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), r_;
-  r_.i16 = a_.i16 >> 15;
-  return quarn_x86_bits_from_words512_(quarn__m512i_from_private(r_));
-}
-
-QUARN_FUNCTION_ATTRIBUTES uint64_t
-quarn_x86_movepi32_mask_whole_(quarn__m512i a) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), r_;
-  r_.i32 = a_.i32 >> 31;
-  return quarn_x86_bits_from_dwords512_(quarn__m512i_from_private(r_));
-}
-
-QUARN_FUNCTION_ATTRIBUTES uint64_t
-quarn_x86_movepi64_mask_whole_(quarn__m512i a) {
-  quarn__m512i_private a_ = quarn__m512i_to_private(a), r_;
-  r_.i64 = a_.i64 >> 63;
-  return quarn_x86_bits_from_qwords512_(quarn__m512i_from_private(r_));
-}
-
-/* The whole-vector gather where the compiler targets AVX-512BW, else the
- * one built from halves or quarters. */
-#if defined(QUARN_WHOLE_512)
+/* The whole-vector gather (quarters.h) where the compiler targets
+ * AVX-512BW or AArch64, else the one built from halves or quarters. */
+#if defined(QUARN_WHOLE_GATHER_512)
 #  define QUARN_MOVEPI_MASK512_FORM_(halves_fn, whole_fn) whole_fn
 #else
 #  define QUARN_MOVEPI_MASK512_FORM_(halves_fn, whole_fn) halves_fn
@@ -218,10 +189,10 @@ quarn_x86_movepi64_mask_whole_(quarn__m512i a) {
   name(quarn__m512i a) {                                                                   \
     return QUARN_STATIC_CAST(mask_type, QUARN_MOVEPI_MASK512_FORM_(halves_fn, whole_fn)(a));  \
   }
-QUARN_DEFINE_MOVEPI_MASK512_(quarn_mm512_movepi8_mask, quarn__mmask64, quarn_x86_movepi8_mask_halves_, quarn_x86_movepi8_mask_whole_)
-QUARN_DEFINE_MOVEPI_MASK512_(quarn_mm512_movepi16_mask, quarn__mmask32, quarn_x86_movepi16_mask_halves_, quarn_x86_movepi16_mask_whole_)
-QUARN_DEFINE_MOVEPI_MASK512_(quarn_mm512_movepi32_mask, quarn__mmask16, quarn_x86_movepi32_mask_halves_, quarn_x86_movepi32_mask_whole_)
-QUARN_DEFINE_MOVEPI_MASK512_(quarn_mm512_movepi64_mask, quarn__mmask8, quarn_x86_movepi64_mask_halves_, quarn_x86_movepi64_mask_whole_)
+QUARN_DEFINE_MOVEPI_MASK512_(quarn_mm512_movepi8_mask, quarn__mmask64, quarn_x86_movepi8_mask_halves_, quarn_x86_sign_bits_bytes512_)
+QUARN_DEFINE_MOVEPI_MASK512_(quarn_mm512_movepi16_mask, quarn__mmask32, quarn_x86_movepi16_mask_halves_, quarn_x86_sign_bits_words512_)
+QUARN_DEFINE_MOVEPI_MASK512_(quarn_mm512_movepi32_mask, quarn__mmask16, quarn_x86_movepi32_mask_halves_, quarn_x86_sign_bits_dwords512_)
+QUARN_DEFINE_MOVEPI_MASK512_(quarn_mm512_movepi64_mask, quarn__mmask8, quarn_x86_movepi64_mask_halves_, quarn_x86_sign_bits_qwords512_)
 #undef QUARN_DEFINE_MOVEPI_MASK512_
 #undef QUARN_MOVEPI_MASK512_FORM_
 #undef QUARN_MOVEPI_MASK_FORM_

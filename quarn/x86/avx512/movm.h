@@ -3,10 +3,11 @@
  * Bits of k beyond the lane count play no part.  The 128-bit forms bring
  * each lane's bit of k into place (a copy tested against a one-bit
  * constant, or a multiply into the lane's top bit); wider
- * forms are the 128-bit form on each half in every build, because compilers
+ * forms are the 128-bit form on each half or quarter, because compilers
  * turn a lane compare wider than the target's registers into a scalar
- * loop; where the compiler targets AVX-512BW the 512-bit forms find each
- * lane's bit in the whole vector at once. */
+ * loop (the 512-bit forms take whole 256-bit halves where the compiler
+ * targets AVX2); where the compiler targets AVX-512BW the 512-bit forms
+ * find each lane's bit in the whole vector at once. */
 #if !defined(QUARN_X86_AVX512_MOVM_H)
 #define QUARN_X86_AVX512_MOVM_H
 
@@ -161,6 +162,34 @@ QUARN_DEFINE_MOVM_HALVES_(quarn_x86_movm_epi32_halves_, m512i, m256i, quarn_mm25
 QUARN_DEFINE_MOVM_HALVES_(quarn_x86_movm_epi64_halves_, m512i, m256i, quarn_mm256_movm_epi64, quarn__mmask8, quarn__mmask8, 4)
 #undef QUARN_DEFINE_MOVM_HALVES_
 
+/* 512 bits from the four 128-bit quarters, joined by one copy (a join
+ * through the halves view keeps a copy on the stack under GCC). */
+#define QUARN_DEFINE_MOVM_QUARTERS_(name, quarter_movm, mask_type, quarter_lanes)     \
+  QUARN_FUNCTION_ATTRIBUTES quarn__m512i                                             \
+  name(uint64_t k) {                                                                 \
+    quarn__m128i q[4];                                                               \
+    quarn__m512i r;                                                                  \
+    q[0] = quarter_movm(QUARN_STATIC_CAST(mask_type, k));                            \
+    q[1] = quarter_movm(QUARN_STATIC_CAST(mask_type, k >> quarter_lanes));           \
+    q[2] = quarter_movm(QUARN_STATIC_CAST(mask_type, k >> (2 * quarter_lanes)));     \
+    q[3] = quarter_movm(QUARN_STATIC_CAST(mask_type, k >> (3 * quarter_lanes)));     \
+    memcpy(&r, q, sizeof(r));                                                        \
+    return r;                                                                        \
+  }
+QUARN_DEFINE_MOVM_QUARTERS_(quarn_x86_movm_epi8_quarters_, quarn_mm_movm_epi8, quarn__mmask16, 16)
+QUARN_DEFINE_MOVM_QUARTERS_(quarn_x86_movm_epi16_quarters_, quarn_mm_movm_epi16, quarn__mmask8, 8)
+QUARN_DEFINE_MOVM_QUARTERS_(quarn_x86_movm_epi32_quarters_, quarn_mm_movm_epi32, quarn__mmask8, 4)
+QUARN_DEFINE_MOVM_QUARTERS_(quarn_x86_movm_epi64_quarters_, quarn_mm_movm_epi64, quarn__mmask8, 2)
+#undef QUARN_DEFINE_MOVM_QUARTERS_
+
+/* Below AVX-512BW: the two whole 256-bit halves where the compiler targets
+ * AVX2, else the four quarters. */
+#if defined(QUARN_WHOLE_256)
+#  define QUARN_MOVM512_PARTS_(halves_fn, quarters_fn) halves_fn
+#else
+#  define QUARN_MOVM512_PARTS_(halves_fn, quarters_fn) quarters_fn
+#endif
+
 /* The whole 512-bit vector: lane i is tested against the one bit of a
  * constant that matches bit i of k, in a lane that holds that bit (the
  * 64-bit k copied to every 64-bit lane, then for byte and word lanes the
@@ -226,7 +255,7 @@ quarn_mm512_movm_epi8(quarn__mmask64 k) {
 #if defined(QUARN_WHOLE_512)
   return quarn_x86_movm_epi8_whole_(k);
 #else
-  return quarn_x86_movm_epi8_halves_(k);
+  return QUARN_MOVM512_PARTS_(quarn_x86_movm_epi8_halves_, quarn_x86_movm_epi8_quarters_)(k);
 #endif
 }
 
@@ -235,7 +264,7 @@ quarn_mm512_movm_epi16(quarn__mmask32 k) {
 #if defined(QUARN_WHOLE_512)
   return quarn_x86_movm_epi16_whole_(k);
 #else
-  return quarn_x86_movm_epi16_halves_(k);
+  return QUARN_MOVM512_PARTS_(quarn_x86_movm_epi16_halves_, quarn_x86_movm_epi16_quarters_)(k);
 #endif
 }
 
@@ -244,7 +273,7 @@ quarn_mm512_movm_epi32(quarn__mmask16 k) {
 #if defined(QUARN_WHOLE_512)
   return quarn_x86_movm_epi32_whole_(k);
 #else
-  return quarn_x86_movm_epi32_halves_(k);
+  return QUARN_MOVM512_PARTS_(quarn_x86_movm_epi32_halves_, quarn_x86_movm_epi32_quarters_)(k);
 #endif
 }
 
@@ -253,8 +282,10 @@ quarn_mm512_movm_epi64(quarn__mmask8 k) {
 #if defined(QUARN_WHOLE_512)
   return quarn_x86_movm_epi64_whole_(k);
 #else
-  return quarn_x86_movm_epi64_halves_(k);
+  return QUARN_MOVM512_PARTS_(quarn_x86_movm_epi64_halves_, quarn_x86_movm_epi64_quarters_)(k);
 #endif
 }
+
+#undef QUARN_MOVM512_PARTS_
 
 #endif /* !defined(QUARN_X86_AVX512_MOVM_H) */

@@ -5,6 +5,7 @@
 #if !defined(QUARN_X86_AVX512_QUARTERS_H)
 #define QUARN_X86_AVX512_QUARTERS_H
 
+#include "../sse3.h"
 #include "types.h"
 
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
@@ -306,6 +307,111 @@ quarn_x86_bits_from_qwords512_(quarn__m512i lanes) {
     r_.u64 *= sum;
     return r_.u8[7];
   }
+#endif
+}
+
+/* ---- sign bits of a whole 512-bit vector to bit masks -----------------
+ * Bit i of the result is the top bit of lane i.  With AVX-512BW the lanes
+ * become all ones or zero and are gathered as above.  On AArch64
+ * (QUARN_PAIRWISE_GATHER), which has no 64-bit lane multiply and where GCC
+ * compares or shuffles a vector wider than 128 bits lane by lane, the
+ * quarters' top bytes are unzipped into whole vectors (lanes in order),
+ * each byte keeps its sign as one bit (byte j bit j % 8), and neighbouring
+ * bytes are added (two unzips and an add) until a byte holds eight lanes'
+ * bits, byte k those of lanes 8k .. 8k + 7. */
+#if defined(QUARN_PAIRWISE_GATHER)
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_x86_add_byte_pairs_(quarn__m128i a, quarn__m128i b) {
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
+  r_.u8 = __builtin_shufflevector(a_.u8, b_.u8, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30) +
+          __builtin_shufflevector(a_.u8, b_.u8, 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31);
+  return quarn__m128i_from_private(r_);
+}
+
+/* The top bytes of the 16-bit lanes of a and b (the wider lanes' top
+ * halves come from the odd deinterleaves of sse3.h). */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_x86_odd_bytes_(quarn__m128i a, quarn__m128i b) {
+  quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
+  r_.u8 = __builtin_shufflevector(a_.u8, b_.u8, 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31);
+  return quarn__m128i_from_private(r_);
+}
+
+/* Each byte's sign as its bit j % 8. */
+QUARN_FUNCTION_ATTRIBUTES quarn__m128i
+quarn_x86_keep_sign_bits_(quarn__m128i a) {
+  quarn__m128i_private a_ = quarn__m128i_to_private(a);
+  const uint8_t keep QUARN_VECTOR(16) = { 1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128 };
+  a_.i8 = a_.i8 < 0;
+  a_.u8 &= keep;
+  return quarn__m128i_from_private(a_);
+}
+#endif
+
+/* 64 byte lanes. */
+QUARN_FUNCTION_ATTRIBUTES uint64_t
+quarn_x86_sign_bits_bytes512_(quarn__m512i a) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a);
+#if defined(QUARN_PAIRWISE_GATHER)
+  quarn__m128i r = quarn_x86_add_byte_pairs_(
+      quarn_x86_add_byte_pairs_(quarn_x86_keep_sign_bits_(a_.m128i[0]), quarn_x86_keep_sign_bits_(a_.m128i[1])),
+      quarn_x86_add_byte_pairs_(quarn_x86_keep_sign_bits_(a_.m128i[2]), quarn_x86_keep_sign_bits_(a_.m128i[3])));
+  return quarn__m128i_to_private(quarn_x86_add_byte_pairs_(r, r)).u64[0];
+#else
+  a_.i8 = a_.i8 < 0;
+  return quarn_x86_bits_from_bytes512_(quarn__m512i_from_private(a_));
+#endif
+}
+
+/* 32 word lanes. */
+QUARN_FUNCTION_ATTRIBUTES uint32_t
+quarn_x86_sign_bits_words512_(quarn__m512i a) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a);
+#if defined(QUARN_PAIRWISE_GATHER)
+  quarn__m128i r = quarn_x86_add_byte_pairs_(
+      quarn_x86_keep_sign_bits_(quarn_x86_odd_bytes_(a_.m128i[0], a_.m128i[1])),
+      quarn_x86_keep_sign_bits_(quarn_x86_odd_bytes_(a_.m128i[2], a_.m128i[3])));
+  r = quarn_x86_add_byte_pairs_(r, r);
+  return quarn__m128i_to_private(quarn_x86_add_byte_pairs_(r, r)).u32[0];
+#else
+  a_.i16 >>= 15;
+  return quarn_x86_bits_from_words512_(quarn__m512i_from_private(a_));
+#endif
+}
+
+/* 16 dword lanes. */
+QUARN_FUNCTION_ATTRIBUTES uint16_t
+quarn_x86_sign_bits_dwords512_(quarn__m512i a) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a);
+#if defined(QUARN_PAIRWISE_GATHER)
+  quarn__m128i r = quarn_x86_keep_sign_bits_(
+      quarn_x86_odd_bytes_(quarn_x_mm_deinterleaveodd_epi16(a_.m128i[0], a_.m128i[1]),
+                           quarn_x_mm_deinterleaveodd_epi16(a_.m128i[2], a_.m128i[3])));
+  r = quarn_x86_add_byte_pairs_(r, r);
+  r = quarn_x86_add_byte_pairs_(r, r);
+  return quarn__m128i_to_private(quarn_x86_add_byte_pairs_(r, r)).u16[0];
+#else
+  a_.i32 >>= 31;
+  return quarn_x86_bits_from_dwords512_(quarn__m512i_from_private(a_));
+#endif
+}
+
+/* 8 qword lanes: their top bytes, each keeping its sign as its bit, added
+ * by one scalar multiply. */
+QUARN_FUNCTION_ATTRIBUTES uint8_t
+quarn_x86_sign_bits_qwords512_(quarn__m512i a) {
+  quarn__m512i_private a_ = quarn__m512i_to_private(a);
+#if defined(QUARN_PAIRWISE_GATHER)
+  quarn__m128i_private lo_, hi_;
+  quarn__m128i r;
+  lo_.u32 = __builtin_shufflevector(a_.m128i_private[0].u32, a_.m128i_private[1].u32, 1, 3, 5, 7);
+  hi_.u32 = __builtin_shufflevector(a_.m128i_private[2].u32, a_.m128i_private[3].u32, 1, 3, 5, 7);
+  r = quarn_x_mm_deinterleaveodd_epi16(quarn__m128i_from_private(lo_), quarn__m128i_from_private(hi_));
+  r = quarn_x86_keep_sign_bits_(quarn_x86_odd_bytes_(r, r));
+  return quarn_x86_add_bytes8_(quarn__m128i_to_private(r).m64[0]);
+#else
+  a_.i64 >>= 63;
+  return quarn_x86_bits_from_qwords512_(quarn__m512i_from_private(a_));
 #endif
 }
 

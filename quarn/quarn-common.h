@@ -71,17 +71,17 @@ typedef double quarn_float64;
 #  define QUARN_WHOLE_512 1
 #endif
 
-/* Sign gathers of a whole 512-bit vector into a mask.  AArch64 has no
- * 64-bit lane multiply, and GCC compares or shuffles a vector wider than
- * 128 bits lane by lane there, but the bytes of two 128-bit blocks add
- * pairwise in two unzips and an add: gathering the four quarters' bits at
- * once that way (QUARN_PAIRWISE_GATHER, little-endian) beats joining the
- * 128-bit gathers, as the AVX-512BW whole-vector gather does on x86. */
+/* AArch64's vector unit (little-endian, for the lane order of the
+ * gathers): a right shift added to another vector is one instruction
+ * (usra/ssra), so a sum of two shifted terms costs less there than a mask
+ * and a shift; and the bytes of two 128-bit blocks add pairwise in two
+ * unzips and an add, where there is no 64-bit lane multiply and GCC
+ * compares or shuffles a vector wider than 128 bits lane by lane, so the
+ * 512-bit sign gathers take the four quarters' bits at once that way, as
+ * the AVX-512BW whole-vector gather does on x86.  x86 has neither.  Plain
+ * C, so QUARN_NO_NATIVE keeps it. */
 #if defined(__aarch64__) && defined(__AARCH64EL__)
-#  define QUARN_PAIRWISE_GATHER 1
-#endif
-#if defined(QUARN_WHOLE_512) || defined(QUARN_PAIRWISE_GATHER)
-#  define QUARN_WHOLE_GATHER_512 1
+#  define QUARN_AARCH64_SIMD 1
 #endif
 
 /* Every float lane of the vector lvalue a rounded to an integral value
@@ -703,14 +703,6 @@ typedef double quarn_float64;
     (void) (top);                                                             \
     QUARN_HALVING_BITS_(r, a, b, W, ((qa_ ^ qb_) >> 1) - (~qa_ & qb_));       \
   } while (0)
-#endif
-
-/* A right shift added to another vector is one instruction (usra/ssra on
- * AArch64), so a sum of two shifted terms costs less there than a mask and
- * a shift; x86 has no such instruction.  Plain C, so QUARN_NO_NATIVE keeps
- * it. */
-#if defined(__aarch64__)
-#  define QUARN_SHIFT_ACCUMULATE 1
 #endif
 
 /* 512-bit lane loops.  GCC's vectoriser keeps to 256-bit vectors on

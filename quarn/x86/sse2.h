@@ -451,7 +451,7 @@ quarn_mm_packus_epi16(quarn__m128i a, quarn__m128i b) {
  * nothing carries between words): gathered into the bottom word where a
  * right shift adds in one instruction, else into the top word and shifted
  * down. */
-#if defined(QUARN_SHIFT_ACCUMULATE)
+#if defined(QUARN_AARCH64_SIMD)
 #  define QUARN_X86_SAD_SUMS(r)                                             \
   do {                                                                      \
     (r).u16 = ((r).u16 & 0xff) + ((r).u16 >> 8);                            \

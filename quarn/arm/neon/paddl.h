@@ -31,7 +31,7 @@
  * are a right shift by half the width, the second one accumulated.  (The
  * 64-bit 32-bit form keeps the mask: its swapped pair would leave the
  * vector registers.) */
-#if defined(QUARN_SHIFT_ACCUMULATE)
+#if defined(QUARN_AARCH64_SIMD)
 #  define QUARN_DEFINE_VPADDL_U_(name, T, W, half, reinterpret, rev)          \
   QUARN_FUNCTION_ATTRIBUTES quarn_##W##_t                                     \
   name(quarn_##T##_t a) {                                                     \

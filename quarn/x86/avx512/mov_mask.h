@@ -179,7 +179,7 @@ quarn_mm256_movepi64_mask(quarn__m256i a) {
 
 /* The whole-vector gather (quarters.h) where the compiler targets
  * AVX-512BW or AArch64, else the one built from halves or quarters. */
-#if defined(QUARN_WHOLE_GATHER_512)
+#if defined(QUARN_WHOLE_512) || defined(QUARN_AARCH64_SIMD)
 #  define QUARN_MOVEPI_MASK512_FORM_(halves_fn, whole_fn) whole_fn
 #else
 #  define QUARN_MOVEPI_MASK512_FORM_(halves_fn, whole_fn) halves_fn

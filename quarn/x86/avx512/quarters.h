@@ -313,13 +313,13 @@ quarn_x86_bits_from_qwords512_(quarn__m512i lanes) {
 /* ---- sign bits of a whole 512-bit vector to bit masks -----------------
  * Bit i of the result is the top bit of lane i.  With AVX-512BW the lanes
  * become all ones or zero and are gathered as above.  On AArch64
- * (QUARN_PAIRWISE_GATHER), which has no 64-bit lane multiply and where GCC
+ * (QUARN_AARCH64_SIMD), which has no 64-bit lane multiply and where GCC
  * compares or shuffles a vector wider than 128 bits lane by lane, the
  * quarters' top bytes are unzipped into whole vectors (lanes in order),
  * each byte keeps its sign as one bit (byte j bit j % 8), and neighbouring
  * bytes are added (two unzips and an add) until a byte holds eight lanes'
  * bits, byte k those of lanes 8k .. 8k + 7. */
-#if defined(QUARN_PAIRWISE_GATHER)
+#if defined(QUARN_AARCH64_SIMD)
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_x86_add_byte_pairs_(quarn__m128i a, quarn__m128i b) {
   quarn__m128i_private a_ = quarn__m128i_to_private(a), b_ = quarn__m128i_to_private(b), r_;
@@ -352,7 +352,7 @@ quarn_x86_keep_sign_bits_(quarn__m128i a) {
 QUARN_FUNCTION_ATTRIBUTES uint64_t
 quarn_x86_sign_bits_bytes512_(quarn__m512i a) {
   quarn__m512i_private a_ = quarn__m512i_to_private(a);
-#if defined(QUARN_PAIRWISE_GATHER)
+#if defined(QUARN_AARCH64_SIMD)
   quarn__m128i r = quarn_x86_add_byte_pairs_(
       quarn_x86_add_byte_pairs_(quarn_x86_keep_sign_bits_(a_.m128i[0]), quarn_x86_keep_sign_bits_(a_.m128i[1])),
       quarn_x86_add_byte_pairs_(quarn_x86_keep_sign_bits_(a_.m128i[2]), quarn_x86_keep_sign_bits_(a_.m128i[3])));
@@ -367,7 +367,7 @@ quarn_x86_sign_bits_bytes512_(quarn__m512i a) {
 QUARN_FUNCTION_ATTRIBUTES uint32_t
 quarn_x86_sign_bits_words512_(quarn__m512i a) {
   quarn__m512i_private a_ = quarn__m512i_to_private(a);
-#if defined(QUARN_PAIRWISE_GATHER)
+#if defined(QUARN_AARCH64_SIMD)
   quarn__m128i r = quarn_x86_add_byte_pairs_(
       quarn_x86_keep_sign_bits_(quarn_x86_odd_bytes_(a_.m128i[0], a_.m128i[1])),
       quarn_x86_keep_sign_bits_(quarn_x86_odd_bytes_(a_.m128i[2], a_.m128i[3])));
@@ -383,7 +383,7 @@ quarn_x86_sign_bits_words512_(quarn__m512i a) {
 QUARN_FUNCTION_ATTRIBUTES uint16_t
 quarn_x86_sign_bits_dwords512_(quarn__m512i a) {
   quarn__m512i_private a_ = quarn__m512i_to_private(a);
-#if defined(QUARN_PAIRWISE_GATHER)
+#if defined(QUARN_AARCH64_SIMD)
   quarn__m128i r = quarn_x86_keep_sign_bits_(
       quarn_x86_odd_bytes_(quarn_x_mm_deinterleaveodd_epi16(a_.m128i[0], a_.m128i[1]),
                            quarn_x_mm_deinterleaveodd_epi16(a_.m128i[2], a_.m128i[3])));
@@ -401,7 +401,7 @@ quarn_x86_sign_bits_dwords512_(quarn__m512i a) {
 QUARN_FUNCTION_ATTRIBUTES uint8_t
 quarn_x86_sign_bits_qwords512_(quarn__m512i a) {
   quarn__m512i_private a_ = quarn__m512i_to_private(a);
-#if defined(QUARN_PAIRWISE_GATHER)
+#if defined(QUARN_AARCH64_SIMD)
   quarn__m128i_private lo_, hi_;
   quarn__m128i r;
   lo_.u32 = __builtin_shufflevector(a_.m128i_private[0].u32, a_.m128i_private[1].u32, 1, 3, 5, 7);

@@ -353,7 +353,10 @@ typedef double quarn_float64;
 /* Sum (give it unsigned lanes: it wraps), largest and smallest lane of the
  * integer vector v (lo, hi: the lane type's limits).  On AArch64 Clang's
  * reduce builtins (the sum from Clang 15 on) stay addv/smaxv even inside a
- * caller's loop; GCC finds those only in the marked lane loop. */
+ * caller's loop; GCC finds those only in the marked lane loop.  On x86
+ * from SSE4.1 on Clang takes its max and min builtins too
+ * (QUARN_REDUCE_MINMAX_BUILTIN): they become phminposuw, and a test of a
+ * compare's result against zero a movemask. */
 #define QUARN_REDUCE_LANES_(v, init, step)                                      \
   (__extension__({                                                              \
     __typeof__(v) quarn_v_ = (v);                                               \
@@ -367,7 +370,10 @@ typedef double quarn_float64;
 #  if __has_builtin(__builtin_reduce_add)
 #    define QUARN_REDUCE_ADD(v) __builtin_reduce_add(v)
 #  endif
+#endif
+#if (defined(__aarch64__) || (defined(__clang__) && defined(__SSE4_1__))) && defined(__has_builtin)
 #  if __has_builtin(__builtin_reduce_max) && __has_builtin(__builtin_reduce_min)
+#    define QUARN_REDUCE_MINMAX_BUILTIN 1
 #    define QUARN_REDUCE_MAX(v, lo) ((void) (lo), __builtin_reduce_max(v))
 #    define QUARN_REDUCE_MIN(v, hi) ((void) (hi), __builtin_reduce_min(v))
 #  endif

@@ -14,23 +14,23 @@
 
 #if defined(QUARN_NATIVE_SSE2)
 /* SSE2: pmaddwd of the even bytes and of the odd bytes, each widened in
- * place to 16 bits, gives every 32-bit lane two of its four products. */
+ * place to 16 bits, gives every 32-bit lane two of its four products.
+ * Signed even bytes skip the widening: shifted into the high byte of each
+ * word they multiply to 65536 times their product, so pmulhw leaves the
+ * exact product and pmaddwd by ones sums the pairs; that saves two shifts,
+ * which x86 cores run on fewer ports than multiplies. */
 QUARN_FUNCTION_ATTRIBUTES __m128i
 quarn_neon_dot_epi8_(__m128i a, __m128i b, int is_signed) {
-  __m128i ae, ao, be, bo;
+  __m128i even, odd;
 
   if (is_signed) {
-    ae = _mm_srai_epi16(_mm_slli_epi16(a, 8), 8);
-    be = _mm_srai_epi16(_mm_slli_epi16(b, 8), 8);
-    ao = _mm_srai_epi16(a, 8);
-    bo = _mm_srai_epi16(b, 8);
+    even = _mm_madd_epi16(_mm_mulhi_epi16(_mm_slli_epi16(a, 8), _mm_slli_epi16(b, 8)), _mm_set1_epi16(1));
+    odd = _mm_madd_epi16(_mm_srai_epi16(a, 8), _mm_srai_epi16(b, 8));
   } else {
-    ae = _mm_and_si128(a, _mm_set1_epi16(0xFF));
-    be = _mm_and_si128(b, _mm_set1_epi16(0xFF));
-    ao = _mm_srli_epi16(a, 8);
-    bo = _mm_srli_epi16(b, 8);
+    even = _mm_madd_epi16(_mm_and_si128(a, _mm_set1_epi16(0xFF)), _mm_and_si128(b, _mm_set1_epi16(0xFF)));
+    odd = _mm_madd_epi16(_mm_srli_epi16(a, 8), _mm_srli_epi16(b, 8));
   }
-  return _mm_add_epi32(_mm_madd_epi16(ae, be), _mm_madd_epi16(ao, bo));
+  return _mm_add_epi32(even, odd);
 }
 #else
 /* The sixteen exact 16-bit products, each half's summed by pairs into

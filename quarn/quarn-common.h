@@ -537,20 +537,41 @@ typedef double quarn_float64;
     (void) sizeof(W); /* only the sum in W widens */                          \
     (r) = expr;                                                               \
   } while (0)
-#  define QUARN_HALVING_ADD(r, a, b, W) \
-  QUARN_HALVING_BITS_(r, a, b, W, (qa_ & qb_) + ((qa_ ^ qb_) >> 1))
+/* Byte lanes have no shift of their own off AArch64 (x86 shifts 16-bit
+ * lanes and masks), but a rounding average: each byte form is that
+ * average of a and b with bits flipped on the way in (ka, kb) and out
+ * (kr; U: the unsigned lane type, W: its type of twice the width).  Unsigned lanes: the halving add is
+ * ~avg(~a, ~b) (255 - avg(255 - a, 255 - b) rounds the sum down), the
+ * halving subtract avg(a, ~b) ^ 0x80 (a + 255 - b + 1 is a - b + 256);
+ * signed lanes flip their top bits as well, which adds half the range to
+ * both operands and the result. */
+#  define QUARN_HALVING_AVERAGE_(r, a, b, W, U, ka, kb, kr)                    \
+  do {                                                                        \
+    typedef U qu_ __attribute__((__vector_size__(sizeof(r))));               \
+    qu_ qua_ = QUARN_REINTERPRET_CAST(qu_, (a)) ^ QUARN_STATIC_CAST(U, ka),   \
+        qub_ = QUARN_REINTERPRET_CAST(qu_, (b)) ^ QUARN_STATIC_CAST(U, kb);   \
+    QUARN_HALVING_(qua_, qua_, +, qub_, W, 1);                                \
+    (r) = QUARN_REINTERPRET_CAST(__typeof__(r), qua_ ^ QUARN_STATIC_CAST(U, kr)); \
+  } while (0)
+/* the top bit of U where W (twice the width) is signed */
+#  define QUARN_HALVING_SIGN_(W, U) \
+  (QUARN_STATIC_CAST(W, -1) > 0 ? 0u : 1u << (8 * sizeof(U) - 1))
+#  define QUARN_HALVING_ADD(r, a, b, W)                                        \
+  do {                                                                        \
+    if (sizeof((r)[0]) == 1) {                                                \
+      QUARN_HALVING_AVERAGE_(r, a, b, uint16_t, uint8_t, QUARN_HALVING_SIGN_(W, uint8_t) ^ 0xFFu, \
+                             QUARN_HALVING_SIGN_(W, uint8_t) ^ 0xFFu, QUARN_HALVING_SIGN_(W, uint8_t) ^ 0xFFu); \
+    } else {                                                                  \
+      QUARN_HALVING_BITS_(r, a, b, W, (qa_ & qb_) + ((qa_ ^ qb_) >> 1));      \
+    }                                                                         \
+  } while (0)
 /* Rounding 8- and 16-bit lanes as unsigned ones (U: their unsigned
- * type), signed ones with the top bit flipped, which adds half the range
- * to both operands and the result. */
+ * type), signed ones with the top bit flipped. */
 #  define QUARN_ROUNDING_HALVING_ADD(r, a, b, W, U)                            \
   do {                                                                        \
     if (sizeof(W) <= 4) {                                                     \
-      typedef U qu_ __attribute__((__vector_size__(sizeof(r))));             \
-      const U qt_ = QUARN_STATIC_CAST(U, QUARN_STATIC_CAST(W, -1) > 0 ? 0 : 1u << (8 * sizeof(U) - 1)); \
-      qu_ qua_ = QUARN_REINTERPRET_CAST(qu_, (a)) ^ qt_,                      \
-          qub_ = QUARN_REINTERPRET_CAST(qu_, (b)) ^ qt_;                      \
-      QUARN_HALVING_(qua_, qua_, +, qub_, W, 1);                              \
-      (r) = QUARN_REINTERPRET_CAST(__typeof__(r), qua_ ^ qt_);                \
+      QUARN_HALVING_AVERAGE_(r, a, b, W, U, QUARN_HALVING_SIGN_(W, U),        \
+                             QUARN_HALVING_SIGN_(W, U), QUARN_HALVING_SIGN_(W, U)); \
     } else {                                                                  \
       QUARN_HALVING_BITS_(r, a, b, W, (qa_ | qb_) - ((qa_ ^ qb_) >> 1));      \
     }                                                                         \
@@ -558,7 +579,12 @@ typedef double quarn_float64;
 #  define QUARN_HALVING_SUB(r, a, b, W, top)                                   \
   do {                                                                        \
     (void) (top);                                                             \
-    QUARN_HALVING_BITS_(r, a, b, W, ((qa_ ^ qb_) >> 1) - (~qa_ & qb_));       \
+    if (sizeof((r)[0]) == 1) {                                                \
+      QUARN_HALVING_AVERAGE_(r, a, b, uint16_t, uint8_t, QUARN_HALVING_SIGN_(W, uint8_t), \
+                             QUARN_HALVING_SIGN_(W, uint8_t) ^ 0xFFu, 0x80u); \
+    } else {                                                                  \
+      QUARN_HALVING_BITS_(r, a, b, W, ((qa_ ^ qb_) >> 1) - (~qa_ & qb_));     \
+    }                                                                         \
   } while (0)
 #endif
 

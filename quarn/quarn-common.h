@@ -588,6 +588,29 @@ typedef double quarn_float64;
   } while (0)
 #endif
 
+/* The low half of every lane of the unsigned lane vector w into r, of
+ * w's shape (N: the unsigned lane type of half the width): w shifted left
+ * and back.  GCC folds that into a mask that is the same in every lane,
+ * which on AVX2 it builds for a 16-byte vector from a general register
+ * (three instructions); written in the half-width lanes, where it
+ * alternates, the mask stays one operand from memory. */
+#if defined(__clang__)
+#  define QUARN_LOW_HALVES_MASK_ 0
+#else
+#  define QUARN_LOW_HALVES_MASK_ 1
+#endif
+#define QUARN_LOW_HALVES(r, w, N)                                             \
+  do {                                                                        \
+    if (QUARN_LOW_HALVES_MASK_ && sizeof(w) >= 16) {                          \
+      typedef N qn_ __attribute__((__vector_size__(sizeof(w))));             \
+      __typeof__(w) qm_ = ((w) ^ (w)) | QUARN_STATIC_CAST(N, -1);            \
+      (r) = QUARN_REINTERPRET_CAST(__typeof__(r), QUARN_REINTERPRET_CAST(qn_, w) & \
+                                                  QUARN_REINTERPRET_CAST(qn_, qm_)); \
+    } else {                                                                  \
+      (r) = ((w) << (8 * sizeof(N))) >> (8 * sizeof(N));                     \
+    }                                                                         \
+  } while (0)
+
 /* A right shift added to another vector is one instruction (usra/ssra on
  * AArch64), so a sum of two shifted terms costs less there than a mask and
  * a shift; x86 has no such instruction.  Plain C, so QUARN_NO_NATIVE keeps

@@ -548,11 +548,20 @@ typedef double quarn_float64;
 #  define QUARN_HALVING_AVERAGE_(r, a, b, W, U, ka, kb, kr)                    \
   do {                                                                        \
     typedef U qu_ __attribute__((__vector_size__(sizeof(r))));               \
-    qu_ qua_ = QUARN_REINTERPRET_CAST(qu_, (a)) ^ QUARN_STATIC_CAST(U, ka),   \
-        qub_ = QUARN_REINTERPRET_CAST(qu_, (b)) ^ QUARN_STATIC_CAST(U, kb);   \
+    typedef uint8_t qb_ __attribute__((__vector_size__(sizeof(r))));         \
+    qu_ qua_ = QUARN_REINTERPRET_CAST(qu_, (a)), qub_ = QUARN_REINTERPRET_CAST(qu_, (b)); \
+    qua_ = QUARN_HALVING_FLIP_(qu_, qb_, qua_, ka);                           \
+    qub_ = QUARN_HALVING_FLIP_(qu_, qb_, qub_, kb);                           \
     QUARN_HALVING_(qua_, qua_, +, qub_, W, 1);                                \
-    (r) = QUARN_REINTERPRET_CAST(__typeof__(r), qua_ ^ QUARN_STATIC_CAST(U, kr)); \
+    (r) = QUARN_REINTERPRET_CAST(__typeof__(r), QUARN_HALVING_FLIP_(qu_, qb_, qua_, kr)); \
   } while (0)
+/* x ^ k in every lane, taken on the bytes: a top bit of 16-bit lanes
+ * alternates there, so GCC loads it from memory instead of building it
+ * from a general register on AVX2 as it does a constant that is the same
+ * in every lane */
+#  define QUARN_HALVING_FLIP_(T, B, x, k)                                      \
+  QUARN_REINTERPRET_CAST(T, QUARN_REINTERPRET_CAST(B, x) ^                    \
+                            QUARN_REINTERPRET_CAST(B, ((x) ^ (x)) | QUARN_STATIC_CAST(__typeof__((x)[0]), k)))
 /* the top bit of U where W (twice the width) is signed */
 #  define QUARN_HALVING_SIGN_(W, U) \
   (QUARN_STATIC_CAST(W, -1) > 0 ? 0u : 1u << (8 * sizeof(U) - 1))

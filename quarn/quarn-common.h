@@ -565,11 +565,27 @@ typedef double quarn_float64;
 /* the top bit of U where W (twice the width) is signed */
 #  define QUARN_HALVING_SIGN_(W, U) \
   (QUARN_STATIC_CAST(W, -1) > 0 ? 0u : 1u << (8 * sizeof(U) - 1))
+/* With the rounding average m of a and b (their top bits flipped for
+ * signed lanes, which subtracts the same from a and m), the halving add of
+ * unsigned lanes is a + b - m and the halving subtract a - m, both taken
+ * modulo the lane (sum is the first term). */
+#  define QUARN_HALVING_LESS_AVERAGE_(r, a, b, W, U, k, sum)                  \
+  do {                                                                        \
+    typedef U qu_ __attribute__((__vector_size__(sizeof(r))));               \
+    typedef uint8_t qb_ __attribute__((__vector_size__(sizeof(r))));         \
+    qu_ qua_ = QUARN_HALVING_FLIP_(qu_, qb_, QUARN_REINTERPRET_CAST(qu_, (a)), k), \
+        qub_ = QUARN_HALVING_FLIP_(qu_, qb_, QUARN_REINTERPRET_CAST(qu_, (b)), k), qm_; \
+    QUARN_HALVING_(qm_, qua_, +, qub_, W, 1);                                 \
+    (r) = QUARN_REINTERPRET_CAST(__typeof__(r), (sum) - qm_);                 \
+  } while (0)
 #  define QUARN_HALVING_ADD(r, a, b, W)                                        \
   do {                                                                        \
-    if (sizeof((r)[0]) == 1) {                                                \
-      QUARN_HALVING_AVERAGE_(r, a, b, uint16_t, uint8_t, QUARN_HALVING_SIGN_(W, uint8_t) ^ 0xFFu, \
-                             QUARN_HALVING_SIGN_(W, uint8_t) ^ 0xFFu, QUARN_HALVING_SIGN_(W, uint8_t) ^ 0xFFu); \
+    if (QUARN_STATIC_CAST(W, -1) > 0 && sizeof((r)[0]) == 1) {                \
+      QUARN_HALVING_LESS_AVERAGE_(r, a, b, uint16_t, uint8_t, 0u, qua_ + qub_); \
+    } else if (QUARN_STATIC_CAST(W, -1) > 0 && sizeof((r)[0]) == 2) {         \
+      QUARN_HALVING_LESS_AVERAGE_(r, a, b, uint32_t, uint16_t, 0u, qua_ + qub_); \
+    } else if (sizeof((r)[0]) == 1) {                                         \
+      QUARN_HALVING_AVERAGE_(r, a, b, uint16_t, uint8_t, 0x7Fu, 0x7Fu, 0x7Fu); \
     } else {                                                                  \
       QUARN_HALVING_BITS_(r, a, b, W, (qa_ & qb_) + ((qa_ ^ qb_) >> 1));      \
     }                                                                         \
@@ -589,8 +605,9 @@ typedef double quarn_float64;
   do {                                                                        \
     (void) (top);                                                             \
     if (sizeof((r)[0]) == 1) {                                                \
-      QUARN_HALVING_AVERAGE_(r, a, b, uint16_t, uint8_t, QUARN_HALVING_SIGN_(W, uint8_t), \
-                             QUARN_HALVING_SIGN_(W, uint8_t) ^ 0xFFu, 0x80u); \
+      QUARN_HALVING_LESS_AVERAGE_(r, a, b, uint16_t, uint8_t, QUARN_HALVING_SIGN_(W, uint8_t), qua_); \
+    } else if (QUARN_STATIC_CAST(W, -1) > 0 && sizeof((r)[0]) == 2) {         \
+      QUARN_HALVING_LESS_AVERAGE_(r, a, b, uint32_t, uint16_t, 0u, qua_);     \
     } else {                                                                  \
       QUARN_HALVING_BITS_(r, a, b, W, ((qa_ ^ qb_) >> 1) - (~qa_ & qb_));     \
     }                                                                         \

@@ -640,8 +640,9 @@ typedef double quarn_float64;
  * 8-, 16- and 32-bit lane type) or pavgb/pavgw (x86, rounding unsigned 8-
  * and 16-bit lanes) of the sum taken in W: Clang of the widened vector,
  * GCC only of a lane loop.  Off AArch64 the other forms stay in the lane
- * type (the sum in W would be widened lane by lane): the common bits plus
- * half the differing ones, (a & b) + ((a ^ b) >> 1) and
+ * type (the sum in W would be widened lane by lane): for 8- and 16-bit
+ * lanes through that rounding average (below), for wider ones the common
+ * bits plus half the differing ones, (a & b) + ((a ^ b) >> 1) and
  * (a | b) - ((a ^ b) >> 1); a - b is (a ^ b) - 2 (~a & b), so
  * ((a ^ b) >> 1) - (~a & b) is its floor half, every term in range. */
 #if defined(__clang__)
@@ -686,30 +687,104 @@ typedef double quarn_float64;
     (void) sizeof(W); /* only the sum in W widens */                          \
     (r) = expr;                                                               \
   } while (0)
-#  define QUARN_HALVING_ADD(r, a, b, W) \
-  QUARN_HALVING_BITS_(r, a, b, W, (qa_ & qb_) + ((qa_ ^ qb_) >> 1))
+/* The rounding average m of a and b (U: their unsigned lane type, W: its
+ * type of twice the width) with bits flipped on the way in (ka, kb) and
+ * out (kr).  Flipping the top bits of signed lanes adds half the range to
+ * both operands and to m, which makes them unsigned; flipping every bit,
+ * 2^n - 1 - m(2^n - 1 - a, 2^n - 1 - b) rounds the sum down instead. */
+#  define QUARN_HALVING_AVERAGE_(r, a, b, W, U, ka, kb, kr)                   \
+  do {                                                                        \
+    typedef U qu_ __attribute__((__vector_size__(sizeof(r))));                \
+    typedef uint8_t qbytes_ __attribute__((__vector_size__(sizeof(r))));      \
+    qu_ qua_ = QUARN_REINTERPRET_CAST(qu_, (a)), qub_ = QUARN_REINTERPRET_CAST(qu_, (b)); \
+    qua_ = QUARN_HALVING_FLIP_(qu_, qbytes_, qua_, ka);                       \
+    qub_ = QUARN_HALVING_FLIP_(qu_, qbytes_, qub_, kb);                       \
+    QUARN_HALVING_(qua_, qua_, +, qub_, W, 1);                                \
+    (r) = QUARN_REINTERPRET_CAST(__typeof__(r), QUARN_HALVING_FLIP_(qu_, qbytes_, qua_, kr)); \
+  } while (0)
+/* x ^ k in every lane, taken on the bytes: a top bit of 16-bit lanes
+ * alternates there, so GCC loads it from memory instead of building it
+ * from a general register on AVX2 as it does a constant that is the same
+ * in every lane */
+#  define QUARN_HALVING_FLIP_(T, B, x, k)                                     \
+  QUARN_REINTERPRET_CAST(T, QUARN_REINTERPRET_CAST(B, x) ^                    \
+                            QUARN_REINTERPRET_CAST(B, ((x) ^ (x)) | QUARN_STATIC_CAST(__typeof__((x)[0]), k)))
+/* the top bit of U where W (twice the width) is signed */
+#  define QUARN_HALVING_SIGN_(W, U)                                           \
+  (QUARN_STATIC_CAST(W, -1) > 0 ? 0u : 1u << (8 * sizeof(U) - 1))
+/* As m rounds up, a + b - m is the halving add and a - m the halving
+ * subtract, both taken modulo the lane, where they are exact (sum: the
+ * first term; signed lanes: a and m with their top bits flipped, which
+ * leaves a - m as it is).  The signed halving add of bytes would need its
+ * result flipped as well, so it takes the complemented average; signed
+ * 16-bit lanes shift as they are and keep the bit forms. */
+#  define QUARN_HALVING_LESS_AVERAGE_(r, a, b, W, U, k, sum)                  \
+  do {                                                                        \
+    typedef U qu_ __attribute__((__vector_size__(sizeof(r))));                \
+    typedef uint8_t qbytes_ __attribute__((__vector_size__(sizeof(r))));      \
+    qu_ qua_ = QUARN_HALVING_FLIP_(qu_, qbytes_, QUARN_REINTERPRET_CAST(qu_, (a)), k), \
+        qub_ = QUARN_HALVING_FLIP_(qu_, qbytes_, QUARN_REINTERPRET_CAST(qu_, (b)), k), qm_; \
+    QUARN_HALVING_(qm_, qua_, +, qub_, W, 1);                                 \
+    (r) = QUARN_REINTERPRET_CAST(__typeof__(r), (sum) - qm_);                 \
+  } while (0)
+#  define QUARN_HALVING_ADD(r, a, b, W)                                       \
+  do {                                                                        \
+    if (QUARN_STATIC_CAST(W, -1) > 0 && sizeof((r)[0]) == 1) {                \
+      QUARN_HALVING_LESS_AVERAGE_(r, a, b, uint16_t, uint8_t, 0u, qua_ + qub_); \
+    } else if (QUARN_STATIC_CAST(W, -1) > 0 && sizeof((r)[0]) == 2) {         \
+      QUARN_HALVING_LESS_AVERAGE_(r, a, b, uint32_t, uint16_t, 0u, qua_ + qub_); \
+    } else if (sizeof((r)[0]) == 1) {                                         \
+      QUARN_HALVING_AVERAGE_(r, a, b, uint16_t, uint8_t, 0x7Fu, 0x7Fu, 0x7Fu); \
+    } else {                                                                  \
+      QUARN_HALVING_BITS_(r, a, b, W, (qa_ & qb_) + ((qa_ ^ qb_) >> 1));      \
+    }                                                                         \
+  } while (0)
 /* Rounding 8- and 16-bit lanes as unsigned ones (U: their unsigned
- * type), signed ones with the top bit flipped, which adds half the range
- * to both operands and the result. */
-#  define QUARN_ROUNDING_HALVING_ADD(r, a, b, W, U)                            \
+ * type), signed ones with the top bit flipped. */
+#  define QUARN_ROUNDING_HALVING_ADD(r, a, b, W, U)                           \
   do {                                                                        \
     if (sizeof(W) <= 4) {                                                     \
-      typedef U qu_ __attribute__((__vector_size__(sizeof(r))));             \
-      const U qt_ = QUARN_STATIC_CAST(U, QUARN_STATIC_CAST(W, -1) > 0 ? 0 : 1u << (8 * sizeof(U) - 1)); \
-      qu_ qua_ = QUARN_REINTERPRET_CAST(qu_, (a)) ^ qt_,                      \
-          qub_ = QUARN_REINTERPRET_CAST(qu_, (b)) ^ qt_;                      \
-      QUARN_HALVING_(qua_, qua_, +, qub_, W, 1);                              \
-      (r) = QUARN_REINTERPRET_CAST(__typeof__(r), qua_ ^ qt_);                \
+      QUARN_HALVING_AVERAGE_(r, a, b, W, U, QUARN_HALVING_SIGN_(W, U),        \
+                             QUARN_HALVING_SIGN_(W, U), QUARN_HALVING_SIGN_(W, U)); \
     } else {                                                                  \
       QUARN_HALVING_BITS_(r, a, b, W, (qa_ | qb_) - ((qa_ ^ qb_) >> 1));      \
     }                                                                         \
   } while (0)
-#  define QUARN_HALVING_SUB(r, a, b, W, top)                                   \
+#  define QUARN_HALVING_SUB(r, a, b, W, top)                                  \
   do {                                                                        \
     (void) (top);                                                             \
-    QUARN_HALVING_BITS_(r, a, b, W, ((qa_ ^ qb_) >> 1) - (~qa_ & qb_));       \
+    if (sizeof((r)[0]) == 1) {                                                \
+      QUARN_HALVING_LESS_AVERAGE_(r, a, b, uint16_t, uint8_t, QUARN_HALVING_SIGN_(W, uint8_t), qua_); \
+    } else if (QUARN_STATIC_CAST(W, -1) > 0 && sizeof((r)[0]) == 2) {         \
+      QUARN_HALVING_LESS_AVERAGE_(r, a, b, uint32_t, uint16_t, 0u, qua_);     \
+    } else {                                                                  \
+      QUARN_HALVING_BITS_(r, a, b, W, ((qa_ ^ qb_) >> 1) - (~qa_ & qb_));     \
+    }                                                                         \
   } while (0)
 #endif
+
+/* The low half of every lane of the unsigned lane vector w into r, of
+ * w's shape (N: the unsigned lane type of half the width): w shifted left
+ * and back.  GCC folds that into a mask that is the same in every lane,
+ * which on AVX2 it builds for a 16-byte vector from a general register
+ * (three instructions); written in the half-width lanes, where it
+ * alternates, the mask stays one operand from memory. */
+#if defined(__clang__)
+#  define QUARN_LOW_HALVES_MASK_ 0
+#else
+#  define QUARN_LOW_HALVES_MASK_ 1
+#endif
+#define QUARN_LOW_HALVES(r, w, N)                                             \
+  do {                                                                        \
+    if (QUARN_LOW_HALVES_MASK_ && sizeof(w) >= 16) {                          \
+      typedef N qn_ __attribute__((__vector_size__(sizeof(w))));             \
+      __typeof__(w) qm_ = ((w) ^ (w)) | QUARN_STATIC_CAST(N, -1);            \
+      (r) = QUARN_REINTERPRET_CAST(__typeof__(r), QUARN_REINTERPRET_CAST(qn_, w) & \
+                                                  QUARN_REINTERPRET_CAST(qn_, qm_)); \
+    } else {                                                                  \
+      (r) = ((w) << (8 * sizeof(N))) >> (8 * sizeof(N));                     \
+    }                                                                         \
+  } while (0)
 
 /* 512-bit lane loops.  GCC's vectoriser keeps to 256-bit vectors on
  * AVX2 and AVX-512 targets (whose default tuning prefers them) and joins

@@ -87,12 +87,9 @@ quarn_neon_clz8_whole_(quarn_uint8x16_private a_, uint8_t minus) {
 #if defined(QUARN_BYTE_SHUFFLE)
   quarn_uint8x16_private high_ = { { 8, 3, 2, 2, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0 } },
                          low_ = { { 8, 7, 6, 6, 5, 5, 5, 5, 4, 4, 4, 4, 4, 4, 4, 4 } };
-  __typeof__(a_.values) less;
 
-  high_.values = QUARN_SHUFFLE_BYTES16(high_.values - minus, a_.values >> 4);
-  low_.values = QUARN_SHUFFLE_BYTES16(low_.values - minus, a_.values);
-  less = QUARN_REINTERPRET_CAST(__typeof__(less), high_.values < low_.values);
-  a_.values = (high_.values & less) | (low_.values & ~less);
+  a_.values = QUARN_VECTOR_MIN(QUARN_SHUFFLE_BYTES16(high_.values - minus, a_.values >> 4),
+                               QUARN_SHUFFLE_BYTES16(low_.values - minus, a_.values));
   return a_;
 #else
   __typeof__(a_.values) x = a_.values, two = (x ^ x) + 2;

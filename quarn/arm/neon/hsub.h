@@ -5,14 +5,7 @@
 #if !defined(QUARN_ARM_NEON_HSUB_H)
 #define QUARN_ARM_NEON_HSUB_H
 
-#include "subl.h"
-#include "shr_n.h"
-#include "movn.h"
-
-QUARN_FUNCTION_ATTRIBUTES quarn_int8x8_t
-quarn_vhsub_s8(quarn_int8x8_t a, quarn_int8x8_t b) {
-  return quarn_vmovn_s16(quarn_vshrq_n_s16(quarn_vsubl_s8(a, b), 1));
-}
+#include "types.h"
 
 /* The halving subtract helper of quarn-common.h on the lane views. */
 #define QUARN_DEFINE_VHSUB_(name, T, W, top)                                  \
@@ -24,16 +17,11 @@ quarn_vhsub_s8(quarn_int8x8_t a, quarn_int8x8_t b) {
     return quarn_##T##_from_lanewise_(r_);                                     \
   }
 
+QUARN_DEFINE_VHSUB_(quarn_vhsub_s8, int8x8, int16_t, 0)
 QUARN_DEFINE_VHSUB_(quarn_vhsub_s16, int16x4, int32_t, 0)
 QUARN_DEFINE_VHSUB_(quarn_vhsub_s32, int32x2, int64_t, 0)
 
-/* The unsigned wide difference wraps, but its bits 1 to width are still
- * those of the exact difference. */
-QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
-quarn_vhsub_u8(quarn_uint8x8_t a, quarn_uint8x8_t b) {
-  return quarn_vmovn_u16(quarn_vshrq_n_u16(quarn_vsubl_u8(a, b), 1));
-}
-
+QUARN_DEFINE_VHSUB_(quarn_vhsub_u8, uint8x8, uint16_t, 0x80)
 QUARN_DEFINE_VHSUB_(quarn_vhsub_u16, uint16x4, uint32_t, 0x8000)
 QUARN_DEFINE_VHSUB_(quarn_vhsub_u32, uint32x2, uint64_t, 0x80000000u)
 QUARN_DEFINE_VHSUB_(quarn_vhsubq_s8, int8x16, int16_t, 0)

@@ -30,7 +30,8 @@
  * swapped (rev16, rev32 or rev64) has the even lane on top, so both lanes
  * are a right shift by half the width, the second one accumulated.  (The
  * 64-bit 32-bit form keeps the mask: its swapped pair would leave the
- * vector registers.) */
+ * vector registers.)  Elsewhere the even lane is the low half of the wide
+ * lane, taken by the helper of quarn-common.h. */
 #if defined(QUARN_AARCH64_SIMD)
 #  define QUARN_DEFINE_VPADDL_U_(name, T, W, half, reinterpret, rev)          \
   QUARN_FUNCTION_ATTRIBUTES quarn_##W##_t                                     \
@@ -42,7 +43,13 @@
   }
 #else
 #  define QUARN_DEFINE_VPADDL_U_(name, T, W, half, reinterpret, rev)          \
-  QUARN_DEFINE_VPADDL_(name, T, W, W, half, reinterpret)
+  QUARN_FUNCTION_ATTRIBUTES quarn_##W##_t                                     \
+  name(quarn_##T##_t a) {                                                     \
+    quarn_##W##_lanewise w_ = quarn_##W##_to_lanewise_(reinterpret(a)), r_;   \
+    QUARN_LOW_HALVES(r_.values, w_.values, __typeof__(quarn_##T##_to_lanewise_(a).values[0])); \
+    r_.values += w_.values >> (half);                                         \
+    return quarn_##W##_from_lanewise_(r_);                                    \
+  }
 #endif
 
 QUARN_DEFINE_VPADDL_(quarn_vpaddl_s8, int8x8, int16x4, uint16x4, 8, quarn_vreinterpret_s16_s8)

@@ -13,12 +13,7 @@
 /* 64-bit lanes: a AND b against zero with the 64-bit compares of types.h */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_t
 quarn_vtst_64_(quarn_uint64x1_lanewise a_, quarn_uint64x1_lanewise b_) {
-  quarn_uint64x1_lanewise zero_, r_;
-  memset(&zero_, 0, sizeof(zero_));
-  a_.values &= b_.values;
-  r_ = quarn_neon_ceq64x1_(a_, zero_);
-  r_.values = ~r_.values;
-  return quarn_uint64x1_from_lanewise_(r_);
+  return quarn_uint64x1_from_lanewise_(quarn_neon_tst64x1_(a_, b_));
 }
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_t

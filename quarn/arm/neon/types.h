@@ -496,12 +496,14 @@ quarn_neon_ceq64x1_(quarn_uint64x1_lanewise a_, quarn_uint64x1_lanewise b_) {
 #endif
 }
 
-/* a AND b against zero: the 128-bit compare where the one-lane view is
- * 128 bits wide already (32-bit x86); elsewhere a scalar test, which on
- * 64-bit x86 costs less than the moves to and from an XMM compare. */
-QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_lanewise
-quarn_neon_tst64x1_(quarn_uint64x1_lanewise a_, quarn_uint64x1_lanewise b_) {
-#if defined(QUARN_VECTOR64_AS_128)
+/* a AND b against zero, on the 128-bit view (plain SSE2: complemented
+ * equality with zero from the 32-bit compares above) and on the one-lane
+ * view (the 128-bit route where that view is 128 bits wide already, 32-bit
+ * x86; elsewhere a scalar test, which on 64-bit x86 costs less than the
+ * moves to and from an XMM compare). */
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_private
+quarn_neon_tst64_(quarn_uint64x2_private a_, quarn_uint64x2_private b_) {
+#if defined(QUARN_NATIVE_SSE2_ONLY)
   quarn_uint64x2_private zero_;
   memset(&zero_, 0, sizeof(zero_));
   a_.values &= b_.values;
@@ -511,6 +513,16 @@ quarn_neon_tst64x1_(quarn_uint64x1_lanewise a_, quarn_uint64x1_lanewise b_) {
   a_.values = QUARN_REINTERPRET_CAST(__typeof__(a_.values), (a_.values & b_.values) != 0);
 #endif
   return a_;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_lanewise
+quarn_neon_tst64x1_(quarn_uint64x1_lanewise a_, quarn_uint64x1_lanewise b_) {
+#if defined(QUARN_VECTOR64_AS_128)
+  return quarn_neon_tst64_(a_, b_);
+#else
+  a_.values = QUARN_REINTERPRET_CAST(__typeof__(a_.values), (a_.values & b_.values) != 0);
+  return a_;
+#endif
 }
 
 /* The ordering compares keep the scalar compare on 64-bit x86 too: without

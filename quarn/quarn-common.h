@@ -520,6 +520,30 @@ typedef double quarn_float64;
   } while (0)
 #endif
 
+/* One half of the lanes of the vector lvalue a (the lower, or with high
+ * the upper), each widened, into the vector r of half as many lanes twice
+ * as wide.  Clang finds the single widening move (sxtl, pmovsx) in the
+ * conversion of the half; GCC splits that conversion in two and finds the
+ * single instruction only in a lane loop over all lanes of a. */
+#if defined(__clang__)
+#  define QUARN_WIDEN_HALF(r, a, high)                                        \
+  do {                                                                        \
+    typedef __typeof__((a)[0]) qh_ __attribute__((__vector_size__(sizeof(a) / 2))); \
+    qh_ qa_;                                                                  \
+    memcpy(&qa_, QUARN_REINTERPRET_CAST(const char *, &(a)) + ((high) ? sizeof(qa_) : 0), sizeof(qa_)); \
+    (r) = __builtin_convertvector(qa_, __typeof__(r));                        \
+  } while (0)
+#else
+#  define QUARN_WIDEN_HALF(r, a, high)                                        \
+  do {                                                                        \
+    __typeof__((r)[0]) qw_[sizeof(a) / sizeof((a)[0])];                       \
+    QUARN_KEEP_LANE_LOOP                                                      \
+    for (size_t qi_ = 0; qi_ < sizeof(qw_) / sizeof(qw_[0]); qi_++)           \
+      qw_[qi_] = (a)[qi_];                                                    \
+    memcpy(&(r), &qw_[(high) ? sizeof(qw_) / sizeof(qw_[0]) / 2 : 0], sizeof(r)); \
+  } while (0)
+#endif
+
 /* The signed saturating sum of 16-bit lanes: r.i16 = sat16(a.i16 + b.i16)
  * for lane views r, a, b of one union type with .i16 and .u16 members (W:
  * the int32_t vector of as many lanes).  Clang finds the saturating add

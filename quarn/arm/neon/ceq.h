@@ -3,7 +3,9 @@
  * an integer).  A NaN in either float operand gives 0; +0 and -0 are equal.
  * No native branch: the one-line vector compare compiles to no more
  * instructions than a hand-written SSE2 sequence, on 32-bit x86 too, where
- * the lane-wise views keep the 64-bit forms in XMM registers.
+ * the lane-wise views keep the 64-bit forms in XMM registers.  Except
+ * vceq_f64: a scalar double equality on x86 tests two flags (equal and
+ * ordered), where SSE2's compare of the low lanes is one instruction.
  * The 64-bit q forms compare through quarn_neon_c*64_ (types.h), which
  * plain SSE2 builds from 32-bit compares. */
 #if !defined(QUARN_ARM_NEON_CEQ_H)
@@ -60,7 +62,20 @@ quarn_vceq_u64(quarn_uint64x1_t a, quarn_uint64x1_t b) {
 }
 
 QUARN_DEFINE_VCEQ_(quarn_vceq_f32, uint32x2, float32x2)
-QUARN_DEFINE_VCEQ_(quarn_vceq_f64, uint64x1, float64x1)
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_t
+quarn_vceq_f64(quarn_float64x1_t a, quarn_float64x1_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  __m128d a128 = _mm_castsi128_pd(_mm_movpi64_epi64(a)), b128 = _mm_castsi128_pd(_mm_movpi64_epi64(b));
+  return _mm_movepi64_pi64(_mm_castpd_si128(_mm_cmpeq_sd(a128, b128)));
+#else
+  quarn_float64x1_lanewise a_ = quarn_float64x1_to_lanewise_(a), b_ = quarn_float64x1_to_lanewise_(b);
+  quarn_uint64x1_lanewise r_;
+  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), a_.values == b_.values);
+  return quarn_uint64x1_from_lanewise_(r_);
+#endif
+}
+
 QUARN_DEFINE_VCEQ_(quarn_vceqq_s8, uint8x16, int8x16)
 QUARN_DEFINE_VCEQ_(quarn_vceqq_s16, uint16x8, int16x8)
 QUARN_DEFINE_VCEQ_(quarn_vceqq_s32, uint32x4, int32x4)

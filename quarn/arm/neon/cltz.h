@@ -1,8 +1,8 @@
 /* Lane masks of a < 0.  Integer lanes: an arithmetic shift right by the
  * lane width minus one copies the sign bit into every bit, all ones for a
  * negative lane and 0 otherwise.  Float lanes compare with 0 directly, so
- * -0.0 and NaN give 0.  SSE2 has no 8-bit shift: the 8-bit form shifts
- * 16-bit units twice and keeps the right byte of each. */
+ * -0.0 and NaN give 0.  SSE2 has no 8-bit shift: the 8-bit form is the
+ * signed byte compare of 0 > a. */
 #if !defined(QUARN_ARM_NEON_CLTZ_H)
 #define QUARN_ARM_NEON_CLTZ_H
 
@@ -24,13 +24,7 @@
 QUARN_FUNCTION_ATTRIBUTES quarn_uint8x8_t
 quarn_vcltz_s8(quarn_int8x8_t a) {
 #if defined(QUARN_NATIVE_SSE2)
-  __m128i a128 = _mm_movpi64_epi64(a);
-  /* hi: the high byte of each unit shifted in place; lo: the low byte moved
-   * up first, then shifted back down */
-  __m128i hi = _mm_srai_epi16(a128, 7);
-  __m128i lo = _mm_srai_epi16(_mm_slli_epi16(a128, 8), 15);
-  const __m128i mask = _mm_set1_epi16(0x00FF);
-  return _mm_movepi64_pi64(_mm_or_si128(_mm_andnot_si128(mask, hi), _mm_and_si128(lo, mask)));
+  return _mm_movepi64_pi64(_mm_cmpgt_epi8(_mm_setzero_si128(), _mm_movpi64_epi64(a)));
 #else
   QUARN_VCLTZ_LANES_(int8x8, uint8x8, a_.values >> 7);
 #endif

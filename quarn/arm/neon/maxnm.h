@@ -12,7 +12,8 @@
  * maximum, a > b for the minimum; is_min is a constant) or a is a NaN, else a.
  * The 64-bit vector form is lane-wise, so 32-bit x86 runs it in one XMM
  * register; the one-lane form is the same rule on the scalar, which
- * compiles shorter. */
+ * compiles shorter, as two selects (the compare-select is one minsd or
+ * maxsd on x86). */
 #define QUARN_DEFINE_NEON_MAXMINNM_(name, V)                                     \
   QUARN_FUNCTION_ATTRIBUTES V                                                    \
   name(V a_, V b_, int is_min) {                                                 \
@@ -31,8 +32,9 @@ QUARN_DEFINE_NEON_MAXMINNM_(quarn_neon_maxminnm_f64x2_, quarn_float64x2_private)
 QUARN_FUNCTION_ATTRIBUTES quarn_float64x1_private
 quarn_neon_maxminnm_f64x1_(quarn_float64x1_private a_, quarn_float64x1_private b_, int is_min) {
   quarn_float64 a = a_.values[0], b = b_.values[0];
+  quarn_float64 r = (is_min ? b < a : a < b) ? b : a;
 
-  a_.values[0] = ((is_min ? a > b : b > a) || a != a) ? b : a;
+  a_.values[0] = (a != a) ? b : r;
   return a_;
 }
 

@@ -20,12 +20,15 @@
 
 QUARN_FUNCTION_ATTRIBUTES quarn_int16x8_t
 quarn_vmovl_s8(quarn_int8x8_t a) {
-#if defined(QUARN_NATIVE_SSE2)
+#if defined(QUARN_NATIVE_SSE2_ONLY)
   __m128i a128 = _mm_movpi64_epi64(a);
   /* each lane beside a copy of itself, then shifted down arithmetically */
   return _mm_srai_epi16(_mm_unpacklo_epi8(a128, a128), 8);
 #else
-  QUARN_VMOVL_LANES_(int8x8, int16x8, 8);
+  quarn_int8x16_private a_ = quarn_int8x8_to_lower_private_(quarn_int8x8_to_private(a));
+  quarn_int16x8_private r_;
+  QUARN_WIDEN_HALF(r_.values, a_.values, 0);
+  return quarn_int16x8_from_private(r_);
 #endif
 }
 

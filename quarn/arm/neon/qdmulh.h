@@ -86,18 +86,17 @@ QUARN_DEFINE_NEON_QDMULH_SATURATE_(quarn_neon_qdmulh_saturate_u32x4_, uint32x4, 
 #if defined(QUARN_NATIVE_SSE2)
 /* The same from the two halves of the 32-bit products: the high half
  * doubled plus the top bit of the low half (rounding: its top two bits
- * plus one, halved, which is the carry of adding 2^14).  Only -32768
- * squared gives 0x8000 there; it becomes 0x7fff. */
+ * plus one, halved, the unsigned average with 0).  The doubling saturates:
+ * only -32768 squared has the high half 0x4000, and its low half is 0. */
 QUARN_FUNCTION_ATTRIBUTES __m128i
 quarn_neon_qdmulh_epi16_(__m128i a, __m128i b, int rounding) {
-  __m128i hi = _mm_mulhi_epi16(a, b), lo = _mm_mullo_epi16(a, b), r;
+  __m128i hi = _mm_mulhi_epi16(a, b), lo = _mm_mullo_epi16(a, b);
 
   if (rounding)
-    lo = _mm_srli_epi16(_mm_add_epi16(_mm_srli_epi16(lo, 14), _mm_set1_epi16(1)), 1);
+    lo = _mm_avg_epu16(_mm_srli_epi16(lo, 14), _mm_setzero_si128());
   else
     lo = _mm_srli_epi16(lo, 15);
-  r = _mm_add_epi16(_mm_slli_epi16(hi, 1), lo);
-  return _mm_add_epi16(r, _mm_cmpeq_epi16(r, _mm_set1_epi16(INT16_MIN)));
+  return _mm_add_epi16(_mm_adds_epi16(hi, hi), lo);
 }
 #endif
 

@@ -3,38 +3,12 @@
  * a AND b are tested by the portable expression: no native branch, as a
  * hand-written compare with zero and complement compiled no better (on
  * 32-bit x86 the lane-wise views keep the 64-bit forms in XMM registers).
- * The 64-bit q forms compare through quarn_neon_c*64_ (types.h), which
- * plain SSE2 builds from 32-bit compares. */
+ * The 64-bit forms test through quarn_neon_tst64_ and quarn_neon_tst64x1_
+ * (types.h), which plain SSE2 builds from 32-bit compares. */
 #if !defined(QUARN_ARM_NEON_TST_H)
 #define QUARN_ARM_NEON_TST_H
 
 #include "types.h"
-
-/* 64-bit lanes: a AND b against zero with the 64-bit compares of types.h */
-QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_t
-quarn_vtst_64_(quarn_uint64x1_lanewise a_, quarn_uint64x1_lanewise b_) {
-  quarn_uint64x1_lanewise zero_, r_;
-  memset(&zero_, 0, sizeof(zero_));
-  a_.values &= b_.values;
-  r_ = quarn_neon_ceq64x1_(a_, zero_);
-  r_.values = ~r_.values;
-  return quarn_uint64x1_from_lanewise_(r_);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_t
-quarn_vtstq_64_(quarn_uint64x2_lanewise a_, quarn_uint64x2_lanewise b_) {
-  quarn_uint64x2_lanewise r_;
-#if defined(QUARN_NATIVE_SSE2_ONLY)
-  quarn_uint64x2_lanewise zero_;
-  memset(&zero_, 0, sizeof(zero_));
-  a_.values &= b_.values;
-  r_ = quarn_neon_ceq64_(a_, zero_);
-  r_.values = ~r_.values;
-#else
-  r_.values = QUARN_REINTERPRET_CAST(__typeof__(r_.values), (a_.values & b_.values) != 0);
-#endif
-  return quarn_uint64x2_from_lanewise_(r_);
-}
 
 #define QUARN_DEFINE_VTST_(name, R, T)                                                        \
   QUARN_FUNCTION_ATTRIBUTES quarn_##R##_t                                                     \
@@ -50,7 +24,8 @@ QUARN_DEFINE_VTST_(quarn_vtst_s32, uint32x2, int32x2)
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_t
 quarn_vtst_s64(quarn_int64x1_t a, quarn_int64x1_t b) {
-  return quarn_vtst_64_(quarn_int64x1_to_unsigned_lanewise_(a), quarn_int64x1_to_unsigned_lanewise_(b));
+  return quarn_uint64x1_from_lanewise_(
+      quarn_neon_tst64x1_(quarn_int64x1_to_unsigned_lanewise_(a), quarn_int64x1_to_unsigned_lanewise_(b)));
 }
 
 QUARN_DEFINE_VTST_(quarn_vtst_u8, uint8x8, uint8x8)
@@ -59,7 +34,8 @@ QUARN_DEFINE_VTST_(quarn_vtst_u32, uint32x2, uint32x2)
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_t
 quarn_vtst_u64(quarn_uint64x1_t a, quarn_uint64x1_t b) {
-  return quarn_vtst_64_(quarn_uint64x1_to_lanewise_(a), quarn_uint64x1_to_lanewise_(b));
+  return quarn_uint64x1_from_lanewise_(
+      quarn_neon_tst64x1_(quarn_uint64x1_to_lanewise_(a), quarn_uint64x1_to_lanewise_(b)));
 }
 
 QUARN_DEFINE_VTST_(quarn_vtstq_s8, uint8x16, int8x16)
@@ -68,7 +44,8 @@ QUARN_DEFINE_VTST_(quarn_vtstq_s32, uint32x4, int32x4)
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_t
 quarn_vtstq_s64(quarn_int64x2_t a, quarn_int64x2_t b) {
-  return quarn_vtstq_64_(quarn_int64x2_to_unsigned_lanewise_(a), quarn_int64x2_to_unsigned_lanewise_(b));
+  return quarn_uint64x2_from_lanewise_(
+      quarn_neon_tst64_(quarn_int64x2_to_unsigned_lanewise_(a), quarn_int64x2_to_unsigned_lanewise_(b)));
 }
 
 QUARN_DEFINE_VTST_(quarn_vtstq_u8, uint8x16, uint8x16)
@@ -77,7 +54,8 @@ QUARN_DEFINE_VTST_(quarn_vtstq_u32, uint32x4, uint32x4)
 
 QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_t
 quarn_vtstq_u64(quarn_uint64x2_t a, quarn_uint64x2_t b) {
-  return quarn_vtstq_64_(quarn_uint64x2_to_lanewise_(a), quarn_uint64x2_to_lanewise_(b));
+  return quarn_uint64x2_from_lanewise_(
+      quarn_neon_tst64_(quarn_uint64x2_to_lanewise_(a), quarn_uint64x2_to_lanewise_(b)));
 }
 
 #undef QUARN_DEFINE_VTST_

@@ -409,6 +409,7 @@ QUARN_DEFINE_FROM_LANEWISE_(quarn_float64x2_from_unsigned_lanewise_, float64x2, 
     to.values = __builtin_shufflevector(value.values, value.values, __VA_ARGS__); \
     return to;                                                  \
   }
+QUARN_DEFINE_TO_LOWER_(quarn_int8x8_to_lower_private_, int8x8, int8x16, 0, 1, 2, 3, 4, 5, 6, 7, -1, -1, -1, -1, -1, -1, -1, -1)
 QUARN_DEFINE_TO_LOWER_(quarn_int16x4_to_lower_private_, int16x4, int16x8, 0, 1, 2, 3, -1, -1, -1, -1)
 QUARN_DEFINE_TO_LOWER_(quarn_int32x2_to_lower_private_, int32x2, int32x4, 0, 1, -1, -1)
 QUARN_DEFINE_TO_LOWER_(quarn_uint32x2_to_lower_private_, uint32x2, uint32x4, 0, 1, -1, -1)
@@ -479,18 +480,53 @@ quarn_neon_cgt64_(quarn_uint64x2_private a_, quarn_uint64x2_private b_, int is_s
   return r_;
 }
 
-/* The one-lane forms on their lane-wise views: on 32-bit x86 those are
- * 128-bit vectors, which take the route above; elsewhere a scalar compare. */
+/* The one-lane forms on their lane-wise views: on x86 a 64-bit lane
+ * compare is an XMM instruction (the compilers move a one-lane vector to a
+ * general register and back), so there the lane goes to the low half of the
+ * 128-bit view, zeros above; elsewhere a scalar compare. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_lanewise
 quarn_neon_ceq64x1_(quarn_uint64x1_lanewise a_, quarn_uint64x1_lanewise b_) {
-#if defined(QUARN_VECTOR64_AS_128)
-  return quarn_neon_ceq64_(a_, b_);
+#if defined(QUARN_NATIVE_SSE2)
+  quarn_uint64x2_private a2_ = { { a_.values[0], 0 } }, b2_ = { { b_.values[0], 0 } };
+  quarn_uint64x1_lanewise r_ = { { quarn_neon_ceq64_(a2_, b2_).values[0] } };
+  return r_;
 #else
   a_.values = QUARN_REINTERPRET_CAST(__typeof__(a_.values), a_.values == b_.values);
   return a_;
 #endif
 }
 
+/* a AND b against zero, on the 128-bit view (plain SSE2: complemented
+ * equality with zero from the 32-bit compares above) and on the one-lane
+ * view (the 128-bit route where that view is 128 bits wide already, 32-bit
+ * x86; elsewhere a scalar test, which on 64-bit x86 costs less than the
+ * moves to and from an XMM compare). */
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x2_private
+quarn_neon_tst64_(quarn_uint64x2_private a_, quarn_uint64x2_private b_) {
+#if defined(QUARN_NATIVE_SSE2_ONLY)
+  quarn_uint64x2_private zero_;
+  memset(&zero_, 0, sizeof(zero_));
+  a_.values &= b_.values;
+  a_ = quarn_neon_ceq64_(a_, zero_);
+  a_.values = ~a_.values;
+#else
+  a_.values = QUARN_REINTERPRET_CAST(__typeof__(a_.values), (a_.values & b_.values) != 0);
+#endif
+  return a_;
+}
+
+QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_lanewise
+quarn_neon_tst64x1_(quarn_uint64x1_lanewise a_, quarn_uint64x1_lanewise b_) {
+#if defined(QUARN_VECTOR64_AS_128)
+  return quarn_neon_tst64_(a_, b_);
+#else
+  a_.values = QUARN_REINTERPRET_CAST(__typeof__(a_.values), (a_.values & b_.values) != 0);
+  return a_;
+#endif
+}
+
+/* The ordering compares keep the scalar compare on 64-bit x86 too: without
+ * SSE4.2 the 128-bit one is built from 32-bit compares and costs more. */
 QUARN_FUNCTION_ATTRIBUTES quarn_uint64x1_lanewise
 quarn_neon_cgt64x1_(quarn_uint64x1_lanewise a_, quarn_uint64x1_lanewise b_, int is_signed, int or_equal) {
 #if defined(QUARN_VECTOR64_AS_128)

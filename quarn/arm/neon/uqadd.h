@@ -41,9 +41,25 @@ QUARN_DEFINE_VUQADD_SCALAR_(quarn_vuqaddd_s64, int64_t, uint64_t, INT64_MAX)
 QUARN_DEFINE_VUQADD_(quarn_vuqadd_s8, int8x8, uint8x8)
 QUARN_DEFINE_VUQADD_(quarn_vuqadd_s64, int64x1, uint64x1)
 QUARN_DEFINE_VUQADD_(quarn_vuqaddq_s8, int8x16, uint8x16)
-QUARN_DEFINE_VUQADD_(quarn_vuqaddq_s64, int64x2, uint64x2)
 
 #undef QUARN_DEFINE_VUQADD_
+
+/* Native: x86 has no unsigned 64-bit minimum below AVX-512.  The wrapping
+ * sum r falls below a as signed lanes exactly where the exact sum passes
+ * the maximum (there a with its sign bit flipped, plus b, carries out),
+ * and that mask shifted right by 1 is the maximum. */
+QUARN_FUNCTION_ATTRIBUTES quarn_int64x2_t
+quarn_vuqaddq_s64(quarn_int64x2_t a, quarn_uint64x2_t b) {
+#if defined(QUARN_NATIVE_SSE2)
+  quarn_uint64x2_private a_ = quarn_int64x2_to_unsigned_private(a), r_, over_;
+  r_.values = a_.values + quarn_uint64x2_to_private(b).values;
+  over_ = quarn_neon_cgt64_(a_, r_, 1, 0);
+  r_.values = (r_.values & ~over_.values) | (over_.values >> 1);
+  return quarn_int64x2_from_unsigned_private(r_);
+#else
+  QUARN_VUQADD_LANES_(int64x2, uint64x2);
+#endif
+}
 
 /* Native: SSE2 has no unsigned 16-bit minimum, but an unsigned saturating
  * add: a with its sign bit flipped is a + 32768 as an unsigned lane, whose

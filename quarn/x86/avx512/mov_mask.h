@@ -171,10 +171,20 @@ quarn_mm256_movepi32_mask(quarn__m256i a) {
       quarn_x86_movepi32_mask256_halves_, quarn_x86_movepi32_mask256_whole_)(a));
 }
 
+/* 64-bit lanes: with native paths on, their high 32-bit halves, which
+ * hold the signs, as one 128-bit vector under the SSE 32-bit sign mask. */
 QUARN_FUNCTION_ATTRIBUTES quarn__mmask8
 quarn_mm256_movepi64_mask(quarn__m256i a) {
+#if defined(QUARN_NATIVE_SSE2)
+  quarn__m256i_private a_ = quarn__m256i_to_private(a);
+  quarn__m128i_private r_;
+  r_.u32 = __builtin_shufflevector(a_.u32, a_.u32, 1, 3, 5, 7);
+  return QUARN_STATIC_CAST(quarn__mmask8,
+                           quarn_mm_movemask_ps(quarn_mm_castsi128_ps(quarn__m128i_from_private(r_))));
+#else
   return QUARN_STATIC_CAST(quarn__mmask8, QUARN_MOVEPI_MASK_FORM_(
       quarn_x86_movepi64_mask256_halves_, quarn_x86_movepi64_mask256_whole_)(a));
+#endif
 }
 
 /* The whole-vector gather (quarters.h) where the compiler targets

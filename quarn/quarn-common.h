@@ -354,9 +354,11 @@ typedef double quarn_float64;
  * integer vector v (lo, hi: the lane type's limits).  On AArch64 Clang's
  * reduce builtins (the sum from Clang 15 on) stay addv/smaxv even inside a
  * caller's loop; GCC finds those only in the marked lane loop.  On x86
- * from SSE4.1 on Clang takes its max and min builtins too
- * (QUARN_REDUCE_MINMAX_BUILTIN): they become phminposuw, and a test of a
- * compare's result against zero a movemask. */
+ * from SSE4.1 on Clang takes its max and min builtins too: they become
+ * phminposuw, and a test of a compare's result against zero a movemask,
+ * so QUARN_REDUCE_MINMAX_OR(v, max, native), the largest lane of v if max
+ * is nonzero else the smallest, is the builtin there and the native form
+ * native elsewhere. */
 #define QUARN_REDUCE_LANES_(v, init, step)                                      \
   (__extension__({                                                              \
     __typeof__(v) quarn_v_ = (v);                                               \
@@ -373,10 +375,16 @@ typedef double quarn_float64;
 #endif
 #if (defined(__aarch64__) || (defined(__clang__) && defined(__SSE4_1__))) && defined(__has_builtin)
 #  if __has_builtin(__builtin_reduce_max) && __has_builtin(__builtin_reduce_min)
-#    define QUARN_REDUCE_MINMAX_BUILTIN 1
 #    define QUARN_REDUCE_MAX(v, lo) ((void) (lo), __builtin_reduce_max(v))
 #    define QUARN_REDUCE_MIN(v, hi) ((void) (hi), __builtin_reduce_min(v))
+#    if defined(__SSE4_1__)
+#      define QUARN_REDUCE_MINMAX_OR(v, max, native) \
+  ((max) ? __builtin_reduce_max(v) : __builtin_reduce_min(v))
+#    endif
 #  endif
+#endif
+#if !defined(QUARN_REDUCE_MINMAX_OR)
+#  define QUARN_REDUCE_MINMAX_OR(v, max, native) ((void) (v), (native))
 #endif
 #if !defined(QUARN_REDUCE_ADD)
 #  define QUARN_REDUCE_ADD(v) \

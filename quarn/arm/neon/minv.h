@@ -133,10 +133,10 @@ quarn_neon_minmaxv_epi16_(__m128i m, int full, int max, int sign) {
 }
 #endif
 
-/* The portable scan; lo and hi are the type's limits.  Where it is the
- * compiler's reduce builtin (QUARN_REDUCE_MINMAX_BUILTIN) the 128-bit forms
- * take it on x86 too; the builtin reaches phminposuw only on a full vector,
- * so the 64-bit forms keep the native path. */
+/* The portable scan; lo and hi are the type's limits.  The 128-bit native
+ * forms go through QUARN_REDUCE_MINMAX_OR, which takes the compiler's
+ * reduce builtin where it is the better native form; it reaches phminposuw
+ * only on a full vector, so the 64-bit forms keep the native path. */
 #define QUARN_MINMAXV_LANES_(T, lo, hi)                                     \
   quarn_##T##_private a_ = quarn_##T##_to_private(a);                       \
   return max ? QUARN_REDUCE_MAX(a_.values, lo) : QUARN_REDUCE_MIN(a_.values, hi)
@@ -193,8 +193,9 @@ quarn_neon_minmaxv_f32_(quarn_float32x2_t a, int max) {
 
 QUARN_FUNCTION_ATTRIBUTES int8_t
 quarn_neon_minmaxvq_s8_(quarn_int8x16_t a, int max) {
-#if defined(QUARN_NATIVE_SSE2) && !defined(QUARN_REDUCE_MINMAX_BUILTIN)
-  return QUARN_STATIC_CAST(int8_t, quarn_neon_minmaxv_epi8_(a, 1, max, 0x80));
+#if defined(QUARN_NATIVE_SSE2)
+  quarn_int8x16_private a_ = quarn_int8x16_to_private(a);
+  return QUARN_STATIC_CAST(int8_t, QUARN_REDUCE_MINMAX_OR(a_.values, max, quarn_neon_minmaxv_epi8_(a, 1, max, 0x80)));
 #else
   QUARN_MINMAXV_LANES_(int8x16, INT8_MIN, INT8_MAX);
 #endif
@@ -202,8 +203,9 @@ quarn_neon_minmaxvq_s8_(quarn_int8x16_t a, int max) {
 
 QUARN_FUNCTION_ATTRIBUTES int16_t
 quarn_neon_minmaxvq_s16_(quarn_int16x8_t a, int max) {
-#if defined(QUARN_NATIVE_SSE2) && !defined(QUARN_REDUCE_MINMAX_BUILTIN)
-  return QUARN_STATIC_CAST(int16_t, quarn_neon_minmaxv_epi16_(a, 1, max, 0x8000));
+#if defined(QUARN_NATIVE_SSE2)
+  quarn_int16x8_private a_ = quarn_int16x8_to_private(a);
+  return QUARN_STATIC_CAST(int16_t, QUARN_REDUCE_MINMAX_OR(a_.values, max, quarn_neon_minmaxv_epi16_(a, 1, max, 0x8000)));
 #else
   QUARN_MINMAXV_LANES_(int16x8, INT16_MIN, INT16_MAX);
 #endif
@@ -211,8 +213,9 @@ quarn_neon_minmaxvq_s16_(quarn_int16x8_t a, int max) {
 
 QUARN_FUNCTION_ATTRIBUTES uint8_t
 quarn_neon_minmaxvq_u8_(quarn_uint8x16_t a, int max) {
-#if defined(QUARN_NATIVE_SSE2) && !defined(QUARN_REDUCE_MINMAX_BUILTIN)
-  return QUARN_STATIC_CAST(uint8_t, quarn_neon_minmaxv_epi8_(a, 1, max, 0));
+#if defined(QUARN_NATIVE_SSE2)
+  quarn_uint8x16_private a_ = quarn_uint8x16_to_private(a);
+  return QUARN_STATIC_CAST(uint8_t, QUARN_REDUCE_MINMAX_OR(a_.values, max, quarn_neon_minmaxv_epi8_(a, 1, max, 0)));
 #else
   QUARN_MINMAXV_LANES_(uint8x16, 0, UINT8_MAX);
 #endif
@@ -220,8 +223,9 @@ quarn_neon_minmaxvq_u8_(quarn_uint8x16_t a, int max) {
 
 QUARN_FUNCTION_ATTRIBUTES uint16_t
 quarn_neon_minmaxvq_u16_(quarn_uint16x8_t a, int max) {
-#if defined(QUARN_NATIVE_SSE2) && !defined(QUARN_REDUCE_MINMAX_BUILTIN)
-  return QUARN_STATIC_CAST(uint16_t, quarn_neon_minmaxv_epi16_(a, 1, max, 0));
+#if defined(QUARN_NATIVE_SSE2)
+  quarn_uint16x8_private a_ = quarn_uint16x8_to_private(a);
+  return QUARN_STATIC_CAST(uint16_t, QUARN_REDUCE_MINMAX_OR(a_.values, max, quarn_neon_minmaxv_epi16_(a, 1, max, 0)));
 #else
   QUARN_MINMAXV_LANES_(uint16x8, 0, UINT16_MAX);
 #endif

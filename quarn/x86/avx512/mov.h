@@ -1,30 +1,24 @@
-/* Masked moves: each lane comes from a where its bit of k is 1; otherwise
- * from src (mask_mov) or zero (maskz_mov).
- *
- * Bits of k beyond the lane count play no part.  Lanes are copied as bits,
- * so -0.0 and NaN payloads in float lanes survive.  All of the library's
- * mask_ and maskz_ forms come down to these: they compute the plain result
- * in every lane and blend it here with the lane mask built from k (movm's
- * lanes, or for the wide forms a bit test the compilers fold into the
- * blend). */
+/* Masked moves: each lane comes from a where its bit of k is 1, else from
+ * src (mask_mov) or zero (maskz_mov); bits of k beyond the lane count play
+ * no part.  Lanes are copied as bits (-0.0 and NaN payloads survive).
+ * Every mask_ and maskz_ form of the library blends its plain result here. */
 #if !defined(QUARN_X86_AVX512_MOV_H)
 #define QUARN_X86_AVX512_MOV_H
 
 #include "movm.h"
 
-/* The lanes the 256- and 512-bit forms blend on: where the compiler
- * targets AVX2 (AVX-512BW for 512 bits) k copied to every lane (its 16-bit
- * half j to lanes 16j .. 16j + 15 of 32 word lanes) and tested against the
- * lane's bit, a compare both compilers feed straight into a masked blend
- * where the target has AVX-512 (movm's shift to the top bit would be kept
- * as a vector); elsewhere the lanes of movm. */
+#define QUARN_MOV_X8_(x) x, x, x, x, x, x, x, x
+
+/* The lanes the 256- and 512-bit forms blend on: with whole vectors, k in
+ * every lane (16-bit half j in word lanes 16j .. 16j + 15) tested against
+ * the lane's bit, which both compilers fold into a masked blend (movm's
+ * shift would stay a vector); elsewhere movm's lanes. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_x86_select256_epi16_(quarn__mmask16 k) {
   quarn__m256i_private r_;
 #if defined(QUARN_WHOLE_256)
   const uint16_t k16 = k;
-  const uint16_t kv QUARN_VECTOR(32) = { k16, k16, k16, k16, k16, k16, k16, k16,
-                                         k16, k16, k16, k16, k16, k16, k16, k16 };
+  const uint16_t kv QUARN_VECTOR(32) = { QUARN_MOV_X8_(k16), QUARN_MOV_X8_(k16) };
   const uint16_t bits QUARN_VECTOR(32) = { 1, 2, 4, 8, 16, 32, 64, 128,
                                            256, 512, 1024, 2048, 4096, 8192, 16384, 32768 };
   r_.i16 = (kv & bits) == bits;
@@ -39,9 +33,8 @@ quarn_x86_select256_epi32_(quarn__mmask8 k) {
   quarn__m256i_private r_;
 #if defined(QUARN_WHOLE_256)
   const uint8_t k8 = k;
-  const uint8_t kv QUARN_VECTOR(32) = {
-      k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8,
-      k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8 };
+  const uint8_t kv QUARN_VECTOR(32) = { QUARN_MOV_X8_(k8), QUARN_MOV_X8_(k8),
+                                        QUARN_MOV_X8_(k8), QUARN_MOV_X8_(k8) };
   const uint32_t bits QUARN_VECTOR(32) = { 1, 2, 4, 8, 16, 32, 64, 128 };
   r_.u8 = kv;
   r_.i32 = (r_.u32 & bits) == bits;
@@ -56,9 +49,8 @@ quarn_x86_select256_epi64_(quarn__mmask8 k) {
   quarn__m256i_private r_;
 #if defined(QUARN_WHOLE_256)
   const uint8_t k8 = k;
-  const uint8_t kv QUARN_VECTOR(32) = {
-      k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8,
-      k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8 };
+  const uint8_t kv QUARN_VECTOR(32) = { QUARN_MOV_X8_(k8), QUARN_MOV_X8_(k8),
+                                        QUARN_MOV_X8_(k8), QUARN_MOV_X8_(k8) };
   const uint64_t bits QUARN_VECTOR(32) = { 1, 2, 4, 8 };
   r_.u8 = kv;
   r_.i64 = (r_.u64 & bits) == bits;
@@ -74,8 +66,7 @@ quarn_x86_select512_epi16_(quarn__mmask32 k) {
 #if defined(QUARN_WHOLE_512)
   quarn__m512i_private kv_;
   const uint32_t k32 = k;
-  const uint32_t kv QUARN_VECTOR(64) = { k32, k32, k32, k32, k32, k32, k32, k32,
-                                         k32, k32, k32, k32, k32, k32, k32, k32 };
+  const uint32_t kv QUARN_VECTOR(64) = { QUARN_MOV_X8_(k32), QUARN_MOV_X8_(k32) };
   const uint16_t bits QUARN_VECTOR(64) = {
       1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, 16384, 32768,
       1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, 16384, 32768 };
@@ -95,10 +86,8 @@ quarn_x86_select512_epi32_(quarn__mmask16 k) {
   quarn__m512i_private r_;
 #if defined(QUARN_WHOLE_512)
   const uint16_t k16 = k;
-  const uint16_t kv QUARN_VECTOR(64) = { k16, k16, k16, k16, k16, k16, k16, k16,
-                                         k16, k16, k16, k16, k16, k16, k16, k16,
-                                         k16, k16, k16, k16, k16, k16, k16, k16,
-                                         k16, k16, k16, k16, k16, k16, k16, k16 };
+  const uint16_t kv QUARN_VECTOR(64) = { QUARN_MOV_X8_(k16), QUARN_MOV_X8_(k16),
+                                         QUARN_MOV_X8_(k16), QUARN_MOV_X8_(k16) };
   const uint32_t bits QUARN_VECTOR(64) = { 1, 2, 4, 8, 16, 32, 64, 128,
                                            256, 512, 1024, 2048, 4096, 8192, 16384, 32768 };
   r_.u16 = kv;
@@ -115,10 +104,8 @@ quarn_x86_select512_epi64_(quarn__mmask8 k) {
 #if defined(QUARN_WHOLE_512)
   const uint8_t k8 = k;
   const uint8_t kv QUARN_VECTOR(64) = {
-      k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8,
-      k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8,
-      k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8,
-      k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8 };
+      QUARN_MOV_X8_(k8), QUARN_MOV_X8_(k8), QUARN_MOV_X8_(k8), QUARN_MOV_X8_(k8),
+      QUARN_MOV_X8_(k8), QUARN_MOV_X8_(k8), QUARN_MOV_X8_(k8), QUARN_MOV_X8_(k8) };
   const uint64_t bits QUARN_VECTOR(64) = { 1, 2, 4, 8, 16, 32, 64, 128 };
   r_.u8 = kv;
   r_.i64 = (r_.u64 & bits) == bits;
@@ -167,8 +154,7 @@ QUARN_DEFINE_MASKZ_MOV_(quarn_mm512_maskz_mov_epi32, m512i, quarn__mmask16, quar
 QUARN_DEFINE_MASKZ_MOV_(quarn_mm512_maskz_mov_epi64, m512i, quarn__mmask8, quarn_x86_select512_epi64_, i64)
 #undef QUARN_DEFINE_MASKZ_MOV_
 
-/* Float forms: the blend of the integer form of the same lane size on the
- * same bits; nothing is converted. */
+/* Float forms blend the same bits as integer lanes; nothing is converted. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m512
 quarn_mm512_mask_mov_ps(quarn__m512 src, quarn__mmask16 k, quarn__m512 a) {
   quarn__m512_private src_ = quarn__m512_to_private(src), a_ = quarn__m512_to_private(a), r_;
@@ -192,5 +178,7 @@ quarn_mm512_mask_mov_pd(quarn__m512d src, quarn__mmask8 k, quarn__m512d a) {
   r_.i64 = (a_.i64 & sel_.i64) | (src_.i64 & ~sel_.i64);
   return quarn__m512d_from_private(r_);
 }
+
+#undef QUARN_MOV_X8_
 
 #endif /* !defined(QUARN_X86_AVX512_MOV_H) */

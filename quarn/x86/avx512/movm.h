@@ -1,22 +1,17 @@
-/* Masks to lanes: a lane is all ones when its bit of k is 1, else 0.
- *
- * Bits of k beyond the lane count play no part.  The 128-bit forms and the
- * whole-vector forms put a copy of k in every lane, move each lane's bit
- * into its top bit (a multiply by a power of two or a shift, both dropping
- * the bits above it) and fill the lane with it by an arithmetic shift; the
- * byte forms test each byte's bit instead, as no target shifts bytes by
- * different counts.  Wider forms are the 128-bit form on each half or
- * quarter where the compiler does not target AVX2 (AVX-512BW for the
- * 512-bit forms), because compilers turn a lane compare or shift wider
- * than the target's registers into a scalar loop (the 512-bit forms take
- * whole 256-bit halves where the compiler targets AVX2). */
+/* Masks to lanes: a lane is all ones when its bit of k is 1, else 0; bits
+ * of k beyond the lane count play no part.  Each lane gets a copy of k,
+ * its bit is moved to the lane's top and spread by an arithmetic shift
+ * (byte lanes test their bit, as no target shifts bytes by different
+ * counts).  Wider forms run on halves or quarters below AVX2 (AVX-512BW
+ * for 512 bits): compilers turn wider lane shifts into scalar loops. */
 #if !defined(QUARN_X86_AVX512_MOVM_H)
 #define QUARN_X86_AVX512_MOVM_H
 
 #include "quarters.h"
 
-/* Byte lanes: byte lane i holds byte i / 8 of k (quarters.h spreads it)
- * and tests bit i % 8 of it. */
+#define QUARN_MOVM_X8_(x) x, x, x, x, x, x, x, x
+
+/* Byte lane i tests bit i % 8 of byte i / 8 of k. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_mm_movm_epi8(quarn__mmask16 k) {
   quarn__m128i_private kv_ = quarn__m128i_to_private(quarn_x86_mask_bytes_spread_(k)), r_;
@@ -26,22 +21,17 @@ quarn_mm_movm_epi8(quarn__mmask16 k) {
   return quarn__m128i_from_private(r_);
 }
 
-/* Word-sized lanes: every byte holds k, and a 16-bit lane times
- * 2^(15-i) has bit i of k in its top bit (the bits above it fall out, and
- * i < 8 so the copy of k in the high byte does not reach it); an
- * arithmetic shift of the 16-bit or 32-bit lanes (lane_bits) spreads it.
- * For 32- and 64-bit lanes every word of lane i gets the same factor, so
- * the top bit is right whichever word is high; the 32-bit shift fills both
- * halves of a 64-bit lane.  A byte copy of k needs no widening first;
- * where byte shuffles are slow (SSE2 without SSSE3) the SSE2-layer helper
- * copies the widened k to every 16-bit lane instead. */
+/* Every byte holds k; a 16-bit lane times 2^(15-i) has bit i of k on top
+ * (i < 8, so the high byte's copy cannot reach it), and an arithmetic
+ * shift of lane_bits spreads it.  Every word of a 32- or 64-bit lane gets
+ * the same factor.  Slow byte shuffles take the SSE2 helper instead. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_x86_movm128_(quarn__mmask8 k, quarn__m128i factors, int lane_bits) {
 #if defined(QUARN_SLOW_BYTE_SHUFFLE)
   return quarn_x86_spread_bit_(k, factors, lane_bits);
 #else
   quarn__m128i_private f_ = quarn__m128i_to_private(factors), r_;
-  const uint8_t kv QUARN_VECTOR(16) = { k, k, k, k, k, k, k, k, k, k, k, k, k, k, k, k };
+  const uint8_t kv QUARN_VECTOR(16) = { QUARN_MOVM_X8_(k), QUARN_MOVM_X8_(k) };
   r_.u8 = kv;
   r_.u16 *= f_.u16;
   if (lane_bits == 16)
@@ -94,8 +84,7 @@ QUARN_DEFINE_MOVM_HALVES_(quarn_x86_movm256_epi8_halves_, m256i, m128i, quarn_mm
 QUARN_DEFINE_MOVM_HALVES_(quarn_x86_movm256_epi16_halves_, m256i, m128i, quarn_mm_movm_epi16, quarn__mmask16, quarn__mmask8, 8)
 QUARN_DEFINE_MOVM_HALVES_(quarn_x86_movm256_epi32_halves_, m256i, m128i, quarn_mm_movm_epi32, quarn__mmask8, quarn__mmask8, 4)
 QUARN_DEFINE_MOVM_HALVES_(quarn_x86_movm256_epi64_halves_, m256i, m128i, quarn_mm_movm_epi64, quarn__mmask8, quarn__mmask8, 2)
-/* The whole 256-bit vector where the compiler targets AVX2: byte lanes as
- * the 512-bit form below; 16-bit lanes as the 128-bit form. */
+/* Whole 256-bit vectors, as the 512-bit and 128-bit forms. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_x86_movm256_epi8_whole_(uint64_t k) {
   quarn__m256i_private kv_, r_;
@@ -116,8 +105,7 @@ QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_x86_movm256_epi16_whole_(uint64_t k) {
   quarn__m256i_private r_;
   const uint16_t k16 = QUARN_STATIC_CAST(uint16_t, k);
-  const uint16_t kv QUARN_VECTOR(32) = { k16, k16, k16, k16, k16, k16, k16, k16,
-                                         k16, k16, k16, k16, k16, k16, k16, k16 };
+  const uint16_t kv QUARN_VECTOR(32) = { QUARN_MOVM_X8_(k16), QUARN_MOVM_X8_(k16) };
   const uint16_t factors QUARN_VECTOR(32) = {
       0x8000, 0x4000, 0x2000, 0x1000, 0x0800, 0x0400, 0x0200, 0x0100,
       0x0080, 0x0040, 0x0020, 0x0010, 0x0008, 0x0004, 0x0002, 0x0001 };
@@ -126,16 +114,14 @@ quarn_x86_movm256_epi16_whole_(uint64_t k) {
   return quarn__m256i_from_private(r_);
 }
 
-/* 32- and 64-bit lanes: every byte holds k, and lane i (each 32-bit half
- * of 64-bit lane i) shifted left by 31 - i (its count) has bit i of k on
- * top. */
+/* Every byte holds k; 32-bit lane i (or both halves of 64-bit lane i)
+ * shifted left by 31 - i has bit i of k on top. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_x86_movm256_dwords_(uint64_t k, quarn__m256i counts) {
   quarn__m256i_private c_ = quarn__m256i_to_private(counts), r_;
   const uint8_t k8 = QUARN_STATIC_CAST(uint8_t, k);
-  const uint8_t kv QUARN_VECTOR(32) = {
-      k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8,
-      k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8 };
+  const uint8_t kv QUARN_VECTOR(32) = { QUARN_MOVM_X8_(k8), QUARN_MOVM_X8_(k8),
+                                        QUARN_MOVM_X8_(k8), QUARN_MOVM_X8_(k8) };
   r_.u8 = kv;
   r_.u32 <<= c_.u32;
   r_.i32 >>= 31;
@@ -158,41 +144,20 @@ quarn_x86_movm256_epi64_whole_(uint64_t k) {
   return quarn_x86_movm256_dwords_(k, quarn__m256i_from_private(c_));
 }
 
-QUARN_FUNCTION_ATTRIBUTES quarn__m256i
-quarn_mm256_movm_epi8(quarn__mmask32 k) {
 #if defined(QUARN_WHOLE_256)
-  return quarn_x86_movm256_epi8_whole_(k);
+#  define QUARN_MOVM256_(lanes) quarn_x86_movm256_##lanes##_whole_
 #else
-  return quarn_x86_movm256_epi8_halves_(k);
+#  define QUARN_MOVM256_(lanes) quarn_x86_movm256_##lanes##_halves_
 #endif
-}
-
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
-quarn_mm256_movm_epi16(quarn__mmask16 k) {
-#if defined(QUARN_WHOLE_256)
-  return quarn_x86_movm256_epi16_whole_(k);
-#else
-  return quarn_x86_movm256_epi16_halves_(k);
-#endif
-}
-
+quarn_mm256_movm_epi8(quarn__mmask32 k) { return QUARN_MOVM256_(epi8)(k); }
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
-quarn_mm256_movm_epi32(quarn__mmask8 k) {
-#if defined(QUARN_WHOLE_256)
-  return quarn_x86_movm256_epi32_whole_(k);
-#else
-  return quarn_x86_movm256_epi32_halves_(k);
-#endif
-}
-
+quarn_mm256_movm_epi16(quarn__mmask16 k) { return QUARN_MOVM256_(epi16)(k); }
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
-quarn_mm256_movm_epi64(quarn__mmask8 k) {
-#if defined(QUARN_WHOLE_256)
-  return quarn_x86_movm256_epi64_whole_(k);
-#else
-  return quarn_x86_movm256_epi64_halves_(k);
-#endif
-}
+quarn_mm256_movm_epi32(quarn__mmask8 k) { return QUARN_MOVM256_(epi32)(k); }
+QUARN_FUNCTION_ATTRIBUTES quarn__m256i
+quarn_mm256_movm_epi64(quarn__mmask8 k) { return QUARN_MOVM256_(epi64)(k); }
+#undef QUARN_MOVM256_
 
 QUARN_DEFINE_MOVM_HALVES_(quarn_x86_movm_epi8_halves_, m512i, m256i, quarn_mm256_movm_epi8, quarn__mmask64, quarn__mmask32, 32)
 QUARN_DEFINE_MOVM_HALVES_(quarn_x86_movm_epi16_halves_, m512i, m256i, quarn_mm256_movm_epi16, quarn__mmask32, quarn__mmask16, 16)
@@ -200,8 +165,8 @@ QUARN_DEFINE_MOVM_HALVES_(quarn_x86_movm_epi32_halves_, m512i, m256i, quarn_mm25
 QUARN_DEFINE_MOVM_HALVES_(quarn_x86_movm_epi64_halves_, m512i, m256i, quarn_mm256_movm_epi64, quarn__mmask8, quarn__mmask8, 4)
 #undef QUARN_DEFINE_MOVM_HALVES_
 
-/* 512 bits from the four 128-bit quarters, joined by one copy (a join
- * through the halves view keeps a copy on the stack under GCC). */
+/* Four 128-bit quarters joined by one copy (GCC keeps a halves-view join
+ * on the stack). */
 #define QUARN_DEFINE_MOVM_QUARTERS_(name, quarter_movm, mask_type, quarter_lanes)     \
   QUARN_FUNCTION_ATTRIBUTES quarn__m512i                                             \
   name(uint64_t k) {                                                                 \
@@ -220,19 +185,8 @@ QUARN_DEFINE_MOVM_QUARTERS_(quarn_x86_movm_epi32_quarters_, quarn_mm_movm_epi32,
 QUARN_DEFINE_MOVM_QUARTERS_(quarn_x86_movm_epi64_quarters_, quarn_mm_movm_epi64, quarn__mmask8, 2)
 #undef QUARN_DEFINE_MOVM_QUARTERS_
 
-/* Below AVX-512BW: the two whole 256-bit halves where the compiler targets
- * AVX2, else the four quarters. */
-#if defined(QUARN_WHOLE_256)
-#  define QUARN_MOVM512_PARTS_(halves_fn, quarters_fn) halves_fn
-#else
-#  define QUARN_MOVM512_PARTS_(halves_fn, quarters_fn) quarters_fn
-#endif
-
-/* The whole 512-bit vector: a copy of k (for byte lanes its byte j in the
- * lanes of bits 8j .. 8j + 7, tested against the lane's bit; for word
- * lanes its 16-bit half j in lanes 16j .. 16j + 15; x86 is little-endian:
- * byte j of k is byte j of the 64-bit lane), its bit brought to the top as
- * above. */
+/* Whole 512-bit vectors: byte j of k (little-endian) goes to byte lanes
+ * 8j .. 8j + 7, its 16-bit half j to word lanes 16j .. 16j + 15. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_x86_movm_epi8_whole_(uint64_t k) {
   quarn__m512i_private kv_, r_;
@@ -256,8 +210,7 @@ QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_x86_movm_epi16_whole_(uint64_t k) {
   quarn__m512i_private kv_, r_;
   const uint32_t k32 = QUARN_STATIC_CAST(uint32_t, k);
-  const uint32_t kv QUARN_VECTOR(64) = { k32, k32, k32, k32, k32, k32, k32, k32,
-                                         k32, k32, k32, k32, k32, k32, k32, k32 };
+  const uint32_t kv QUARN_VECTOR(64) = { QUARN_MOVM_X8_(k32), QUARN_MOVM_X8_(k32) };
   const uint16_t factors QUARN_VECTOR(64) = {
       0x8000, 0x4000, 0x2000, 0x1000, 0x0800, 0x0400, 0x0200, 0x0100,
       0x0080, 0x0040, 0x0020, 0x0010, 0x0008, 0x0004, 0x0002, 0x0001,
@@ -276,10 +229,8 @@ QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_x86_movm_epi32_whole_(uint64_t k) {
   quarn__m512i_private r_;
   const uint16_t k16 = QUARN_STATIC_CAST(uint16_t, k);
-  const uint16_t kv QUARN_VECTOR(64) = { k16, k16, k16, k16, k16, k16, k16, k16,
-                                         k16, k16, k16, k16, k16, k16, k16, k16,
-                                         k16, k16, k16, k16, k16, k16, k16, k16,
-                                         k16, k16, k16, k16, k16, k16, k16, k16 };
+  const uint16_t kv QUARN_VECTOR(64) = { QUARN_MOVM_X8_(k16), QUARN_MOVM_X8_(k16),
+                                         QUARN_MOVM_X8_(k16), QUARN_MOVM_X8_(k16) };
   const uint32_t counts QUARN_VECTOR(64) = { 31, 30, 29, 28, 27, 26, 25, 24,
                                              23, 22, 21, 20, 19, 18, 17, 16 };
   r_.u16 = kv;
@@ -293,10 +244,8 @@ quarn_x86_movm_epi64_whole_(uint64_t k) {
   quarn__m512i_private r_;
   const uint8_t k8 = QUARN_STATIC_CAST(uint8_t, k);
   const uint8_t kv QUARN_VECTOR(64) = {
-      k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8,
-      k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8,
-      k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8,
-      k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8, k8 };
+      QUARN_MOVM_X8_(k8), QUARN_MOVM_X8_(k8), QUARN_MOVM_X8_(k8), QUARN_MOVM_X8_(k8),
+      QUARN_MOVM_X8_(k8), QUARN_MOVM_X8_(k8), QUARN_MOVM_X8_(k8), QUARN_MOVM_X8_(k8) };
   const uint32_t counts QUARN_VECTOR(64) = { 31, 31, 30, 30, 29, 29, 28, 28,
                                              27, 27, 26, 26, 25, 25, 24, 24 };
   r_.u8 = kv;
@@ -305,42 +254,22 @@ quarn_x86_movm_epi64_whole_(uint64_t k) {
   return quarn__m512i_from_private(r_);
 }
 
-QUARN_FUNCTION_ATTRIBUTES quarn__m512i
-quarn_mm512_movm_epi8(quarn__mmask64 k) {
 #if defined(QUARN_WHOLE_512)
-  return quarn_x86_movm_epi8_whole_(k);
+#  define QUARN_MOVM512_(lanes) quarn_x86_movm_##lanes##_whole_
+#elif defined(QUARN_WHOLE_256)
+#  define QUARN_MOVM512_(lanes) quarn_x86_movm_##lanes##_halves_
 #else
-  return QUARN_MOVM512_PARTS_(quarn_x86_movm_epi8_halves_, quarn_x86_movm_epi8_quarters_)(k);
+#  define QUARN_MOVM512_(lanes) quarn_x86_movm_##lanes##_quarters_
 #endif
-}
-
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
-quarn_mm512_movm_epi16(quarn__mmask32 k) {
-#if defined(QUARN_WHOLE_512)
-  return quarn_x86_movm_epi16_whole_(k);
-#else
-  return QUARN_MOVM512_PARTS_(quarn_x86_movm_epi16_halves_, quarn_x86_movm_epi16_quarters_)(k);
-#endif
-}
-
+quarn_mm512_movm_epi8(quarn__mmask64 k) { return QUARN_MOVM512_(epi8)(k); }
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
-quarn_mm512_movm_epi32(quarn__mmask16 k) {
-#if defined(QUARN_WHOLE_512)
-  return quarn_x86_movm_epi32_whole_(k);
-#else
-  return QUARN_MOVM512_PARTS_(quarn_x86_movm_epi32_halves_, quarn_x86_movm_epi32_quarters_)(k);
-#endif
-}
-
+quarn_mm512_movm_epi16(quarn__mmask32 k) { return QUARN_MOVM512_(epi16)(k); }
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
-quarn_mm512_movm_epi64(quarn__mmask8 k) {
-#if defined(QUARN_WHOLE_512)
-  return quarn_x86_movm_epi64_whole_(k);
-#else
-  return QUARN_MOVM512_PARTS_(quarn_x86_movm_epi64_halves_, quarn_x86_movm_epi64_quarters_)(k);
-#endif
-}
-
-#undef QUARN_MOVM512_PARTS_
+quarn_mm512_movm_epi32(quarn__mmask16 k) { return QUARN_MOVM512_(epi32)(k); }
+QUARN_FUNCTION_ATTRIBUTES quarn__m512i
+quarn_mm512_movm_epi64(quarn__mmask8 k) { return QUARN_MOVM512_(epi64)(k); }
+#undef QUARN_MOVM512_
+#undef QUARN_MOVM_X8_
 
 #endif /* !defined(QUARN_X86_AVX512_MOVM_H) */

@@ -1,7 +1,5 @@
-/* The 512-bit forms built from 128-bit blocks: the block runs on each
- * 128-bit quarter, quarter 0 at the lowest address, and the results are
- * joined in the same order.  One helper per operand shape; the compilers
- * inline the block through the pointer (at -O0 it stays a call). */
+/* 512-bit forms from 128-bit blocks run on each quarter (quarter 0
+ * lowest) and joined in order; compilers inline the block pointer. */
 #if !defined(QUARN_X86_AVX512_QUARTERS_H)
 #define QUARN_X86_AVX512_QUARTERS_H
 
@@ -33,25 +31,19 @@ quarn_x86_quarters_count_epi_(quarn_x86_epi_op2_ op, quarn__m512i a, quarn__m128
 typedef quarn__m128 (*quarn_x86_ps_op1_)(quarn__m128);
 typedef quarn__m128d (*quarn_x86_pd_op1_)(quarn__m128d);
 
-QUARN_FUNCTION_ATTRIBUTES quarn__m512
-quarn_x86_quarters_ps_(quarn_x86_ps_op1_ op, quarn__m512 a) {
-  quarn__m512_private a_ = quarn__m512_to_private(a), r_;
-  r_.m128[0] = op(a_.m128[0]);
-  r_.m128[1] = op(a_.m128[1]);
-  r_.m128[2] = op(a_.m128[2]);
-  r_.m128[3] = op(a_.m128[3]);
-  return quarn__m512_from_private(r_);
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn__m512d
-quarn_x86_quarters_pd_(quarn_x86_pd_op1_ op, quarn__m512d a) {
-  quarn__m512d_private a_ = quarn__m512d_to_private(a), r_;
-  r_.m128d[0] = op(a_.m128d[0]);
-  r_.m128d[1] = op(a_.m128d[1]);
-  r_.m128d[2] = op(a_.m128d[2]);
-  r_.m128d[3] = op(a_.m128d[3]);
-  return quarn__m512d_from_private(r_);
-}
+#define QUARN_DEFINE_QUARTERS1_(name, vec, op_type, q)        \
+  QUARN_FUNCTION_ATTRIBUTES quarn__##vec                      \
+  name(op_type op, quarn__##vec a) {                          \
+    quarn__##vec##_private a_ = quarn__##vec##_to_private(a), r_; \
+    r_.q[0] = op(a_.q[0]);                                    \
+    r_.q[1] = op(a_.q[1]);                                    \
+    r_.q[2] = op(a_.q[2]);                                    \
+    r_.q[3] = op(a_.q[3]);                                    \
+    return quarn__##vec##_from_private(r_);                   \
+  }
+QUARN_DEFINE_QUARTERS1_(quarn_x86_quarters_ps_, m512, quarn_x86_ps_op1_, m128)
+QUARN_DEFINE_QUARTERS1_(quarn_x86_quarters_pd_, m512d, quarn_x86_pd_op1_, m128d)
+#undef QUARN_DEFINE_QUARTERS1_
 
 /* A 256-bit float or double operation of one vector on each half, joined
  * in one shuffle (gcc joins the halves view through the stack). */
@@ -74,33 +66,24 @@ quarn_x86_halves512_pd_(quarn__m256d (*half)(quarn__m256d), quarn__m512d a) {
   return quarn__m512d_from_private(r_);
 }
 
-/* Float compares under a predicate: the lane masks of each quarter, as
+/* Float compares under a predicate: each quarter's lane masks, as
  * integer lanes. */
-QUARN_FUNCTION_ATTRIBUTES quarn__m512i
-quarn_x86_quarters_cmp_ps_(quarn__m128 (*block)(quarn__m128, quarn__m128, int),
-                           quarn__m512 a, quarn__m512 b, int imm8) {
-  quarn__m512_private a_ = quarn__m512_to_private(a), b_ = quarn__m512_to_private(b), r_;
-  quarn__m512i r;
-  r_.m128[0] = block(a_.m128[0], b_.m128[0], imm8);
-  r_.m128[1] = block(a_.m128[1], b_.m128[1], imm8);
-  r_.m128[2] = block(a_.m128[2], b_.m128[2], imm8);
-  r_.m128[3] = block(a_.m128[3], b_.m128[3], imm8);
-  memcpy(&r, &r_, sizeof(r));
-  return r;
-}
-
-QUARN_FUNCTION_ATTRIBUTES quarn__m512i
-quarn_x86_quarters_cmp_pd_(quarn__m128d (*block)(quarn__m128d, quarn__m128d, int),
-                           quarn__m512d a, quarn__m512d b, int imm8) {
-  quarn__m512d_private a_ = quarn__m512d_to_private(a), b_ = quarn__m512d_to_private(b), r_;
-  quarn__m512i r;
-  r_.m128d[0] = block(a_.m128d[0], b_.m128d[0], imm8);
-  r_.m128d[1] = block(a_.m128d[1], b_.m128d[1], imm8);
-  r_.m128d[2] = block(a_.m128d[2], b_.m128d[2], imm8);
-  r_.m128d[3] = block(a_.m128d[3], b_.m128d[3], imm8);
-  memcpy(&r, &r_, sizeof(r));
-  return r;
-}
+#define QUARN_DEFINE_QUARTERS_CMP_(name, vec, q)                                         \
+  QUARN_FUNCTION_ATTRIBUTES quarn__m512i                                                 \
+  name(quarn__##q (*block)(quarn__##q, quarn__##q, int),                                 \
+       quarn__##vec a, quarn__##vec b, int imm8) {                                       \
+    quarn__##vec##_private a_ = quarn__##vec##_to_private(a), b_ = quarn__##vec##_to_private(b), r_; \
+    quarn__m512i r;                                                                      \
+    r_.q[0] = block(a_.q[0], b_.q[0], imm8);                                             \
+    r_.q[1] = block(a_.q[1], b_.q[1], imm8);                                             \
+    r_.q[2] = block(a_.q[2], b_.q[2], imm8);                                             \
+    r_.q[3] = block(a_.q[3], b_.q[3], imm8);                                             \
+    memcpy(&r, &r_, sizeof(r));                                                          \
+    return r;                                                                            \
+  }
+QUARN_DEFINE_QUARTERS_CMP_(quarn_x86_quarters_cmp_ps_, m512, m128)
+QUARN_DEFINE_QUARTERS_CMP_(quarn_x86_quarters_cmp_pd_, m512d, m128d)
+#undef QUARN_DEFINE_QUARTERS_CMP_
 
 /* A 256-bit block on each half, joined in one shuffle (a join through the
  * halves view goes through memory). */
@@ -114,9 +97,8 @@ quarn_x86_halves512_epi_(quarn__m256i (*block)(quarn__m256i, quarn__m256i),
   return quarn__m512i_from_private(r_);
 }
 
-/* The same with a 256-bit block for targets with AVX2 but not AVX-512BW
- * (the 16-bit lane shifts, which AVX2 runs on 32-bit lane pairs): that
- * block on each half there, otherwise as above. */
+/* With AVX2 but not AVX-512BW a 256-bit block on each half (16-bit lane
+ * shifts, which AVX2 runs on 32-bit lane pairs); otherwise as above. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_x86_quarters_halves_or_whole_epi_(quarn__m128i (*block)(quarn__m128i, quarn__m128i),
                                         quarn__m256i (*half)(quarn__m256i, quarn__m256i),
@@ -288,10 +270,8 @@ quarn_x86_bits_from_dwords512_(quarn__m512i lanes) {
   return quarn_x86_bits_from_bytes128_(quarn__m128i_from_private(r_));
 }
 
-/* Eight lanes: their low bytes, in the low 64-bit lane of a 128-bit
- * vector, under the SSE2 sign mask where native paths are on; otherwise
- * gathered as that lane above (the high lane left out), its top byte the
- * mask. */
+/* Eight lanes: their low bytes in the low 64-bit lane, under the SSE2
+ * sign mask with native paths, else gathered into that lane's top byte. */
 QUARN_FUNCTION_ATTRIBUTES uint8_t
 quarn_x86_bits_from_qwords512_(quarn__m512i lanes) {
   quarn__m512i_private a_ = quarn__m512i_to_private(lanes);
@@ -416,35 +396,26 @@ quarn_x86_sign_bits_qwords512_(quarn__m512i a) {
 }
 
 /* A 256-bit float or double operation of three vectors on each half,
- * joined with a shuffle of 64-bit lanes (one insert with AVX-512; gcc joins
- * the halves view through the stack, and worse from a shuffle of 32-bit
- * lanes). */
-QUARN_FUNCTION_ATTRIBUTES quarn__m512
-quarn_x86_halves512_ps3_(quarn__m256 (*half)(quarn__m256, quarn__m256, quarn__m256),
-                         quarn__m512 a, quarn__m512 b, quarn__m512 c) {
-  quarn__m512_private a_ = quarn__m512_to_private(a), b_ = quarn__m512_to_private(b),
-                      c_ = quarn__m512_to_private(c), r_;
-  quarn__m256_private lo_ = quarn__m256_to_private(half(a_.m256[0], b_.m256[0], c_.m256[0])),
-                      hi_ = quarn__m256_to_private(half(a_.m256[1], b_.m256[1], c_.m256[1]));
-  r_.f64 = __builtin_shufflevector(lo_.f64, hi_.f64, 0, 1, 2, 3, 4, 5, 6, 7);
-  return quarn__m512_from_private(r_);
-}
+ * joined by a shuffle of 64-bit lanes (one insert with AVX-512; GCC joins
+ * a halves view, or 32-bit lanes, through the stack). */
+#define QUARN_DEFINE_HALVES512_3_(name, vec, half)                                     \
+  QUARN_FUNCTION_ATTRIBUTES quarn__##vec                                               \
+  name(quarn__##half (*op)(quarn__##half, quarn__##half, quarn__##half),               \
+       quarn__##vec a, quarn__##vec b, quarn__##vec c) {                               \
+    quarn__##vec##_private a_ = quarn__##vec##_to_private(a), b_ = quarn__##vec##_to_private(b), \
+                           c_ = quarn__##vec##_to_private(c), r_;                      \
+    quarn__##half##_private lo_ = quarn__##half##_to_private(op(a_.half[0], b_.half[0], c_.half[0])), \
+                            hi_ = quarn__##half##_to_private(op(a_.half[1], b_.half[1], c_.half[1])); \
+    r_.f64 = __builtin_shufflevector(lo_.f64, hi_.f64, 0, 1, 2, 3, 4, 5, 6, 7);       \
+    return quarn__##vec##_from_private(r_);                                            \
+  }
+QUARN_DEFINE_HALVES512_3_(quarn_x86_halves512_ps3_, m512, m256)
+QUARN_DEFINE_HALVES512_3_(quarn_x86_halves512_pd3_, m512d, m256d)
+#undef QUARN_DEFINE_HALVES512_3_
 
-QUARN_FUNCTION_ATTRIBUTES quarn__m512d
-quarn_x86_halves512_pd3_(quarn__m256d (*half)(quarn__m256d, quarn__m256d, quarn__m256d),
-                         quarn__m512d a, quarn__m512d b, quarn__m512d c) {
-  quarn__m512d_private a_ = quarn__m512d_to_private(a), b_ = quarn__m512d_to_private(b),
-                       c_ = quarn__m512d_to_private(c), r_;
-  quarn__m256d_private lo_ = quarn__m256d_to_private(half(a_.m256d[0], b_.m256d[0], c_.m256d[0])),
-                       hi_ = quarn__m256d_to_private(half(a_.m256d[1], b_.m256d[1], c_.m256d[1]));
-  r_.f64 = __builtin_shufflevector(lo_.f64, hi_.f64, 0, 1, 2, 3, 4, 5, 6, 7);
-  return quarn__m512d_from_private(r_);
-}
-
-/* A group of four lanes repeated over the vector, e0 lowest.  Where the
- * compiler targets AVX-512BW the whole lane list is a few inserts and
- * broadcasts; elsewhere gcc builds that list lane by lane, so the group is
- * built once and stored in each quarter (64-bit lanes: each half). */
+/* Four lanes repeated over the vector, e0 lowest: the whole list with
+ * AVX-512BW; elsewhere GCC builds it lane by lane, so one group is stored
+ * in each quarter (64-bit lanes: each half). */
 QUARN_FUNCTION_ATTRIBUTES quarn__m512i
 quarn_x86_repeat4_epi32_(int32_t e0, int32_t e1, int32_t e2, int32_t e3) {
   quarn__m512i_private r_;

@@ -69,8 +69,8 @@ quarn_mm_movm_epi64(quarn__mmask8 k) {
   return quarn_x86_movm128_(k, quarn__m128i_from_private(f_), 32);
 }
 
-/* 256 bits from two 128-bit halves; the high half takes the mask bits
- * from its first lane up. */
+/* 256 bits from two 128-bit halves, 512 from two 256-bit halves; the high
+ * half takes the mask bits from its first lane up. */
 #define QUARN_DEFINE_MOVM_HALVES_(name, vec, half, half_movm, mask_type, half_mask_type, half_lanes) \
   QUARN_FUNCTION_ATTRIBUTES quarn__##vec                                                         \
   name(uint64_t k64) {                                                                           \
@@ -84,8 +84,6 @@ QUARN_DEFINE_MOVM_HALVES_(quarn_x86_movm256_epi8_halves_, m256i, m128i, quarn_mm
 QUARN_DEFINE_MOVM_HALVES_(quarn_x86_movm256_epi16_halves_, m256i, m128i, quarn_mm_movm_epi16, quarn__mmask16, quarn__mmask8, 8)
 QUARN_DEFINE_MOVM_HALVES_(quarn_x86_movm256_epi32_halves_, m256i, m128i, quarn_mm_movm_epi32, quarn__mmask8, quarn__mmask8, 4)
 QUARN_DEFINE_MOVM_HALVES_(quarn_x86_movm256_epi64_halves_, m256i, m128i, quarn_mm_movm_epi64, quarn__mmask8, quarn__mmask8, 2)
-#undef QUARN_DEFINE_MOVM_HALVES_
-
 /* Whole 256-bit vectors, as the 512-bit and 128-bit forms. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_x86_movm256_epi8_whole_(uint64_t k) {
@@ -161,6 +159,11 @@ QUARN_FUNCTION_ATTRIBUTES quarn__m256i
 quarn_mm256_movm_epi64(quarn__mmask8 k) { return QUARN_MOVM256_(epi64)(k); }
 #undef QUARN_MOVM256_
 
+QUARN_DEFINE_MOVM_HALVES_(quarn_x86_movm_epi8_halves_, m512i, m256i, quarn_mm256_movm_epi8, quarn__mmask64, quarn__mmask32, 32)
+QUARN_DEFINE_MOVM_HALVES_(quarn_x86_movm_epi16_halves_, m512i, m256i, quarn_mm256_movm_epi16, quarn__mmask32, quarn__mmask16, 16)
+QUARN_DEFINE_MOVM_HALVES_(quarn_x86_movm_epi32_halves_, m512i, m256i, quarn_mm256_movm_epi32, quarn__mmask16, quarn__mmask8, 8)
+QUARN_DEFINE_MOVM_HALVES_(quarn_x86_movm_epi64_halves_, m512i, m256i, quarn_mm256_movm_epi64, quarn__mmask8, quarn__mmask8, 4)
+#undef QUARN_DEFINE_MOVM_HALVES_
 
 /* Four 128-bit quarters joined by one copy (GCC keeps a halves-view join
  * on the stack). */
@@ -253,6 +256,8 @@ quarn_x86_movm_epi64_whole_(uint64_t k) {
 
 #if defined(QUARN_WHOLE_512)
 #  define QUARN_MOVM512_(lanes) quarn_x86_movm_##lanes##_whole_
+#elif defined(QUARN_WHOLE_256)
+#  define QUARN_MOVM512_(lanes) quarn_x86_movm_##lanes##_halves_
 #else
 #  define QUARN_MOVM512_(lanes) quarn_x86_movm_##lanes##_quarters_
 #endif

@@ -251,26 +251,6 @@ quarn_x86_movemask_epi16_(quarn__m128i a) {
 #endif
 }
 
-/* Lanes filled from chosen bits of k (the AVX-512 mask-to-lane forms):
- * each 16-bit lane multiplies k by its factor, a power of two that puts
- * the wanted bit into the lane's top bit, and an arithmetic shift of the
- * 16-bit or 32-bit lanes (lane_bits) spreads that bit. */
-QUARN_FUNCTION_ATTRIBUTES quarn__m128i
-quarn_x86_spread_bit_(int16_t k, quarn__m128i factors, int lane_bits) {
-#if defined(QUARN_NATIVE_SSE2)
-  const __m128i p = _mm_mullo_epi16(_mm_set1_epi16(k), factors);
-  return (lane_bits == 16) ? _mm_srai_epi16(p, 15) : _mm_srai_epi32(p, 31);
-#else
-  quarn__m128i_private r_ = quarn__m128i_to_private(factors);
-  r_.u16 *= QUARN_STATIC_CAST(uint16_t, k);
-  if (lane_bits == 16)
-    r_.i16 >>= 15;
-  else
-    r_.i32 >>= 31;
-  return quarn__m128i_from_private(r_);
-#endif
-}
-
 QUARN_FUNCTION_ATTRIBUTES int32_t
 quarn_mm_movemask_pd(quarn__m128d a) {
 #if defined(QUARN_NATIVE_SSE2)

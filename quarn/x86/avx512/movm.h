@@ -24,11 +24,13 @@ quarn_mm_movm_epi8(quarn__mmask16 k) {
 /* Every byte holds k; a 16-bit lane times 2^(15-i) has bit i of k on top
  * (i < 8, so the high byte's copy cannot reach it), and an arithmetic
  * shift of lane_bits spreads it.  Every word of a 32- or 64-bit lane gets
- * the same factor.  Slow byte shuffles take the SSE2 helper instead. */
+ * the same factor.  Below SSSE3 the SSE2 multiply of k set in every word
+ * does the copy instead. */
 QUARN_FUNCTION_ATTRIBUTES quarn__m128i
 quarn_x86_movm128_(quarn__mmask8 k, quarn__m128i factors, int lane_bits) {
-#if defined(QUARN_SLOW_BYTE_SHUFFLE)
-  return quarn_x86_spread_bit_(k, factors, lane_bits);
+#if defined(QUARN_NATIVE_SSE2) && defined(QUARN_SLOW_BYTE_SHUFFLE)
+  const __m128i p = _mm_mullo_epi16(_mm_set1_epi16(QUARN_STATIC_CAST(int16_t, k)), factors);
+  return (lane_bits == 16) ? _mm_srai_epi16(p, 15) : _mm_srai_epi32(p, 31);
 #else
   quarn__m128i_private f_ = quarn__m128i_to_private(factors), r_;
   const uint8_t kv QUARN_VECTOR(16) = { QUARN_MOVM_X8_(k), QUARN_MOVM_X8_(k) };
